@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/search_settings.h"
+
+enum class TextEncoding { Cp932, Utf8 };
+
+// What the command line asked for. Texts are CP932 (converted from the argument encoding);
+// profilePath is native.
+struct CliOptions {
+    std::string command;
+    std::string operand;  // FILE, or the file field of grep
+    std::optional<std::string> profilePath;
+    TextEncoding encoding = TextEncoding::Utf8;
+    bool help = false;
+
+    // Each overrides the profile's setting of the same role.
+    std::optional<std::string> key, variants, delimiter, posStart, posEnd, exceptStart,
+        exceptEnd, grepDelimiter, dir;
+    bool ignoreBlanks = false;
+
+    void ApplyTo(SearchSettings& settings) const;
+};
+
+struct CliParse {
+    std::optional<CliOptions> options;
+    std::string error;  // one line, when options is empty
+};
+
+// args are the arguments after the program name; defaultEncoding applies without --encoding.
+CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defaultEncoding);
+
+extern const char* const kCliUsage;

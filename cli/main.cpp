@@ -1,0 +1,65 @@
+#include <clocale>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <langinfo.h>
+#endif
+
+#include "cli/cli_options.h"
+#include "cli/stream_output.h"
+#include "frame/profile.h"
+#include "platform/native_path.h"
+#include "search/kwic_search.h"
+
+namespace {
+
+TextEncoding LocaleEncoding() {
+    std::setlocale(LC_CTYPE, "");
+#ifdef _WIN32
+    return TextEncoding::Cp932;
+#else
+    // A Shift-JIS locale speaks CP932; anything else is taken for UTF-8, the usual case.
+    const std::string codeset = nl_langinfo(CODESET);
+    const bool shiftJis = codeset.find("932") != std::string::npos ||
+                          codeset.find("SJIS") != std::string::npos ||
+                          codeset.find("SHIFT_JIS") != std::string::npos;
+    return shiftJis ? TextEncoding::Cp932 : TextEncoding::Utf8;
+#endif
+}
+
+int UsageError(const std::string& reason) {
+    std::fprintf(stderr, "zanod-cli: %s (zanod-cli --help for the usage)\n", reason.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CliParse parse = ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc), LocaleEncoding());
+    if (!parse.options) return UsageError(parse.error);
+    const CliOptions& options = *parse.options;
+    if (options.help) {
+        std::fputs(kCliUsage, stdout);
+        return 0;
+    }
+
+    SearchSettings settings;
+    LoadSearchSettings(ProfileFile::Load(options.profilePath.value_or(UserProfilePath())), settings);
+    options.ApplyTo(settings);
+    if (IsIncompleteDirectory(settings.SearchPath)) settings.SearchPath = ".";
+
+    static char outputBuffer[1 << 16];
+    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+    StreamResultSink sink(stdout, options.encoding);
+    StreamMessageReporter messages(stderr, options.encoding);
+    KwicSearch search(sink, messages);
+    search.SearchKwicFile(settings, options.operand);
+
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("zanod-cli: the result could not be written\n", stderr);
+        return 1;
+    }
+    return messages.Count() > 0 ? 1 : 0;
+}

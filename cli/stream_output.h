@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "cli/cli_options.h"
+#include "platform/message_reporter.h"
+#include "search/result_sink.h"
+
+// Streams the result text to a file as the result buffer would hold it, line by line with
+// CR LF, in the output encoding. No size limit.
+class StreamResultSink final : public ResultSink {
+public:
+    StreamResultSink(std::FILE* out, TextEncoding encoding) : out_(out), encoding_(encoding) {}
+    bool AppendResultLine(std::string_view line) override;
+
+private:
+    std::FILE* out_;
+    TextEncoding encoding_;
+    std::string pending_;
+};
+
+// Prints every message as one line "CAPTION: TEXT" and counts them.
+class StreamMessageReporter final : public MessageReporter {
+public:
+    StreamMessageReporter(std::FILE* out, TextEncoding encoding) : out_(out), encoding_(encoding) {}
+    void ShowMessage(std::string_view text, std::string_view caption) override;
+    std::size_t Count() const { return count_; }
+
+private:
+    std::FILE* out_;
+    TextEncoding encoding_;
+    std::size_t count_ = 0;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/search_settings.h"
+
+// The program's profile: an INI text in CP932. Read and written byte by byte, so that
+// sections the program does not own, line ends and every byte of a value survive a save.
+class ProfileFile {
+public:
+    // Reads path. A file that cannot be read gives an empty profile (every key missing).
+    static ProfileFile Load(const std::string& nativePath);
+
+    // The value of key in section; both are found regardless of ASCII case, and only the first
+    // section of that name and the first line of the key count. The value is every byte after
+    // the '=' up to the line end. Empty when missing.
+    std::optional<std::string> GetString(std::string_view section, std::string_view key) const;
+    // The value read as a decimal integer, optionally signed, blanks around allowed. Empty when
+    // missing or when the value is no such number (or does not fit an int).
+    std::optional<int> GetInt(std::string_view section, std::string_view key) const;
+
+    // Replaces the value where the key stands, or adds the key after the last key of its
+    // section (the section is appended to the file when missing). New lines end like the file's
+    // first line (CR LF in a new file). A value is cut at its first CR or LF.
+    void SetString(std::string_view section, std::string_view key, std::string_view value);
+    void SetInt(std::string_view section, std::string_view key, int value);
+
+    // Writes a temporary file beside nativePath and renames it over the old one, so a failed
+    // write leaves the old profile whole. A missing folder is made, one level only (so that a
+    // first save can make ~/.config). False when the write failed.
+    bool Save(const std::string& nativePath) const;
+
+private:
+    std::vector<std::string> lines_;  // each with its own line end, exactly as read
+};
+
+// The profile file's path: $ZANOD_PROFILE when set and not empty, else zanod.ini in
+// $XDG_CONFIG_HOME when that is an absolute path, else ~/.config/zanod.ini. Native (UTF-8) path.
+std::string UserProfilePath();
+
+// Fills the persisted fields from the profile, each with its default when missing (or, for
+// Case and SubDir, when no number); the fields that are not persisted keep their values.
+void LoadSearchSettings(const ProfileFile& profile, SearchSettings& settings);
+// Writes the eleven persisted fields, in the order the program has always written them.
+void SaveSearchSettings(const SearchSettings& settings, ProfileFile& profile);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// CP932 (Shift-JIS as Windows writes it) to UTF-8 and back, for file names, arguments and
+// output. All engine text stays CP932; these run only where text leaves or enters the engines.
+
+// Never fails: a byte sequence that is not valid CP932 comes out as U+3013 GETA MARK, one
+// mark per invalid byte, and the text after it is converted as usual.
+std::string Cp932ToUtf8(std::string_view cp932);
+
+// Empty when the text is not valid UTF-8 or holds a character that CP932 cannot encode:
+// a caller must never go on with a silently changed text.
+std::optional<std::string> Utf8ToCp932(std::string_view utf8);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Path rules of the platform the program runs on.
+
+// The separator that JoinPath puts between a directory and a name.
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+#else
+inline constexpr char kPathSeparator = '/';
+#endif
+
+// The name the operating system is given for a CP932 path (UTF-8 on POSIX).
+std::string NativePath(std::string_view cp932Path);
+
+// True when a directory setting names no usable directory and the default is put in its
+// place: on POSIX an empty text (the root "/" is a directory like any other).
+bool IsIncompleteDirectory(std::string_view cp932Path);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The 16-bit character code of the engines: a byte below 0x80 is a code by itself; a byte of
+// 0x80 or above and the byte after it, whatever it is, form one code (first * 256 + second).
+// Half-width katakana bytes are no exception.
+using CharCode = std::uint16_t;
+
+inline constexpr CharCode kLineFeedCode = 0x0A;
+inline constexpr CharCode kSpaceCode = 0x20;
+inline constexpr CharCode kIdeographicSpaceCode = 0x8140;  // "　"
+inline constexpr CharCode kGapMarkCode = 0x8148;           // "？", the key's one operator
+
+inline constexpr bool StartsTwoByteCode(unsigned char byte) { return byte >= 0x80; }
+
+inline constexpr bool IsBlankCode(CharCode code) {
+    return code == kLineFeedCode || code == kSpaceCode || code == kIdeographicSpaceCode;
+}
+
+// Appends how a code is written into a result line. No zero byte ever enters a line: code 0
+// writes nothing, a code below 0x80 its one byte, a two-byte code its first byte and then its
+// second byte unless that is 0.
+inline void AppendCodeText(std::string& line, CharCode code) {
+    if (code < 0x80) {
+        if (code != 0) line.push_back(static_cast<char>(code));
+        return;
+    }
+    line.push_back(static_cast<char>(code >> 8));
+    if ((code & 0xFF) != 0) line.push_back(static_cast<char>(code & 0xFF));
+}

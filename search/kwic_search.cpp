@@ -1,0 +1,190 @@
+#include "search/kwic_search.h"
+
+#include "search/mbcs.h"
+#include "search/texts.h"
+
+namespace {
+
+enum CodeFlag : std::uint8_t {
+    kExclusionStart = 1 << 0,
+    kExclusionEnd = 1 << 1,
+    kLocationStart = 1 << 2,
+    kLocationEnd = 1 << 3,
+    kDelimiter = 1 << 4,
+    kMarkerFlags = 0x1F,
+    kBlank = 1 << 5,
+};
+
+// The marker a setting names: its first character; none for an empty setting.
+std::optional<CharCode> MarkerOf(std::string_view setting) {
+    setting = UpToZeroByte(setting);
+    if (setting.empty()) return std::nullopt;
+    const auto first = static_cast<unsigned char>(setting[0]);
+    if (!StartsTwoByteCode(first)) return first;
+    const auto second = setting.size() > 1 ? static_cast<unsigned char>(setting[1]) : 0;
+    return static_cast<CharCode>(first << 8 | second);
+}
+
+}  // namespace
+
+KwicSearch::KwicSearch(ResultSink& sink, MessageReporter& messages)
+    : sink_(sink),
+      messages_(messages),
+      layout_(sink),
+      record_(std::make_unique<RecordBuffer>()),
+      codeFlags_(std::make_unique<std::array<std::uint8_t, 0x10000>>()) {
+    location_.reserve(64);
+    for (std::size_t slot = 0; slot < kLeadSlots; ++slot) record_->codes[slot] = kIdeographicSpaceCode;
+}
+
+void KwicSearch::SetMarkers(const SearchSettings& settings) {
+    auto& flags = *codeFlags_;
+    flags.fill(0);
+    flags[kLineFeedCode] |= kBlank;
+    flags[kSpaceCode] |= kBlank;
+    flags[kIdeographicSpaceCode] |= kBlank;
+    delimiter_ = MarkerOf(settings.Delimiter);
+    locationStart_ = MarkerOf(settings.KwicPosStart);
+    locationEnd_ = MarkerOf(settings.KwicPosEnd);
+    const std::pair<std::optional<CharCode>, CodeFlag> markers[] = {
+        {MarkerOf(settings.ExceptStart), kExclusionStart},
+        {MarkerOf(settings.ExceptEnd), kExclusionEnd},
+        {locationStart_, kLocationStart},
+        {locationEnd_, kLocationEnd},
+        {delimiter_, kDelimiter},
+    };
+    for (const auto& [marker, flag] : markers) {
+        if (marker) flags[*marker] |= flag;
+    }
+}
+
+void KwicSearch::SearchKwicFile(const SearchSettings& settings, const std::string& path) {
+    sink_.EmptyResult();
+    SetMarkers(settings);
+    if (!key_.PrepareSearchKey(settings, sink_, messages_)) return;
+    if (!reader_.Open(std::string(UpToZeroByte(path)))) {
+        messages_.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
+        return;
+    }
+    record_->length = kLeadSlots;
+    location_.clear();
+    state_ = ReaderState::Normal;
+    remembered_ = ReaderState::Normal;
+    if (ReadText() == Step::Go) {
+        record_->codes[record_->length] = 0;
+        WriteRecordHits();
+    }
+    reader_.Close();
+}
+
+KwicSearch::Step KwicSearch::ReadText() {
+    const auto& flags = *codeFlags_;
+    RecordBuffer& record = *record_;
+    bool leadPending = false;
+    unsigned lead = 0;
+    for (auto chunk = reader_.NextChunk(); !chunk.empty(); chunk = reader_.NextChunk()) {
+        const unsigned char* at = chunk.data();
+        const unsigned char* const end = at + chunk.size();
+        if (leadPending) {
+            leadPending = false;
+            if (TakeCode(static_cast<CharCode>(lead << 8 | *at++)) == Step::Stop) return Step::Stop;
+        }
+        while (at < end) {
+            CharCode code = *at;
+            if (!StartsTwoByteCode(*at)) {
+                ++at;
+            } else if (at + 1 < end) {
+                code = static_cast<CharCode>(at[0] << 8 | at[1]);
+                at += 2;
+            } else {
+                leadPending = true;
+                lead = *at;
+                break;
+            }
+            // Most codes are plain text: store them without further ado.
+            if (flags[code] == 0 && state_ == ReaderState::Normal &&
+                record.length < kMaxRecordLength) {
+                record.codes[record.length++] = code;
+                continue;
+            }
+            if (TakeCode(code) == Step::Stop) return Step::Stop;
+        }
+    }
+    // A first byte at the very end of the file has no second byte and is dropped.
+    return Step::Go;
+}
+
+KwicSearch::Step KwicSearch::TakeCode(CharCode code) {
+    const std::uint8_t flags = (*codeFlags_)[code];
+    enum class Class { Normal, ExclusionStart, Excluded, ExclusionEnd, InLocation, LocationEnd, RecordEnd };
+    Class cls = state_ == ReaderState::Excluded     ? Class::Excluded
+                : state_ == ReaderState::InLocation ? Class::InLocation
+                                                    : Class::Normal;
+    // Later tests override earlier ones.
+    if (flags & kExclusionStart) cls = Class::ExclusionStart;
+    if (flags & kExclusionEnd) cls = Class::ExclusionEnd;
+    if (flags & kLocationStart) cls = Class::InLocation;
+    if (flags & kLocationEnd) cls = Class::LocationEnd;
+    if (flags & kDelimiter) cls = Class::RecordEnd;
+
+    // A blank never reaches the record or the location information. When it is a marker
+    // itself, the marker still acts on this very code.
+    const bool storable = (flags & kBlank) == 0;
+    if (!storable && (flags & kMarkerFlags) == 0) return Step::Go;
+
+    switch (cls) {
+    case Class::Normal: {
+        RecordBuffer& record = *record_;
+        record.codes[record.length++] = code;
+        if (record.length > kMaxRecordLength) {
+            messages_.ShowMessage(texts::kMsgRecordBufferFull, texts::kCaptionKwic);
+            return Step::Stop;
+        }
+        break;
+    }
+    case Class::ExclusionStart:
+        if (state_ != ReaderState::Excluded) {
+            remembered_ = state_;
+            state_ = ReaderState::Excluded;
+        }
+        break;
+    case Class::Excluded:
+        break;
+    case Class::ExclusionEnd:
+        if (state_ == ReaderState::Excluded) state_ = remembered_;
+        break;
+    case Class::InLocation:
+        if (storable) location_.push_back(code);
+        state_ = ReaderState::InLocation;
+        break;
+    case Class::LocationEnd:
+        if (storable) location_.push_back(code);
+        state_ = ReaderState::Normal;
+        break;
+    case Class::RecordEnd:
+        return EndRecord(code, storable);
+    }
+    return Step::Go;
+}
+
+KwicSearch::Step KwicSearch::EndRecord(CharCode delimiter, bool storable) {
+    if (delimiter_ == locationEnd_ && storable) location_.push_back(delimiter);
+    record_->codes[record_->length] = 0;
+    if (WriteRecordHits() == Step::Stop) return Step::Stop;
+    record_->length = kLeadSlots;
+    location_.clear();
+    if (delimiter_ == locationStart_) {
+        if (storable) location_.push_back(delimiter);
+        state_ = ReaderState::InLocation;
+    } else {
+        state_ = ReaderState::Normal;
+    }
+    return Step::Go;
+}
+
+KwicSearch::Step KwicSearch::WriteRecordHits() {
+    for (std::size_t form = 0; form < key_.KeyFormCount(); ++form) {
+        if (!layout_.WriteKwicHits(key_.Pattern(form), *record_, location_)) return Step::Stop;
+    }
+    return Step::Go;
+}

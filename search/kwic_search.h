@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "frame/search_settings.h"
+#include "platform/message_reporter.h"
+#include "platform/text_file.h"
+#include "search/kwic_layout.h"
+#include "search/record_buffer.h"
+#include "search/result_sink.h"
+#include "search/search_key.h"
+
+// The KWIC search of one file: the file is cut into records at the delimiter, the location
+// information is moved out of each record, excluded text and blanks are left out, and at every
+// record end each key form's hits are written. All working storage is made once, with the
+// object, and reused by every search.
+class KwicSearch {
+public:
+    // Slots before the record text, filled with "　" so that a hit at a record's start has
+    // ideographic spaces as its left context.
+    static constexpr std::size_t kLeadSlots = 20;
+    // A record may reach this length (lead slots included); one code more fills the buffer.
+    static constexpr std::size_t kMaxRecordLength = 19'000;
+
+    KwicSearch(ResultSink& sink, MessageReporter& messages);
+
+    void SearchKwicFile(const SearchSettings& settings, const std::string& path);
+
+private:
+    enum class ReaderState : std::uint8_t { Normal, Excluded, InLocation };
+    enum class Step : std::uint8_t { Go, Stop };
+
+    void SetMarkers(const SearchSettings& settings);
+    Step ReadText();
+    Step TakeCode(CharCode code);
+    Step EndRecord(CharCode delimiter, bool storable);
+    Step WriteRecordHits();
+
+    ResultSink& sink_;
+    MessageReporter& messages_;
+    SearchKey key_;
+    KwicLayout layout_;
+    TextModeReader reader_;
+    std::unique_ptr<RecordBuffer> record_;
+    LocationInfo location_;
+    // For every code, which markers it is and whether it is a blank (bits below).
+    std::unique_ptr<std::array<std::uint8_t, 0x10000>> codeFlags_;
+    std::optional<CharCode> delimiter_, locationStart_, locationEnd_;
+    ReaderState state_ = ReaderState::Normal;
+    ReaderState remembered_ = ReaderState::Normal;
+};

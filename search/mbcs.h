@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// Shift-JIS string rules for texts such as paths, file fields, key units and the variant
+// table: a byte 0x81 to 0x9F or 0xE0 to 0xFC starts a two-byte character, and the byte after
+// it is never taken for a character of its own ("\", "/", ";", a space).
+
+inline constexpr bool IsLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// Bytes taken by the character that starts at offset: 2 for a lead byte with a byte after
+// it, else 1.
+inline std::size_t CharLength(std::string_view text, std::size_t offset) {
+    return IsLeadByte(static_cast<unsigned char>(text[offset])) && offset + 1 < text.size() ? 2 : 1;
+}
+
+// The text up to its first zero byte: settings and file lines are texts, and a zero byte
+// ends a text.
+inline std::string_view UpToZeroByte(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+
+// Offset of the first single-byte character c at a character boundary, or npos.
+std::size_t FindCharAtBoundary(std::string_view text, char c);
+
+// Offset of the first occurrence of needle that starts at a character boundary of text, or
+// npos; the bytes after the boundary are compared byte for byte. A needle that is a lone lead
+// byte is a character whose second byte is missing, and is never found. An empty needle is
+// found at 0.
+std::size_t FindAtCharBoundary(std::string_view text, std::string_view needle);
+
+// Offset of the last whole character of a non-empty text.
+std::size_t LastCharOffset(std::string_view text);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/message_reporter.h"
+#include "search/result_sink.h"
+
+// Shows the result text while it grows: the view's whole text is replaced and the window
+// repainted after every line.
+class ResultView {
+public:
+    virtual ~ResultView() = default;
+    virtual void ShowResultText(std::string_view text) = 0;
+};
+
+// The program's one result text, of fixed size. A line that would not fit is not written:
+// the buffer says so once and the search stops.
+class ResultBuffer final : public ResultSink {
+public:
+    static constexpr std::size_t kCapacity = 1'500'000;  // bytes, the ending zero byte included
+
+    ResultBuffer(ResultView& view, MessageReporter& messages);
+
+    bool AppendResultLine(std::string_view line) override;
+    void EmptyResult() override;
+    std::string_view Text() const { return text_; }
+
+private:
+    std::string text_;
+    ResultView& view_;
+    MessageReporter& messages_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+// Where every engine writes its result text, one line at a time. The sink adds the line end
+// "\r\n". AppendResultLine returns false when the line could not be taken; the engine then
+// stops at once and writes nothing more.
+class ResultSink {
+public:
+    virtual ~ResultSink() = default;
+    virtual bool AppendResultLine(std::string_view line) = 0;
+    // A search that starts a new result empties the text first.
+    virtual void EmptyResult() {}
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/text_file.h"
+
+// Maps characters to one variant form each, read from the variant-character file: one entry
+// a line, base "/" variant. The entries are kept as two texts of equal length in which every
+// entry takes the same byte range, padded with spaces and ended by one space more.
+class VariantTable {
+public:
+    // Reads the file into a fresh table. False when it cannot be opened (the table is then
+    // empty). Lines are read whole, in text mode.
+    bool LoadVariantTable(const std::string& path);
+
+    // The variant of a key unit: the first place the unit stands in the bases, at a character
+    // boundary, gives the variant text from the same offset up to the next space.
+    std::optional<std::string_view> LookupVariant(std::string_view unit) const;
+
+    // Adds one line of the file (without its line feed).
+    void AddEntryLine(std::string_view line);
+
+    std::string_view Bases() const { return bases_; }
+    std::string_view Variants() const { return variants_; }
+
+private:
+    std::string bases_;
+    std::string variants_;
+    TextModeReader reader_{1 << 12};
+};

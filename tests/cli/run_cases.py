@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Runs the shared expected-output cases of the given kinds through zanod-cli.
+
+usage: run_cases.py --shared DIR --cli PATH --kinds KWIC[,GREP,...]
+
+Copies the cases of those kinds into a temporary folder and runs the shared check.py on it.
+A case whose input folder is empty arrives without it (version control keeps no empty
+folders), so an empty one is made for it.
+"""
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--shared", required=True)
+    parser.add_argument("--cli", required=True)
+    parser.add_argument("--kinds", required=True)
+    args = parser.parse_args()
+    kinds = set(args.kinds.split(","))
+    cases = os.path.join(args.shared, "cases")
+    with tempfile.TemporaryDirectory() as tmp:
+        for name in sorted(os.listdir(cases)):
+            case_file = os.path.join(cases, name, "case.json")
+            if not os.path.isfile(case_file):
+                continue
+            with open(case_file, encoding="utf-8") as f:
+                if json.load(f)["kind"] not in kinds:
+                    continue
+            target = os.path.join(tmp, name)
+            shutil.copytree(os.path.join(cases, name), target)
+            # The shared copies are read-only; the runner's own folders must not be.
+            os.chmod(target, 0o755)
+            for root, dirs, files in os.walk(target):
+                for entry in dirs:
+                    os.chmod(os.path.join(root, entry), 0o755)
+                for entry in files:
+                    os.chmod(os.path.join(root, entry), 0o644)
+            os.makedirs(os.path.join(target, "in"), exist_ok=True)
+        check = os.path.join(cases, "check.py")
+        return subprocess.call([sys.executable, check, "--cli", args.cli, "--cases", tmp])
+
+
+if __name__ == "__main__":
+    sys.exit(main())
