@@ -1,0 +1,48 @@
+#include "frame/profile.h"
+
+namespace {
+
+constexpr std::string_view kSection = "Zanod";
+
+struct StringKey {
+    std::string_view name;
+    std::string SearchSettings::*field;
+};
+struct IntKey {
+    std::string_view name;
+    int SearchSettings::*field;
+};
+
+// In the order a new profile gets them; the numbers come after the texts.
+constexpr StringKey kStringKeys[] = {
+    {"SearchString", &SearchSettings::SearchString},
+    {"FilePattern", &SearchSettings::FilePattern},
+    {"Delimiter", &SearchSettings::Delimiter},
+    {"KwicPosStart", &SearchSettings::KwicPosStart},
+    {"KwicPosEnd", &SearchSettings::KwicPosEnd},
+    {"ExceptStart", &SearchSettings::ExceptStart},
+    {"ExceptEnd", &SearchSettings::ExceptEnd},
+    {"ItaijiPath", &SearchSettings::ItaijiPath},
+    {"SearchPath", &SearchSettings::SearchPath},
+};
+constexpr IntKey kIntKeys[] = {
+    {"Case", &SearchSettings::Case},
+    {"SubDir", &SearchSettings::SubDir},
+};
+
+}  // namespace
+
+void LoadSearchSettings(const ProfileFile& profile, SearchSettings& settings) {
+    const SearchSettings defaults;
+    for (const auto& [name, field] : kStringKeys) {
+        settings.*field = profile.GetString(kSection, name).value_or(defaults.*field);
+    }
+    for (const auto& [name, field] : kIntKeys) {
+        settings.*field = profile.GetInt(kSection, name).value_or(defaults.*field);
+    }
+}
+
+void SaveSearchSettings(const SearchSettings& settings, ProfileFile& profile) {
+    for (const auto& [name, field] : kStringKeys) profile.SetString(kSection, name, settings.*field);
+    for (const auto& [name, field] : kIntKeys) profile.SetInt(kSection, name, settings.*field);
+}

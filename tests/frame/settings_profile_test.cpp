@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "frame/profile.h"
+#include "temp_dir.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+auto Persisted(const SearchSettings& s) {
+    return std::tie(s.SearchString, s.FilePattern, s.SearchPath, s.Delimiter, s.KwicPosStart,
+                    s.KwicPosEnd, s.ExceptStart, s.ExceptEnd, s.ItaijiPath, s.Case, s.SubDir);
+}
+
+SearchSettings Distinct() {
+    SearchSettings s;
+    s.SearchString = "key";
+    s.FilePattern = "*.txt";
+    s.SearchPath = "/data";
+    s.Delimiter = "d";
+    s.KwicPosStart = "ks";
+    s.KwicPosEnd = "ke";
+    s.ExceptStart = "es";
+    s.ExceptEnd = "ee";
+    s.ItaijiPath = "v.txt";
+    s.Case = 0;
+    s.SubDir = 0;
+    return s;
+}
+
+// Loads the settings from a file holding bytes, saves them back and returns the file.
+std::string LoadAndSave(std::string_view bytes, SearchSettings& settings) {
+    TempDir dir;
+    const std::string path = dir.File("zanod.ini");
+    WriteBytes(path, bytes);
+    ProfileFile profile = ProfileFile::Load(path);
+    LoadSearchSettings(profile, settings);
+    SaveSearchSettings(settings, profile);
+    EXPECT_TRUE(profile.Save(path));
+    return ReadBytes(path).value_or("(unreadable)");
+}
+
+TEST(SettingsProfile, FirstStartGivesTheDefaultsAndKeepsTheLiveFields) {
+    TempDir dir;
+    SearchSettings settings = Distinct();
+    settings.GrepDelimiter = "g";
+    settings.UseGrepDelimiter = 1;
+    settings.IgnoreBlanks = 1;
+    LoadSearchSettings(ProfileFile::Load(dir.File("missing.ini")), settings);
+    EXPECT_EQ(Persisted(settings), Persisted(SearchSettings{}));
+    EXPECT_EQ(settings.GrepDelimiter, "g");
+    EXPECT_EQ(settings.UseGrepDelimiter, 1);
+    EXPECT_EQ(settings.IgnoreBlanks, 1);
+}
+
+TEST(SettingsProfile, ReadsAllElevenKeysInAnyCaseAndOrder) {
+    SearchSettings settings;
+    LoadAndSave("[ZANOD]\r\nsubdir=0\r\ncase=0\r\nITAIJIPATH=v.txt\r\nexceptend=ee\r\n"
+                "ExceptStart=es\r\nKwicPosEnd=ke\r\nkwicposstart=ks\r\nDelimiter=d\r\n"
+                "SearchPath=/data\r\nFilePattern=*.txt\r\nsearchstring=key\r\n",
+                settings);
+    EXPECT_EQ(Persisted(settings), Persisted(Distinct()));
+}
+
+TEST(SettingsProfile, FreshProfileGetsTheKeysInTheirOrder) {
+    ProfileFile profile;
+    SaveSearchSettings(Distinct(), profile);
+    TempDir dir;
+    ASSERT_TRUE(profile.Save(dir.File("zanod.ini")));
+    EXPECT_EQ(ReadBytes(dir.File("zanod.ini")),
+              "[Zanod]\r\nSearchString=key\r\nFilePattern=*.txt\r\nDelimiter=d\r\n"
+              "KwicPosStart=ks\r\nKwicPosEnd=ke\r\nExceptStart=es\r\nExceptEnd=ee\r\n"
+              "ItaijiPath=v.txt\r\nSearchPath=/data\r\nCase=0\r\nSubDir=0\r\n");
+}
+
+class SettingsValueRoundTrip : public testing::TestWithParam<std::string> {};
+
+TEST_P(SettingsValueRoundTrip, ComesBackByteForByte) {
+    SearchSettings saved;
+    for (std::string* field : {&saved.SearchString, &saved.SearchPath, &saved.Delimiter,
+                               &saved.KwicPosStart, &saved.ItaijiPath}) {
+        *field = GetParam();
+    }
+    TempDir dir;
+    const std::string path = dir.File("zanod.ini");
+    ProfileFile profile;
+    SaveSearchSettings(saved, profile);
+    ASSERT_TRUE(profile.Save(path));
+    EXPECT_NE(ReadBytes(path)->find("\r\nDelimiter=" + GetParam() + "\r\n"), std::string::npos);
+
+    SearchSettings loaded;
+    LoadSearchSettings(ProfileFile::Load(path), loaded);
+    EXPECT_EQ(Persisted(loaded), Persisted(saved));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingsValueRoundTrip,
+    testing::Values("C:\\data\\"s, "\\\\server\\share"s, "  blanks at both ends \t"s,
+                    "\"quoted\""s, "'single'"s,
+                    "\x95\x5C\x8E\xA6\x83\x5C\x83\x74\x83\x67"s,  // 表示ソフト: 0x5C second bytes
+                    "\x81\x79\x81\x7A"s,                          // 【】
+                    "\x80\xFF\x81"s,                              // not CP932, lone lead byte last
+                    "a\x00" "b\x1A" "c"s, "a=b;c#d"s, "[Zanod]"s, "%HOME%"s));
+
+struct IntCase {
+    std::string text;
+    int loaded;
+    std::string written;
+};
+
+TEST(SettingsProfile, CaseAndSubDirAreWrittenAsTheyWereRead) {
+    const IntCase cases[] = {
+        {"0", 0, "0"}, {"1", 1, "1"}, {"5", 5, "5"}, {"-1", -1, "-1"},
+        {" 0", 0, "0"}, {"abc", 1, "1"}, {"", 1, "1"}, {"0x0", 1, "1"},
+    };
+    for (const IntCase& c : cases) {
+        SearchSettings settings;
+        const std::string after =
+            LoadAndSave("[Zanod]\nCase=" + c.text + "\nSubDir=" + c.text + "\n", settings);
+        EXPECT_EQ(settings.Case, c.loaded) << c.text;
+        EXPECT_EQ(settings.SubDir, c.loaded) << c.text;
+        EXPECT_NE(after.find("\nCase=" + c.written + "\nSubDir=" + c.written + "\n"),
+                  std::string::npos)
+            << after;
+    }
+}
+
+constexpr std::string_view kOthersBefore =
+    "; written by hand\r\n"
+    "[Recent File List]\r\n"
+    "File1=C:\\\x95\x5C\\a.db\r\n"
+    "File2=  spaced  \r\n"
+    "\r\n";
+constexpr std::string_view kOthersAfter =
+    "\r\n"
+    "[Print]\n"  // a lone LF among CR LF lines
+    "Margin = 10 \r\n"
+    "\x80\xFF junk without equals sign\r\n"
+    "[zanod2]\r\n"
+    "SearchString=not ours";
+
+TEST(SettingsProfile, FullSectionSavesTheFileUnchanged) {
+    const std::string file = std::string(kOthersBefore) +
+                             "[Zanod]\r\nsearchstring= \x95\x5C \r\nFilePattern=*.db\r\n"
+                             "Delimiter=\r\nKwicPosStart=\x81\x79\r\nKwicPosEnd=\x81\x7A\r\n"
+                             "ExceptStart=\r\nExceptEnd=\r\nItaijiPath=C:\\v.txt\r\n"
+                             "SearchPath=\"D:\\\"\r\nCase=0\r\nSubDir=1\r\n" +
+                             std::string(kOthersAfter);
+    SearchSettings settings;
+    EXPECT_EQ(LoadAndSave(file, settings), file);
+}
+
+TEST(SettingsProfile, MissingKeysGoAtTheEndOfTheSection) {
+    const std::string before = std::string(kOthersBefore) + "[Zanod]\r\nSearchPath=/p\r\nCase=0\r\n" +
+                               std::string(kOthersAfter);
+    const std::string after = std::string(kOthersBefore) +
+                              "[Zanod]\r\nSearchPath=/p\r\nCase=0\r\nSearchString=\r\n"
+                              "FilePattern=*.db\r\nDelimiter=\r\nKwicPosStart=\r\nKwicPosEnd=\r\n"
+                              "ExceptStart=\r\nExceptEnd=\r\nItaijiPath=\r\nSubDir=1\r\n" +
+                              std::string(kOthersAfter);
+    SearchSettings settings;
+    EXPECT_EQ(LoadAndSave(before, settings), after);
+}
+
+TEST(SettingsProfile, SectionAppendedAfterTheOtherSections) {
+    const std::string before(kOthersBefore);
+    SearchSettings settings;
+    EXPECT_EQ(LoadAndSave(before, settings),
+              before + "[Zanod]\r\nSearchString=\r\nFilePattern=*.db\r\nDelimiter=\r\n"
+                       "KwicPosStart=\r\nKwicPosEnd=\r\nExceptStart=\r\nExceptEnd=\r\n"
+                       "ItaijiPath=\r\nSearchPath=\r\nCase=1\r\nSubDir=1\r\n");
+}
+
+// A profile from the shared cases: LF line ends, two keys, no ItaijiPath.
+TEST(SettingsProfile, SharedLfProfileStaysLf) {
+    const auto shared = ReadBytes(ZANOD_SHARED_DIR "/cases/profile-04-lf-profile/profile.ini");
+    ASSERT_TRUE(shared) << "missing the shared cases in " ZANOD_SHARED_DIR;
+    SearchSettings settings;
+    const std::string saved = LoadAndSave(*shared, settings);
+
+    SearchSettings expected;
+    expected.SearchString = "\x8D\x91";  // 国
+    expected.Delimiter = "\x81\x79";     // 【
+    EXPECT_EQ(Persisted(settings), Persisted(expected));
+    EXPECT_EQ(saved, *shared + "FilePattern=*.db\nKwicPosStart=\nKwicPosEnd=\nExceptStart=\n"
+                               "ExceptEnd=\nItaijiPath=\nSearchPath=\nCase=1\nSubDir=1\n");
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include "platform/encoding.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace std::string_literals;
+
+// The UTF-8 sources below hold their text as it is; CP932 is written byte by byte.
+const std::string kGeta = "〓";
+
+struct Pair {
+    const char* name;
+    std::string cp932;
+    std::string utf8;
+};
+
+TEST(EncodingTest, ConvertsBothWays) {
+    const Pair cases[] = {
+        {"empty", "", ""},
+        {"backslash stays ASCII", "\x5C", "\\"},
+        {"tilde stays ASCII", "\x7E", "~"},
+        {"controls and NUL", "a\0\t\r\n\x1A"s, "a\0\t\r\n\x1A"s},
+        {"hiragana", "\x82\xA0\x82\xF1", "あん"},
+        {"kanji", "\x8A\xBF\x8E\x9A", "漢字"},
+        {"half-width katakana", "\xB1\xDF", "ｱﾟ"},
+        {"trail byte 0x5C is no backslash", "C:\\\x83\x5C\x83\x74\x83\x67\\", "C:\\ソフト\\"},
+        {"full-width reverse solidus", "\x81\x5F", "＼"},
+        {"full-width tilde", "\x81\x60", "～"},
+        {"NEC row 13", "\x87\x40", "①"},
+        {"IBM extension", "\xFC\x4B", "黑"},
+        {"first user-defined code", "\xF0\x40", "\uE000"},
+        {"last user-defined code", "\xF9\xFC", "\uE757"},
+    };
+    for (const Pair& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Cp932ToUtf8(c.cp932), c.utf8);
+        EXPECT_EQ(Utf8ToCp932(c.utf8), c.cp932);
+    }
+}
+
+// Characters that CP932 holds under two codes come back as the one glibc prefers, and a few
+// characters outside CP932 are taken as the CP932 character they are usually confused with.
+TEST(EncodingTest, ChoosesOneCodeWhereCp932HasSeveral) {
+    const struct {
+        const char* name;
+        std::string utf8;
+        std::string cp932;
+    } cases[] = {
+        {"NEC row 13 duplicate of JIS (0x8790)", "≒", "\x81\xE0"},
+        {"NEC-selected IBM extension (0xED40)", "纊", "\xFA\x5C"},
+        {"IBM small roman numeral (0xEEEF)", "ⅰ", "\xFA\x40"},
+        {"IBM roman numeral (0xFA4A)", "Ⅰ", "\x87\x54"},
+        {"IBM not sign (0xFA54)", "￢", "\x81\xCA"},
+        {"yen sign", "¥", "\x5C"},
+        {"overline", "‾", "\x7E"},
+        {"wave dash", "〜", "\x81\x60"},
+        {"em dash", "—", "\x81\x5C"},
+        {"double vertical line", "‖", "\x81\x61"},
+        {"minus sign", "−", "\x81\x7C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Utf8ToCp932(c.utf8), c.cp932);
+    }
+    EXPECT_EQ(Cp932ToUtf8("\x87\x90"), "≒");
+    EXPECT_EQ(Cp932ToUtf8("\xED\x40"), "纊");
+    EXPECT_EQ(Cp932ToUtf8("\xFA\x4A"), "Ⅰ");
+}
+
+TEST(EncodingTest, EverySingleByteIsACharacterOrOneMark) {
+    for (int b = 0; b < 256; ++b) {
+        SCOPED_TRACE(b);
+        const std::string byte(1, static_cast<char>(b));
+        const std::string utf8 = Cp932ToUtf8(byte);
+        if (b < 0x80 || (b >= 0xA1 && b <= 0xDF)) {
+            EXPECT_NE(utf8, kGeta);
+            EXPECT_EQ(Utf8ToCp932(utf8), byte);
+        } else {
+            // 0x80, 0xA0, 0xFD-0xFF, and a lead byte with nothing after it
+            EXPECT_EQ(utf8, kGeta);
+        }
+    }
+}
+
+// Only the NEC and IBM extension rows have codes that come back as another code; the
+// user-defined rows 0xF0-0xF9 and everything else return to where they came from.
+TEST(EncodingTest, TwoByteCodesRoundTripExceptDuplicatedExtensions) {
+    std::map<int, int> changedPerLead;
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        if (lead >= 0xA0 && lead <= 0xDF) {
+            continue;
+        }
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            const std::string code{static_cast<char>(lead), static_cast<char>(trail)};
+            const std::string utf8 = Cp932ToUtf8(code);
+            if (utf8.find(kGeta) != std::string::npos) {
+                continue;  // unassigned
+            }
+            const std::optional<std::string> back = Utf8ToCp932(utf8);
+            ASSERT_TRUE(back.has_value()) << std::hex << lead << trail;
+            if (*back != code) {
+                ++changedPerLead[lead];
+            }
+        }
+    }
+    const std::map<int, int> expected{{0x87, 9}, {0xED, 188}, {0xEE, 186}, {0xFA, 15}};
+    EXPECT_EQ(changedPerLead, expected);
+}
+
+TEST(EncodingTest, MarksEachInvalidByteAndConvertsTheRest) {
+    const Pair cases[] = {
+        {"0x80", "a\x80z", "a〓z"},
+        {"0xA0", "a\xA0z", "a〓z"},
+        {"0xFD", "a\xFDz", "a〓z"},
+        {"0xFE", "a\xFEz", "a〓z"},
+        {"0xFF", "a\xFFz", "a〓z"},
+        {"two invalid bytes", "\xFF\xFF", "〓〓"},
+        {"lead byte before a space", "\x81 z", "〓 z"},
+        {"lead byte before a line feed", "\x81\n", "〓\n"},
+        {"lead byte before DEL", "\x81\x7F", "〓\x7F"},
+        {"unassigned code", "\x85\x40", "〓@"},
+        {"lead byte before a character", "\x85\x82\xA0", "〓あ"},
+        {"invalid byte before a character", "\xFD\x82\xA0", "〓あ"},
+        {"lone lead byte at the end", "\x82\xA0\x81", "あ〓"},
+    };
+    for (const Pair& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Cp932ToUtf8(c.cp932), c.utf8);
+    }
+}
+
+TEST(EncodingTest, ConvertsTextLongerThanOneStep) {
+    std::string cp932;
+    std::string utf8;
+    for (int i = 0; i < 3000; ++i) {
+        cp932 += "\x8A\xBF\xB1\\";
+        utf8 += "漢ｱ\\";
+    }
+    EXPECT_EQ(Cp932ToUtf8(cp932), utf8);
+    EXPECT_EQ(Utf8ToCp932(utf8), cp932);
+
+    std::string broken;
+    std::string marked;
+    for (int i = 0; i < 3000; ++i) {
+        broken += "\x8A\xBF\x80";
+        marked += "漢〓";
+    }
+    EXPECT_EQ(Cp932ToUtf8(broken), marked);
+}
+
+TEST(EncodingTest, RefusesWhatCp932CannotHold) {
+    const struct {
+        const char* name;
+        std::string utf8;
+    } cases[] = {
+        {"emoji", "😀"},
+        {"emoji inside text", "a😀b"},
+        {"accented Latin letter", "é"},
+        {"broken bar", "¦"},
+        {"byte order mark", "\uFEFF"},
+        {"byte 0xFF", "a\xFF"},
+        {"lone continuation byte", "\x80"},
+        {"truncated at the end", "a\xE3\x81"},
+        {"truncated before ASCII", "\xE3\x81z"},
+        {"overlong slash", "\xC0\xAF"},
+        {"encoded surrogate", "\xED\xA0\x80"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Utf8ToCp932(c.utf8), std::nullopt);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "platform/encoding.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+// What a Windows text-mode stream makes of the bytes, written the plain way.
+std::string TextModeOf(const std::string& bytes) {
+    const std::string text = bytes.substr(0, bytes.find('\x1A'));
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n') {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+std::string ReadAll(TextModeReader& reader) {
+    std::string text;
+    for (auto chunk = reader.NextChunk(); !chunk.empty(); chunk = reader.NextChunk()) {
+        text.append(chunk.begin(), chunk.end());
+    }
+    return text;
+}
+
+class TextModeReaderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = testing::TempDir() + "text_file_test.XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    // Writes bytes to a file in the test's directory and gives its path.
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const std::string path = (dir_ / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(TextModeReaderTest, ReadsLikeAWindowsTextStream) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string text;
+    } cases[] = {
+        {"empty file", "", ""},
+        {"CRLF", "a\r\nb", "a\nb"},
+        {"lone CR", "a\rb", "a\rb"},
+        {"CR at the end", "a\r", "a\r"},
+        {"CR CR LF", "\r\r\n", "\r\n"},
+        {"LF CR", "\n\r", "\n\r"},
+        {"CRLF at both ends", "\r\nab\r\n", "\nab\n"},
+        {"Ctrl+Z ends the text", "ab\x1A" "cd", "ab"},
+        {"Ctrl+Z first", "\x1A" "ab", ""},
+        {"CR before Ctrl+Z", "a\r\x1A\nb", "a\r"},
+        {"NUL is text", "a\0b"s, "a\0b"s},
+    };
+    for (const std::size_t bufferSize : {1, 2, 3, 4, 1 << 16}) {
+        TextModeReader reader(bufferSize);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", buffer " << bufferSize);
+            ASSERT_TRUE(reader.Open(Write("case.txt", c.bytes)));
+            EXPECT_EQ(ReadAll(reader), c.text);
+            EXPECT_TRUE(reader.NextChunk().empty());
+        }
+    }
+}
+
+// Small buffers put every CR, LF and Ctrl+Z at every place relative to a read's edges.
+TEST_F(TextModeReaderTest, MatchesThePlainReadingAcrossReadEdges) {
+    std::mt19937 random(932);
+    std::uniform_int_distribution<int> length(0, 24);
+    std::uniform_int_distribution<int> pick(0, 39);
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes;
+        for (int n = length(random); n > 0; --n) {
+            const int p = pick(random);
+            bytes += p == 0 ? '\x1A' : p < 14 ? '\r' : p < 27 ? '\n' : 'a';
+        }
+        const std::string path = Write("random.txt", bytes);
+        for (std::size_t bufferSize = 1; bufferSize <= 5; ++bufferSize) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", buffer " << bufferSize);
+            TextModeReader reader(bufferSize);
+            ASSERT_TRUE(reader.Open(path));
+            EXPECT_EQ(ReadAll(reader), TextModeOf(bytes));
+        }
+    }
+}
+
+TEST_F(TextModeReaderTest, ReadsAFileOfManyBuffers) {
+    std::mt19937 random(1);
+    std::uniform_int_distribution<int> lineLength(0, 200);
+    std::string bytes;
+    while (bytes.size() < 300000) {
+        bytes += std::string(lineLength(random), 'x') + (bytes.size() % 3 ? "\r\n" : "\r");
+    }
+    const std::string path = Write("large.txt", bytes);
+    for (const std::size_t bufferSize : {4097, 1 << 16}) {
+        SCOPED_TRACE(bufferSize);
+        TextModeReader reader(bufferSize);
+        ASSERT_TRUE(reader.Open(path));
+        EXPECT_EQ(ReadAll(reader), TextModeOf(bytes));
+    }
+}
+
+TEST_F(TextModeReaderTest, OpensACp932Path) {
+    const std::string path = Write("日本語ソ.txt", "text");
+    const std::optional<std::string> cp932Path = Utf8ToCp932(path);
+    ASSERT_TRUE(cp932Path.has_value());
+    TextModeReader reader;
+    ASSERT_TRUE(reader.Open(*cp932Path));
+    EXPECT_EQ(ReadAll(reader), "text");
+}
+
+TEST_F(TextModeReaderTest, RefusesWhatIsNoReadableFile) {
+    const std::string existing = Write("a", "text");
+    const std::string cases[] = {
+        (dir_ / "missing.txt").string(),
+        dir_.string(),
+        existing + '\0' + "b",
+    };
+    TextModeReader reader;
+    for (const std::string& path : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(reader.Open(path));
+        EXPECT_TRUE(reader.NextChunk().empty());
+    }
+}
+
+TEST_F(TextModeReaderTest, GivesNothingWhenNotOpen) {
+    TextModeReader reader;
+    EXPECT_TRUE(reader.NextChunk().empty());
+    ASSERT_TRUE(reader.Open(Write("a.txt", "a")));
+    reader.Close();
+    EXPECT_TRUE(reader.NextChunk().empty());
+}
+
+TEST_F(TextModeReaderTest, StartsAfreshOnEachOpen) {
+    const std::string endsInCr = Write("cr.txt", "a\r\nb");
+    const std::string endsInCtrlZ = Write("eot.txt", "a\x1A");
+    const std::string plain = Write("plain.txt", "bc");
+    TextModeReader reader(2);
+
+    // A CR held back at the edge of a read does not carry over into the next file.
+    ASSERT_TRUE(reader.Open(endsInCr));
+    const auto first = reader.NextChunk();
+    EXPECT_EQ(std::string(first.begin(), first.end()), "a");
+    ASSERT_TRUE(reader.Open(plain));
+    EXPECT_EQ(ReadAll(reader), "bc");
+
+    // Nor does the end of a text.
+    ASSERT_TRUE(reader.Open(endsInCtrlZ));
+    EXPECT_EQ(ReadAll(reader), "a");
+    reader.Close();
+    ASSERT_TRUE(reader.Open(plain));
+    EXPECT_EQ(ReadAll(reader), "bc");
+}
+
+}  // namespace
