@@ -1,0 +1,101 @@
+#include "search/search_key.h"
+
+#include <gtest/gtest.h>
+
+#include "search/texts.h"
+#include "test_support.h"
+
+namespace {
+
+class SearchKeyTest : public testing::Test {
+protected:
+    std::vector<std::string> Forms(const std::string& key, const std::string& table) {
+        settings.SearchString = key;
+        settings.ItaijiPath = folder.Write("v.txt", table);
+        EXPECT_TRUE(searchKey.PrepareSearchKey(settings, sink, messages));
+        std::vector<std::string> forms;
+        for (std::size_t i = 0; i < searchKey.KeyFormCount(); ++i) forms.push_back(searchKey.KeyForm(i));
+        return forms;
+    }
+
+    TempFolder folder;
+    SearchSettings settings;
+    TextSink sink;
+    RecordedMessages messages;
+    SearchKey searchKey;
+};
+
+}  // namespace
+
+TEST_F(SearchKeyTest, ExpandsEveryUnitWithAVariantInKeyOrder) {
+    EXPECT_EQ(Forms(Sj("国体"), Sj("国/國\n体/體\n")),
+              (std::vector<std::string>{Sj("国体"), Sj("國体"), Sj("国體"), Sj("國體")}));
+    EXPECT_EQ(sink.text, std::string(texts::kKeyHeader) + Sj("［国体］［國体］［国體］［國體］") + "\r\n" +
+                             std::string(texts::kResultHeader) + "\r\n");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(SearchKeyTest, ReplacesEachUnitWhereItStandsInThatForm) {
+    EXPECT_EQ(Forms(Sj("ab国cd"), Sj("ab/XYZ\n国/\ncd/Q\n")),
+              (std::vector<std::string>{Sj("ab国cd"), Sj("XYZ国cd"), "abcd", "XYZcd", Sj("ab国Q"),
+                                        Sj("XYZ国Q"), "abQ", "XYZQ"}));
+}
+
+TEST_F(SearchKeyTest, StopsExpandingBeforeTheFormsPass1024) {
+    // Twelve units with a variant: ten double the forms to 1024, the eleventh would pass it.
+    std::string key, table;
+    for (int i = 0; i < 12; ++i) {
+        const std::string unit = {static_cast<char>('a' + i), static_cast<char>('a' + i)};
+        key += unit;
+        table += unit + "/" + std::string(1, static_cast<char>('A' + i)) + "\n";
+    }
+    const auto forms = Forms(key, table);
+    ASSERT_EQ(forms.size(), 1024u);
+    EXPECT_EQ(forms.back(), "ABCDEFGHIJkkll");
+    EXPECT_EQ(messages.shown,
+              (std::vector<ShownMessage>{{std::string(texts::kCaptionKeyInput), std::string(texts::kMsgTooManyKeyForms)}}));
+}
+
+TEST_F(SearchKeyTest, WithoutAVariantFileTheKeyIsSearchedAloneAndNotCut) {
+    settings.SearchString = "a;b";
+    settings.ItaijiPath = folder.Path() + "/missing.txt";
+    ASSERT_TRUE(searchKey.PrepareSearchKey(settings, sink, messages));
+    EXPECT_EQ(searchKey.KeyFormCount(), 1u);
+    EXPECT_EQ(messages.shown, (std::vector<ShownMessage>{{"Error", std::string(texts::kMsgVariantFileMissing)}}));
+}
+
+TEST_F(SearchKeyTest, ReportsEveryKeyErrorAndKeepsTheKeyAsTyped) {
+    EXPECT_EQ(Forms(Sj("&a国;"), Sj("国/國\n")), (std::vector<std::string>{Sj("&a国;"), Sj("&a國;")}));
+    const std::string caption(texts::kCaptionKeyInput);
+    EXPECT_EQ(messages.shown, (std::vector<ShownMessage>{{caption, "\x8d"}, {caption, ";"}}));
+}
+
+TEST_F(SearchKeyTest, ASinkThatTakesNoMoreLinesStopsTheSearch) {
+    sink.lineLimit = 0;
+    settings.SearchString = "a";
+    EXPECT_FALSE(searchKey.PrepareSearchKey(settings, sink, messages));
+}
+
+TEST(CompileKeyPattern, SplitsAtTheFirstGapMark) {
+    const struct {
+        std::string form;
+        std::vector<CharCode> head, tail;
+        bool hasGap, headLead, tailLead;
+    } cases[] = {
+        {"ab", {'a', 'b'}, {}, false, false, false},
+        {Sj("国？体？x"), {0x8D91}, {0x91CC, 'x'}, true, false, false},
+        {Sj("？"), {}, {}, true, false, false},
+        {"a\x82", {'a', 0x8200}, {}, false, true, false},
+        {Sj("a？") + "\xB1", {'a'}, {0xB100}, true, false, true},
+        {std::string(50, 'z'), std::vector<CharCode>(50, 'z'), {}, false, false, false},
+    };
+    for (const auto& c : cases) {
+        KeyPattern pattern;
+        CompileKeyPattern(c.form, pattern);
+        EXPECT_EQ(pattern.head.codes, c.head) << c.form;
+        EXPECT_EQ(pattern.tail.codes, c.tail) << c.form;
+        EXPECT_EQ(pattern.hasGap, c.hasGap) << c.form;
+        EXPECT_EQ(pattern.head.lastIsLeadByteOnly, c.headLead) << c.form;
+        EXPECT_EQ(pattern.tail.lastIsLeadByteOnly, c.tailLead) << c.form;
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/encoding.h"
+#include "platform/message_reporter.h"
+#include "search/result_sink.h"
+
+// Collects the result text exactly as the result buffer would hold it.
+class TextSink final : public ResultSink {
+public:
+    bool AppendResultLine(std::string_view line) override {
+        text.append(line).append("\r\n");
+        ++lines;
+        return lines <= lineLimit;
+    }
+    void EmptyResult() override { text.clear(); }
+
+    std::string text;
+    std::size_t lines = 0;
+    std::size_t lineLimit = static_cast<std::size_t>(-1);
+};
+
+struct ShownMessage {
+    std::string caption;
+    std::string text;
+    bool operator==(const ShownMessage&) const = default;
+};
+
+class RecordedMessages final : public MessageReporter {
+public:
+    void ShowMessage(std::string_view text, std::string_view caption) override {
+        shown.push_back({std::string(caption), std::string(text)});
+    }
+    std::vector<ShownMessage> shown;
+};
+
+// Test texts are written in UTF-8 and turned into the CP932 bytes the engines see.
+inline std::string Sj(std::string_view utf8) {
+    auto converted = Utf8ToCp932(utf8);
+    EXPECT_TRUE(converted.has_value()) << utf8;
+    return converted.value_or("");
+}
+
+// A fresh folder for the files of one test.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = testing::TempDir() + "zanod_search.XXXXXX";
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::string Write(const std::string& name, std::string_view bytes) const {
+        const std::string file = path_ + "/" + name;
+        std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return file;
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// The shared corpus beside the project.
+inline std::string CorpusPath(const std::string& name) {
+    return std::string(ZANOD_SHARED_DIR) + "/corpus/" + name;
+}

@@ -1,0 +1,83 @@
+#include "search/variant_table.h"
+
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+TEST(VariantTable, PadsEveryEntryToTheSameRangeInBothTexts) {
+    VariantTable table;
+    table.AddEntryLine("A/XY");
+    table.AddEntryLine("BC/Z");
+    EXPECT_EQ(table.Bases(), "A  BC ");
+    EXPECT_EQ(table.Variants(), "XY Z  ");
+    // Lines without "/" and empty lines add spaces to the bases only.
+    table.AddEntryLine("QRS");
+    table.AddEntryLine("");
+    EXPECT_EQ(table.Bases(), "A  BC      ");
+    EXPECT_EQ(table.Variants(), "XY Z  QRS  ");
+}
+
+TEST(VariantTable, LooksUpTheFirstPlaceAUnitStands) {
+    VariantTable table;
+    for (const char* line : {"A/XY", "BC/Z", "&x1;/Q", "N/", "N/second"}) table.AddEntryLine(line);
+    const struct {
+        std::string unit;
+        std::optional<std::string> variant;
+    } cases[] = {
+        {"A", "XY"},
+        {"BC", "Z"},
+        {"C", ""},  // the middle of a base: the variant from the same offset
+        {" B", ""},
+        {"&x1;", "Q"},
+        {"N", ""},  // the first line with the base counts
+        {"Q", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto found = table.LookupVariant(c.unit);
+        EXPECT_EQ(found.has_value(), c.variant.has_value()) << c.unit;
+        if (found && c.variant) EXPECT_EQ(*found, *c.variant) << c.unit;
+    }
+}
+
+TEST(VariantTable, ReadsTheFileInTextModeWithWholeLines) {
+    TempFolder folder;
+    const std::string longBase(40, 'b');
+    const std::string file = folder.Write(
+        "v.txt", Sj("国/國\r\n") + longBase + "/LONG\n" + Sj("体/體\r大") + "\nq/r\x1A" + "z/y\n");
+    VariantTable table;
+    ASSERT_TRUE(table.LoadVariantTable(file));
+    EXPECT_EQ(table.LookupVariant(Sj("国")).value_or("-"), Sj("國"));
+    EXPECT_EQ(table.LookupVariant(longBase).value_or("-"), "LONG");
+    // A lone CR is part of the line.
+    EXPECT_EQ(table.LookupVariant(Sj("体")).value_or("-"), Sj("體\r大"));
+    // The last line before 0x1A needs no line feed; nothing after 0x1A is read.
+    EXPECT_EQ(table.LookupVariant("q").value_or("-"), "r");
+    EXPECT_FALSE(table.LookupVariant("z").has_value());
+}
+
+TEST(VariantTable, AZeroByteEndsTheTextOfItsLine) {
+    VariantTable table;
+    table.AddEntryLine(std::string("a/b\0c", 5));
+    EXPECT_EQ(table.Variants(), "b ");
+}
+
+TEST(VariantTable, AFileThatCannotBeOpenedGivesAnEmptyTable) {
+    TempFolder folder;
+    VariantTable table;
+    table.AddEntryLine("a/b");
+    EXPECT_FALSE(table.LoadVariantTable(folder.Path() + "/missing.txt"));
+    EXPECT_FALSE(table.LoadVariantTable(folder.Path()));
+    EXPECT_FALSE(table.LoadVariantTable(""));
+    EXPECT_TRUE(table.Bases().empty());
+}
+
+TEST(VariantTable, TheSharedTableGivesEachPairBothWays) {
+    VariantTable table;
+    ASSERT_TRUE(table.LoadVariantTable(CorpusPath("itaiji.txt")));
+    EXPECT_EQ(table.LookupVariant(Sj("国")).value_or("-"), Sj("國"));
+    EXPECT_EQ(table.LookupVariant(Sj("國")).value_or("-"), Sj("国"));
+    EXPECT_EQ(table.LookupVariant(Sj("弁")).value_or("-"), Sj("辨"));
+    // An old form in the IBM extension rows, as the file writes it.
+    EXPECT_EQ(table.LookupVariant(Sj("徳")).value_or("-"), "\xFA\xBA");
+    EXPECT_FALSE(table.LookupVariant(Sj("あ")).has_value());
+}
