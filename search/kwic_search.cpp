@@ -78,8 +78,8 @@ void KwicSearch::SearchKwicFile(const SearchSettings& settings, const std::strin
 }
 
 KwicSearch::Step KwicSearch::ReadText() {
-    const auto& flags = *codeFlags_;
-    RecordBuffer& record = *record_;
+    const std::uint8_t* const flags = codeFlags_->data();
+    CharCode* const codes = record_->codes.data();
     bool leadPending = false;
     unsigned lead = 0;
     for (auto chunk = reader_.NextChunk(); !chunk.empty(); chunk = reader_.NextChunk()) {
@@ -90,6 +90,31 @@ KwicSearch::Step KwicSearch::ReadText() {
             if (TakeCode(static_cast<CharCode>(lead << 8 | *at++)) == Step::Stop) return Step::Stop;
         }
         while (at < end) {
+            // Most codes are plain text, or text inside an exclusion, and no marker or blank:
+            // they are stored, or dropped, here without further ado, up to the last byte of the
+            // chunk, which may need the next chunk's first byte.
+            const unsigned char* const last = end - 1;
+            if (state_ == ReaderState::Normal) {
+                std::size_t length = record_->length;
+                while (at < last) {
+                    const unsigned first = at[0];
+                    const bool twoBytes = StartsTwoByteCode(static_cast<unsigned char>(first));
+                    const auto code = static_cast<CharCode>(twoBytes ? first << 8 | at[1] : first);
+                    if (flags[code] != 0 || length >= kMaxRecordLength) break;
+                    codes[length++] = code;
+                    at += twoBytes ? 2 : 1;
+                }
+                record_->length = length;
+            } else if (state_ == ReaderState::Excluded) {
+                while (at < last) {
+                    const unsigned first = at[0];
+                    const bool twoBytes = StartsTwoByteCode(static_cast<unsigned char>(first));
+                    const auto code = static_cast<CharCode>(twoBytes ? first << 8 | at[1] : first);
+                    if (flags[code] & kMarkerFlags) break;
+                    at += twoBytes ? 2 : 1;
+                }
+            }
+            if (at == end) break;
             CharCode code = *at;
             if (!StartsTwoByteCode(*at)) {
                 ++at;
@@ -100,12 +125,6 @@ KwicSearch::Step KwicSearch::ReadText() {
                 leadPending = true;
                 lead = *at;
                 break;
-            }
-            // Most codes are plain text: store them without further ado.
-            if (flags[code] == 0 && state_ == ReaderState::Normal &&
-                record.length < kMaxRecordLength) {
-                record.codes[record.length++] = code;
-                continue;
             }
             if (TakeCode(code) == Step::Stop) return Step::Stop;
         }
