@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,6 +80,16 @@ void SyncDirectory(const std::string& directory) {
     ::close(fd);
 }
 
+std::string LinkTarget(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) return path;
+    std::string target(resolved);
+    std::free(resolved);
+    return target;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& nativePath) {
@@ -100,7 +111,9 @@ std::optional<std::string> ReadFileBytes(const std::string& nativePath) {
     }
 }
 
-bool ReplaceFileBytes(const std::string& nativePath, std::string_view bytes) {
+bool ReplaceFileBytes(const std::string& linkOrPath, std::string_view bytes) {
+    // A profile kept elsewhere behind a link is written where it is; the link stays.
+    const std::string nativePath = LinkTarget(linkOrPath);
     const std::string directory = ParentDirectory(nativePath);
     if (!EnsureDirectory(directory)) return false;
 

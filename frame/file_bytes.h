@@ -14,5 +14,6 @@ std::optional<std::string> ReadFileBytes(const std::string& nativePath);
 // over nativePath, so that the old file stays whole until the new one is complete. An existing
 // file's permission bits are kept; a new file gets 0666 less the umask. When the folder itself
 // is missing it is made (one level only, mode 0700, as for ~/.config on a fresh account).
+// A path that is a symbolic link is written at the file the link points to.
 // False when anything failed; the temporary file is then removed.
 bool ReplaceFileBytes(const std::string& nativePath, std::string_view bytes);

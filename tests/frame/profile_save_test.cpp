@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "frame/profile.h"
 #include "temp_dir.h"
@@ -31,6 +32,19 @@ TEST(ProfileSave, KeepsThePermissionsOfTheOldFile) {
     struct stat status {};
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+TEST(ProfileSave, WritesThroughALinkAndKeepsIt) {
+    TempDir dir;
+    const std::string target = dir.File("kept.ini");
+    const std::string link = dir.File("p.ini");
+    WriteBytes(target, "old");
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    ASSERT_TRUE(OneKey("x").Save(link));
+    struct stat status {};
+    ASSERT_EQ(::lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(ReadBytes(target), "[Zanod]\r\nA=x\r\n");
 }
 
 TEST(ProfileSave, MakesAMissingFolderOneLevelDeep) {
