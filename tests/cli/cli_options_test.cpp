@@ -1,0 +1,90 @@
+#include "cli/cli_options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CliParse Parse(std::vector<std::string> args, TextEncoding encoding = TextEncoding::Utf8) {
+    return ParseCliOptions(args, encoding);
+}
+
+}  // namespace
+
+TEST(ParseCliOptions, TakesTheOptionsOfTheKwicCommand) {
+    const auto parse = Parse({"kwic", "-k", "", "--delimiter=|", "--variants", "v.txt", "--pos-start", "[",
+                              "--pos-end", "]", "--except-start", "(", "--except-end", ")", "--dir", "d",
+                              "--grep-delimiter", ";", "--ignore-blanks", "--profile", "p.ini", "a.db"});
+    ASSERT_TRUE(parse.options) << parse.error;
+    const CliOptions& options = *parse.options;
+    EXPECT_EQ(options.operand, "a.db");
+    EXPECT_EQ(options.profilePath, "p.ini");
+
+    SearchSettings settings;
+    settings.SearchString = "from the profile";
+    settings.ExceptEnd = "kept";
+    options.ApplyTo(settings);
+    EXPECT_EQ(settings.SearchString, "");
+    EXPECT_EQ(settings.Delimiter, "|");
+    EXPECT_EQ(settings.ItaijiPath, "v.txt");
+    EXPECT_EQ(settings.KwicPosStart, "[");
+    EXPECT_EQ(settings.KwicPosEnd, "]");
+    EXPECT_EQ(settings.ExceptStart, "(");
+    EXPECT_EQ(settings.ExceptEnd, ")");
+    EXPECT_EQ(settings.SearchPath, "d");
+    EXPECT_EQ(settings.GrepDelimiter, ";");
+    EXPECT_EQ(settings.UseGrepDelimiter, 1);
+    EXPECT_EQ(settings.IgnoreBlanks, 1);
+}
+
+TEST(ParseCliOptions, LeavesTheProfileSettingsAloneWithoutOptions) {
+    const auto parse = Parse({"kwic", "a.db"});
+    ASSERT_TRUE(parse.options);
+    SearchSettings settings;
+    settings.Delimiter = "x";
+    parse.options->ApplyTo(settings);
+    EXPECT_EQ(settings.Delimiter, "x");
+    EXPECT_EQ(settings.UseGrepDelimiter, 0);
+}
+
+TEST(ParseCliOptions, ConvertsTheArgumentsFromTheirEncoding) {
+    // "国" in UTF-8, then as CP932.
+    auto parse = Parse({"kwic", "--key", "\xE5\x9B\xBD", "\xE5\x9B\xBD.db"});
+    ASSERT_TRUE(parse.options);
+    EXPECT_EQ(parse.options->key, "\x8D\x91");
+    EXPECT_EQ(parse.options->operand, "\x8D\x91.db");
+    // Given as CP932, the bytes stay; --encoding may come after the texts it governs.
+    parse = Parse({"kwic", "--key", "\x8D\x91", "a.db", "--encoding", "cp932"});
+    ASSERT_TRUE(parse.options) << parse.error;
+    EXPECT_EQ(parse.options->key, "\x8D\x91");
+    EXPECT_EQ(parse.options->encoding, TextEncoding::Cp932);
+}
+
+TEST(ParseCliOptions, RefusesWhatItCannotTakeAsGiven) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"kwic"},
+        {"kwic", "a.db", "b.db"},
+        {"search", "a.db"},
+        {"kwic", "--key"},
+        {"kwic", "--bogus", "a.db"},
+        {"kwic", "--encoding", "latin1", "a.db"},
+        // An emoji has no CP932 code, and a lone 0x8D is no UTF-8: never a silently changed key.
+        {"kwic", "--key", "\xF0\x9F\x98\x80", "a.db"},
+        {"kwic", "--key", "\x8D", "a.db"},
+        {"kwic", "\xF0\x9F\x98\x80.db"},
+    };
+    for (const auto& args : cases) {
+        const auto parse = Parse(args);
+        EXPECT_FALSE(parse.options) << testing::PrintToString(args);
+        EXPECT_FALSE(parse.error.empty());
+        EXPECT_EQ(parse.error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(ParseCliOptions, AsksForHelp) {
+    for (const char* flag : {"-h", "--help"}) {
+        const auto parse = Parse({flag});
+        ASSERT_TRUE(parse.options);
+        EXPECT_TRUE(parse.options->help);
+    }
+}

@@ -1,0 +1,81 @@
+// The front end as a user runs it: exit status, stdout and stderr in either encoding.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class CliProcessTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = testing::TempDir() + "zanod_cli_" + testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::create_directories(folder_);
+        Write("empty.ini", "");
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    void Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder_ + "/" + name, std::ios::binary) << bytes;
+    }
+    CliRun RunCli(const std::string& arguments) {
+        const std::string errFile = folder_ + "/stderr";
+        const std::string command = "cd '" + folder_ + "' && '" ZANOD_CLI "' " + arguments + " 2>'" + errFile + "'";
+        CliRun run{};
+        std::FILE* pipe = ::popen(command.c_str(), "r");
+        char buffer[4096];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, got);
+        run.status = WEXITSTATUS(::pclose(pipe));
+        std::ifstream in(errFile, std::ios::binary);
+        run.err.assign(std::istreambuf_iterator<char>(in), {});
+        return run;
+    }
+
+    std::string folder_;
+};
+
+}  // namespace
+
+TEST_F(CliProcessTest, PrintsTheResultInUtf8WithCrLfAndTheMessagesOnStderr) {
+    Write("a.txt", "\x8D\x91\x91\xCC");  // 国体
+    const CliRun run = RunCli("kwic --encoding utf-8 --profile empty.ini --key '\xE5\x9B\xBD' a.txt");
+    EXPECT_EQ(run.status, 1);  // the variant file is missing
+    EXPECT_EQ(run.err, "Error: \xE7\x95\xB0\xE4\xBD\x93\xE5\xAD\x97\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB"
+                       "\xE3\x81\x8C\xE8\xA6\x8B\xE3\x81\xA4\xE3\x81\x8B\xE3\x82\x8A\xE3\x81\xBE\xE3\x81\x9B\xE3\x82\x93\n");
+    // 検索キー：［国］ / 検索結果： / an empty line / the hit line.
+    const std::string space = "\xE3\x80\x80";
+    std::string hitLine;
+    for (int i = 0; i < 25; ++i) hitLine += space;
+    hitLine += "\xEF\xBC\xBB\xE5\x9B\xBD\xEF\xBC\xBD\xE4\xBD\x93";
+    EXPECT_EQ(run.out, "\xE6\xA4\x9C\xE7\xB4\xA2\xE3\x82\xAD\xE3\x83\xBC\xEF\xBC\x9A\xEF\xBC\xBB\xE5\x9B\xBD\xEF\xBC\xBD\r\n"
+                       "\xE6\xA4\x9C\xE7\xB4\xA2\xE7\xB5\x90\xE6\x9E\x9C\xEF\xBC\x9A\r\n\r\n" +
+                           hitLine + "\r\n");
+}
+
+TEST_F(CliProcessTest, ExitsWithZeroWhenNoMessageWasShown) {
+    Write("a.txt", "abc");
+    Write("v.txt", "");
+    const CliRun run = RunCli("kwic --encoding cp932 --profile empty.ini --variants v.txt --key b a.txt");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CliProcessTest, AUsageErrorIsOneLineAndStatusTwo) {
+    for (const char* arguments : {"", "kwic", "grep x", "kwic --key '\xF0\x9F\x98\x80' a.txt --encoding utf-8"}) {
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
