@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 
 #include "search/char_code.h"
@@ -45,7 +46,7 @@ bool FindHits(const KeyPattern& pattern, const CharCode* codes, std::size_t leng
 
     for (std::size_t p = 0; p <= lastPosition; ++p) {
         if (scanFirstCode) {
-            while (p <= lastPosition && codes[p] != first) ++p;
+            p = static_cast<std::size_t>(std::find(codes + p, codes + lastPosition + 1, first) - codes);
             if (p > lastPosition) break;
         }
         if (!head.MatchesAt(codes, p)) continue;

@@ -1,5 +1,7 @@
 #include "search/kwic_search.h"
 
+#include <algorithm>
+
 #include "search/mbcs.h"
 #include "search/texts.h"
 
@@ -89,44 +91,51 @@ KwicSearch::Step KwicSearch::ReadText() {
             leadPending = false;
             if (TakeCode(static_cast<CharCode>(lead << 8 | *at++)) == Step::Stop) return Step::Stop;
         }
-        while (at < end) {
-            // Most codes are plain text, or text inside an exclusion, and no marker or blank:
-            // they are stored, or dropped, here without further ado, up to the last byte of the
-            // chunk, which may need the next chunk's first byte.
-            const unsigned char* const last = end - 1;
-            if (state_ == ReaderState::Normal) {
-                std::size_t length = record_->length;
-                while (at < last) {
-                    const unsigned first = at[0];
-                    const bool twoBytes = StartsTwoByteCode(static_cast<unsigned char>(first));
-                    const auto code = static_cast<CharCode>(twoBytes ? first << 8 | at[1] : first);
-                    if (flags[code] != 0 || length >= kMaxRecordLength) break;
+        // Up to the chunk's last byte every code has its second byte at hand. Most codes are
+        // plain text, text inside an exclusion, or the exclusion marks around it: they are
+        // handled right here, and every other code by the general rules.
+        const unsigned char* const last = end - 1;
+        ReaderState state = state_;
+        std::size_t length = record_->length;
+        while (at < last) {
+            const unsigned first = at[0];
+            const bool twoBytes = StartsTwoByteCode(static_cast<unsigned char>(first));
+            const auto code = static_cast<CharCode>(twoBytes ? first << 8 | at[1] : first);
+            at += twoBytes ? 2 : 1;
+            const std::uint8_t flag = flags[code];
+            if (state == ReaderState::Normal) {
+                if (flag == 0 && length < kMaxRecordLength) {
                     codes[length++] = code;
-                    at += twoBytes ? 2 : 1;
+                    continue;
                 }
-                record_->length = length;
-            } else if (state_ == ReaderState::Excluded) {
-                while (at < last) {
-                    const unsigned first = at[0];
-                    const bool twoBytes = StartsTwoByteCode(static_cast<unsigned char>(first));
-                    const auto code = static_cast<CharCode>(twoBytes ? first << 8 | at[1] : first);
-                    if (flags[code] & kMarkerFlags) break;
-                    at += twoBytes ? 2 : 1;
+                if (flag == kBlank) continue;
+                if (flag == kExclusionStart) {
+                    remembered_ = state;
+                    state = ReaderState::Excluded;
+                    continue;
+                }
+            } else if (state == ReaderState::Excluded) {
+                if ((flag & kMarkerFlags) == 0) continue;
+                if (flag == kExclusionEnd) {
+                    state = remembered_;
+                    continue;
                 }
             }
-            if (at == end) break;
-            CharCode code = *at;
-            if (!StartsTwoByteCode(*at)) {
-                ++at;
-            } else if (at + 1 < end) {
-                code = static_cast<CharCode>(at[0] << 8 | at[1]);
-                at += 2;
-            } else {
+            state_ = state;
+            record_->length = length;
+            if (TakeCode(code) == Step::Stop) return Step::Stop;
+            state = state_;
+            length = record_->length;
+        }
+        state_ = state;
+        record_->length = length;
+        if (at == last) {
+            if (StartsTwoByteCode(*at)) {
                 leadPending = true;
                 lead = *at;
-                break;
+            } else if (TakeCode(*at) == Step::Stop) {
+                return Step::Stop;
             }
-            if (TakeCode(code) == Step::Stop) return Step::Stop;
         }
     }
     // A first byte at the very end of the file has no second byte and is dropped.
