@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, testing and the benchmark need, those that are
+# missing only. Runs apt-get directly as root, through sudo otherwise.
+set -euo pipefail
+
+# Everything the project needs from Debian, in one place.
+PACKAGES=(
+    build-essential  # g++, make
+    cmake
+    pkg-config
+    libgtest-dev
+    python3          # test drivers, sample data, benchmark
+    ripgrep          # the benchmark's yardstick
+    git
+    time             # the benchmark's peak memory
+)
+
+installed() {
+    [[ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true)" == "install ok installed" ]]
+}
+
+missing=()
+for package in "${PACKAGES[@]}"; do
+    installed "$package" || missing+=("$package")
+done
+if ((${#missing[@]} == 0)); then
+    echo "install-deps: all packages present"
+    exit 0
+fi
+
+if ((EUID == 0)); then
+    as_root=(env)
+elif command -v sudo >/dev/null 2>&1; then
+    as_root=(sudo env)
+else
+    echo "install-deps: missing ${missing[*]}; run as root or install sudo" >&2
+    exit 1
+fi
+
+echo "install-deps: installing ${missing[*]}"
+"${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get update
+"${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
