@@ -97,35 +97,50 @@ KwicSearch::Step KwicSearch::ReadText() {
         const unsigned char* const last = end - 1;
         ReaderState state = state_;
         std::size_t length = record_->length;
-        while (at < last) {
+        auto decode = [&at] {
             const unsigned first = at[0];
             const bool twoBytes = StartsTwoByteCode(static_cast<unsigned char>(first));
             const auto code = static_cast<CharCode>(twoBytes ? first << 8 | at[1] : first);
             at += twoBytes ? 2 : 1;
-            const std::uint8_t flag = flags[code];
-            if (state == ReaderState::Normal) {
-                if (flag == 0 && length < kMaxRecordLength) {
-                    codes[length++] = code;
-                    continue;
-                }
-                if (flag == kBlank) continue;
-                if (flag == kExclusionStart) {
-                    remembered_ = state;
-                    state = ReaderState::Excluded;
-                    continue;
-                }
-            } else if (state == ReaderState::Excluded) {
-                if ((flag & kMarkerFlags) == 0) continue;
-                if (flag == kExclusionEnd) {
-                    state = remembered_;
-                    continue;
-                }
-            }
+            return code;
+        };
+        auto takeByTheRules = [&](CharCode code) {
             state_ = state;
             record_->length = length;
-            if (TakeCode(code) == Step::Stop) return Step::Stop;
+            const Step step = TakeCode(code);
             state = state_;
             length = record_->length;
+            return step;
+        };
+        while (at < last) {
+            // Every code takes a byte at least and stores a code at most, so the record cannot
+            // fill up before stop; the code there goes by the rules, which know a full record.
+            const unsigned char* const stop =
+                at + std::min<std::size_t>(static_cast<std::size_t>(last - at), kMaxRecordLength - length);
+            while (at < stop) {
+                const CharCode code = decode();
+                const std::uint8_t flag = flags[code];
+                if (state == ReaderState::Normal) {
+                    if (flag == 0) {
+                        codes[length++] = code;
+                        continue;
+                    }
+                    if (flag == kBlank) continue;
+                    if (flag == kExclusionStart) {
+                        remembered_ = state;
+                        state = ReaderState::Excluded;
+                        continue;
+                    }
+                } else if (state == ReaderState::Excluded) {
+                    if ((flag & kMarkerFlags) == 0) continue;
+                    if (flag == kExclusionEnd) {
+                        state = remembered_;
+                        continue;
+                    }
+                }
+                if (takeByTheRules(code) == Step::Stop) return Step::Stop;
+            }
+            if (at == stop && at < last && takeByTheRules(decode()) == Step::Stop) return Step::Stop;
         }
         state_ = state;
         record_->length = length;
