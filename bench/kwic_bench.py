@@ -95,7 +95,8 @@ GNU_TIME = "/usr/bin/time"
 
 
 def run_once(argv, stdout_path, stderr_path):
-    """Runs argv with stdout and stderr to files; (seconds, exit code, peak RSS in KiB).
+    """Runs argv with stdout and stderr to files; (seconds, CPU seconds, exit code, peak RSS
+    in KiB). CPU seconds are user and system time, steadier than the clock on a busy machine.
 
     A child spawned from this process starts with its peak RSS already at this process's
     size, so the peak is taken by GNU time, which starts the program from a small process of
@@ -111,27 +112,29 @@ def run_once(argv, stdout_path, stderr_path):
     spawned = [GNU_TIME, "-q", "-f", "%M", "-o", str(rss_path)] + argv if measured else argv
     start = time.perf_counter()
     pid = os.posix_spawn(spawned[0], spawned, os.environ, file_actions=actions)
-    _, status, _ = os.wait4(pid, 0)
+    _, status, usage = os.wait4(pid, 0)
     seconds = time.perf_counter() - start
     rss = int(rss_path.read_text().split()[-1]) if measured else 0
-    return seconds, os.waitstatus_to_exitcode(status), rss
+    return seconds, usage.ru_utime + usage.ru_stime, os.waitstatus_to_exitcode(status), rss
 
 
 def time_best(name, argv, runs, out, check):
     """One warm-up run, then the best of runs; check(stdout, stderr, exit code) of every run
-    gives the count it reports. Returns (seconds, count, peak RSS in KiB over all runs)."""
+    gives the count it reports. Returns (best seconds, best CPU seconds, count, peak RSS in KiB
+    over all runs)."""
     stdout_path = out / f"{name}.stdout"
     stderr_path = out / f"{name}.stderr"
-    best = None
+    best = best_cpu = float("inf")
     peak = 0
     count = None
     for run in range(runs + 1):
-        seconds, code, rss = run_once(argv, stdout_path, stderr_path)
+        seconds, cpu, code, rss = run_once(argv, stdout_path, stderr_path)
         count = check(stdout_path.read_bytes(), stderr_path.read_bytes(), code)
         peak = max(peak, rss)
         if run > 0:
-            best = seconds if best is None else min(best, seconds)
-    return best, count, peak
+            best = min(best, seconds)
+            best_cpu = min(best_cpu, cpu)
+    return best, best_cpu, count, peak
 
 
 def check_cli(key_cp932):
@@ -185,15 +188,18 @@ def main():
         rg_argv = [os.fsencode(rg), b"-E", b"shift_jis", b"-c", args.key.encode("utf-8"), os.fsencode(text)]
 
         print(f"text: {text} ({size / 1e6:.1f} MB), key {args.key}, best of {args.runs} after one warm-up")
-        cli_seconds, cli_hits, cli_rss = time_best("zanod-cli", cli_argv, args.runs, out, check_cli(key_cp932))
-        rg_seconds, rg_lines, _ = time_best("rg", rg_argv, args.runs, out, check_rg)
+        cli_seconds, cli_cpu, cli_hits, cli_rss = time_best("zanod-cli", cli_argv, args.runs, out,
+                                                            check_cli(key_cp932))
+        rg_seconds, rg_cpu, rg_lines, _ = time_best("rg", rg_argv, args.runs, out, check_rg)
 
     cli_speed = size / 1e6 / cli_seconds
     rg_speed = size / 1e6 / rg_seconds
-    print(f"zanod-cli kwic: {cli_seconds:8.3f} s {cli_speed:9.1f} MB/s  {cli_hits} hits, "
-          f"peak RSS {cli_rss / 1024:.1f} MiB")
-    print(f"rg -c:          {rg_seconds:8.3f} s {rg_speed:9.1f} MB/s  {rg_lines} matching lines")
-    print(f"ratio (zanod-cli / rg speed): {cli_speed / rg_speed:.3f}")
+    print(f"zanod-cli kwic: {cli_seconds:8.3f} s {cli_speed:9.1f} MB/s  (CPU {cli_cpu:.3f} s)  "
+          f"{cli_hits} hits, peak RSS {cli_rss / 1024:.1f} MiB")
+    print(f"rg -c:          {rg_seconds:8.3f} s {rg_speed:9.1f} MB/s  (CPU {rg_cpu:.3f} s)  "
+          f"{rg_lines} matching lines")
+    print(f"ratio (zanod-cli / rg speed): {cli_speed / rg_speed:.3f} by the clock, "
+          f"{rg_cpu / cli_cpu:.3f} by CPU time")
 
 
 if __name__ == "__main__":
