@@ -9,7 +9,11 @@
 #include "platform/native_path.h"
 
 const char* const kCliUsage =
-    "usage: zanod-cli kwic [OPTIONS] FILE    the KWIC search of FILE\n"
+    "usage: zanod-cli kwic [OPTIONS] FILE      the KWIC search of FILE\n"
+    "       zanod-cli grep [OPTIONS] PATTERN   the GREP search of the files of the search\n"
+    "                                          directory that match PATTERN (* and ?;\n"
+    "                                          of a ;-list the first name)\n"
+    "       zanod-cli gaiji [OPTIONS] FILE     the list of the non-standard characters of FILE\n"
     "\n"
     "options (each overrides the profile's setting of the same role):\n"
     "  -k, --key TEXT          the search key\n"
@@ -133,10 +137,15 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
     }
     if (profile) options.profilePath = NativePath(*profile);
 
-    if (operands.empty()) return Fail("no command given (kwic)");
+    if (operands.empty()) return Fail("no command given (kwic, grep or gaiji)");
     options.command = operands[0];
-    if (options.command != "kwic") return Fail("unknown command '" + options.command + "' (kwic)");
-    if (operands.size() != 2) return Fail("kwic needs exactly one FILE");
+    const bool takesPattern = options.command == "grep";
+    if (!takesPattern && options.command != "kwic" && options.command != "gaiji") {
+        return Fail("unknown command '" + options.command + "' (kwic, grep or gaiji)");
+    }
+    if (operands.size() != 2) {
+        return Fail(options.command + (takesPattern ? " needs exactly one PATTERN" : " needs exactly one FILE"));
+    }
     options.operand = operands[1];
     return {std::move(options), {}};
 }

@@ -11,7 +11,10 @@
 #include "cli/stream_output.h"
 #include "frame/profile.h"
 #include "platform/native_path.h"
+#include "search/gaiji_scan.h"
+#include "search/grep_command.h"
 #include "search/kwic_search.h"
+#include "search/texts.h"
 
 namespace {
 
@@ -27,6 +30,21 @@ TextEncoding LocaleEncoding() {
                           codeset.find("SHIFT_JIS") != std::string::npos;
     return shiftJis ? TextEncoding::Cp932 : TextEncoding::Utf8;
 #endif
+}
+
+void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink& sink,
+                MessageReporter& messages) {
+    if (options.command == "kwic") {
+        KwicSearch(sink, messages).SearchKwicFile(settings, options.operand);
+    } else if (options.command == "grep") {
+        settings.FilePattern = options.operand;
+        GrepSearch search(sink, messages);
+        if (RunGrepCommand(settings, search, messages) == GrepCommandOutcome::NoFileName) {
+            messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
+        }
+    } else if (!ScanGaijiFile(options.operand, sink)) {
+        messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
+    }
 }
 
 int UsageError(const std::string& reason) {
@@ -54,8 +72,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     StreamResultSink sink(stdout, options.encoding);
     StreamMessageReporter messages(stderr, options.encoding);
-    KwicSearch search(sink, messages);
-    search.SearchKwicFile(settings, options.operand);
+    RunCommand(options, settings, sink, messages);
 
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fputs("zanod-cli: the result could not be written\n", stderr);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // The 16-bit character code of the engines: a byte below 0x80 is a code by itself; a byte of
 // 0x80 or above and the byte after it, whatever it is, form one code (first * 256 + second).
@@ -29,4 +31,15 @@ inline void AppendCodeText(std::string& line, CharCode code) {
     }
     line.push_back(static_cast<char>(code >> 8));
     if ((code & 0xFF) != 0) line.push_back(static_cast<char>(code & 0xFF));
+}
+
+// The code of the first character of a setting that names one character (a marker or a
+// delimiter), read by the rule above; a lead byte with nothing after it gives lead * 256.
+// None for an empty setting. A setting ends at its first zero byte.
+inline std::optional<CharCode> FirstCharCode(std::string_view setting) {
+    if (setting.empty() || setting[0] == '\0') return std::nullopt;
+    const auto first = static_cast<unsigned char>(setting[0]);
+    if (!StartsTwoByteCode(first)) return first;
+    const auto second = setting.size() > 1 ? static_cast<unsigned char>(setting[1]) : 0;
+    return static_cast<CharCode>(first << 8 | second);
 }

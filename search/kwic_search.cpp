@@ -17,16 +17,6 @@ enum CodeFlag : std::uint8_t {
     kBlank = 1 << 5,
 };
 
-// The marker a setting names: its first character; none for an empty setting.
-std::optional<CharCode> MarkerOf(std::string_view setting) {
-    setting = UpToZeroByte(setting);
-    if (setting.empty()) return std::nullopt;
-    const auto first = static_cast<unsigned char>(setting[0]);
-    if (!StartsTwoByteCode(first)) return first;
-    const auto second = setting.size() > 1 ? static_cast<unsigned char>(setting[1]) : 0;
-    return static_cast<CharCode>(first << 8 | second);
-}
-
 }  // namespace
 
 KwicSearch::KwicSearch(ResultSink& sink, MessageReporter& messages)
@@ -45,12 +35,12 @@ void KwicSearch::SetMarkers(const SearchSettings& settings) {
     flags[kLineFeedCode] |= kBlank;
     flags[kSpaceCode] |= kBlank;
     flags[kIdeographicSpaceCode] |= kBlank;
-    delimiter_ = MarkerOf(settings.Delimiter);
-    locationStart_ = MarkerOf(settings.KwicPosStart);
-    locationEnd_ = MarkerOf(settings.KwicPosEnd);
+    delimiter_ = FirstCharCode(settings.Delimiter);
+    locationStart_ = FirstCharCode(settings.KwicPosStart);
+    locationEnd_ = FirstCharCode(settings.KwicPosEnd);
     const std::pair<std::optional<CharCode>, CodeFlag> markers[] = {
-        {MarkerOf(settings.ExceptStart), kExclusionStart},
-        {MarkerOf(settings.ExceptEnd), kExclusionEnd},
+        {FirstCharCode(settings.ExceptStart), kExclusionStart},
+        {FirstCharCode(settings.ExceptEnd), kExclusionEnd},
         {locationStart_, kLocationStart},
         {locationEnd_, kLocationEnd},
         {delimiter_, kDelimiter},

@@ -64,6 +64,8 @@ TEST(ParseCliOptions, RefusesWhatItCannotTakeAsGiven) {
         {},
         {"kwic"},
         {"kwic", "a.db", "b.db"},
+        {"grep"},
+        {"gaiji", "a.db", "b.db"},
         {"search", "a.db"},
         {"kwic", "--key"},
         {"kwic", "--bogus", "a.db"},

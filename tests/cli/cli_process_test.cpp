@@ -72,7 +72,7 @@ TEST_F(CliProcessTest, ExitsWithZeroWhenNoMessageWasShown) {
 }
 
 TEST_F(CliProcessTest, AUsageErrorIsOneLineAndStatusTwo) {
-    for (const char* arguments : {"", "kwic", "grep x", "kwic --key '\xF0\x9F\x98\x80' a.txt --encoding utf-8"}) {
+    for (const char* arguments : {"", "kwic", "grep", "gaiji a b", "find x", "kwic --key '\xF0\x9F\x98\x80' a.txt --encoding utf-8"}) {
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "");

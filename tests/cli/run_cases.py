@@ -5,7 +5,8 @@ usage: run_cases.py --shared DIR --cli PATH --kinds KWIC[,GREP,...]
 
 Copies the cases of those kinds into a temporary folder and runs the shared check.py on it.
 A case whose input folder is empty arrives without it (version control keeps no empty
-folders), so an empty one is made for it.
+folders), so an empty one is made for it. Symbolic links arrive as small files holding their
+targets; the ones listed in SYMBOLIC_LINKS are made links again.
 """
 import argparse
 import json
@@ -14,6 +15,21 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+SYMBOLIC_LINKS = {
+    "grep-command-19-symbolic-links": ["l.txt", "m.txt", "n.txt"],
+}
+
+
+def restore_links(folder, names):
+    for name in names:
+        link = os.path.join(folder, "in", name)
+        if os.path.islink(link):
+            continue
+        with open(link, encoding="utf-8") as f:
+            target = f.read()
+        os.remove(link)
+        os.symlink(target, link)
 
 
 def main():
@@ -42,6 +58,7 @@ def main():
                 for entry in files:
                     os.chmod(os.path.join(root, entry), 0o644)
             os.makedirs(os.path.join(target, "in"), exist_ok=True)
+            restore_links(target, SYMBOLIC_LINKS.get(name, []))
         check = os.path.join(cases, "check.py")
         return subprocess.call([sys.executable, check, "--cli", args.cli, "--cases", tmp])
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What a directory holds, as the engines and the frame see it: CP932 names.
+
+enum class EntryKind { RegularFile, Directory, Other };
+
+struct DirectoryEntry {
+    // CP932, no directory part. A name with no CP932 form has "〓" for every character that
+    // could not be converted, so that it can still be named in a message.
+    std::string name;
+    bool hasCp932Name = true;
+    EntryKind kind = EntryKind::Other;  // a symbolic link counts as what it points to
+};
+
+struct DirectoryListing {
+    bool opened = false;
+    std::vector<DirectoryEntry> entries;  // "." and ".." left out, in the order the system gives
+};
+
+// directory is CP932; an empty text is the current directory.
+DirectoryListing ListDirectory(const std::string& directory);

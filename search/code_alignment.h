@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+
+#include "search/char_code.h"
+
+// Where codes start in raw text read by the code rule: every byte of 0x80 or above starts a
+// two-byte code, so a byte starts a code exactly when the run of such bytes right before it,
+// back to the last byte below 0x80, is of even length. `known` is a place known to start a
+// code; nothing before it is looked at.
+
+inline bool StartsCodeAt(const unsigned char* known, const unsigned char* at) {
+    const unsigned char* p = at;
+    while (p > known && StartsTwoByteCode(p[-1])) --p;
+    return (at - p) % 2 == 0;
+}
+
+// The last line-feed code in [known, limit), or nullptr: a line-feed byte that is the second
+// byte of a code is none.
+inline const unsigned char* LastLineFeedCode(const unsigned char* known, const unsigned char* limit) {
+    for (const unsigned char* p = limit; p > known;) {
+        if (*--p == '\n' && StartsCodeAt(known, p)) return p;
+    }
+    return nullptr;
+}
+
+// The number of line-feed codes in [known, end).
+inline std::size_t CountLineFeedCodes(const unsigned char* known, const unsigned char* end) {
+    std::size_t count = 0;
+    for (const unsigned char* p = known; p < end; ++p) {
+        p = static_cast<const unsigned char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        if (p == nullptr) break;
+        if (p == known || !StartsTwoByteCode(p[-1]) || StartsCodeAt(known, p)) ++count;
+    }
+    return count;
+}

@@ -1,0 +1,36 @@
+#include "search/grep_candidates.h"
+
+#include <cstring>
+
+bool GrepCandidates::Prepare(const SearchKey& key) {
+    anchors_.clear();
+    if (key.KeyFormCount() > kMaxForms) return false;
+    for (std::size_t form = 0; form < key.KeyFormCount(); ++form) {
+        const KeyPattern& pattern = key.Pattern(form);
+        const CodeSequence& sequence = pattern.head.empty() && pattern.hasGap ? pattern.tail : pattern.head;
+        if (sequence.empty()) return false;
+        // A lone lead byte at the end is written as that byte alone: a prefix of the code.
+        std::string bytes;
+        for (CharCode code : sequence.codes) AppendCodeText(bytes, code);
+        anchors_.push_back({std::move(bytes)});
+    }
+    return true;
+}
+
+void GrepCandidates::NewText(const unsigned char* end) {
+    end_ = end;
+    for (Anchor& anchor : anchors_) anchor.found = nullptr;
+}
+
+const unsigned char* GrepCandidates::Next(const unsigned char* from) {
+    const unsigned char* first = end_;
+    for (Anchor& anchor : anchors_) {
+        if (anchor.found == nullptr || (anchor.found < from && anchor.found != end_)) {
+            const void* at = memmem(from, static_cast<std::size_t>(end_ - from), anchor.bytes.data(),
+                                    anchor.bytes.size());
+            anchor.found = at != nullptr ? static_cast<const unsigned char*>(at) : end_;
+        }
+        if (anchor.found < first) first = anchor.found;
+    }
+    return first;
+}

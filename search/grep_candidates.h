@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "search/search_key.h"
+
+// Finds, in raw text, the places where a hit of some key form may lie, so that the text
+// between them can be passed over without being read code by code. Each form gives one byte
+// string that every record holding a hit of it must contain: the text of its head, or of its
+// tail when the head is empty. A place found may not start a code; the caller reads the
+// record around it exactly, so a false place costs time and nothing else.
+class GrepCandidates {
+public:
+    // More forms than this are read code by code: a search per form would cost more.
+    static constexpr std::size_t kMaxForms = 8;
+
+    // False when some form can match without any such string (an empty key, "？").
+    bool Prepare(const SearchKey& key);
+
+    // Forgets what was found in the previous piece of text.
+    void NewText(const unsigned char* end);
+    // The first place at or after from where a form's string stands, or the text's end.
+    const unsigned char* Next(const unsigned char* from);
+
+private:
+    struct Anchor {
+        std::string bytes;
+        const unsigned char* found = nullptr;  // the last place found, or end when none is left
+    };
+    std::vector<Anchor> anchors_;
+    const unsigned char* end_ = nullptr;
+};

@@ -1,0 +1,65 @@
+#include "search/grep_command.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/directory_listing.h"
+#include "platform/native_path.h"
+#include "search/file_field.h"
+#include "search/mbcs.h"
+#include "search/texts.h"
+#include "search/wildcard_match.h"
+
+namespace {
+
+// The length of the directory part of a path, its last separator included (0 for none).
+std::size_t DirectoryPartLength(std::string_view path) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < path.size(); i += CharLength(path, i)) {
+        if (path[i] == kPathSeparator) length = i + 1;
+    }
+    return length;
+}
+
+void ReportUnconvertibleName(const std::string& name, MessageReporter& messages) {
+    std::string text(texts::kMsgUnconvertibleFileName);
+    text.append(name);
+    messages.ShowMessage(text, texts::kCaptionError);
+}
+
+}  // namespace
+
+GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& search,
+                                  MessageReporter& messages) {
+    search.Sink().EmptyResult();
+    FileField field;
+    field.SetSearchDirectory(UpToZeroByte(settings.SearchPath));
+    if (field.SplitFileList(settings.FilePattern) == 0 || field.FileList().front().empty()) {
+        return GrepCommandOutcome::NoFileName;
+    }
+    // A directory part of the name is searched below the search directory, and every found
+    // name is joined to it.
+    const std::string pathPattern = JoinPath(field.SearchDirectory(), field.FileList().front());
+    const std::size_t directoryLength = DirectoryPartLength(pathPattern);
+    const std::string directory = pathPattern.substr(0, directoryLength);
+    const std::string_view namePattern = std::string_view(pathPattern).substr(directoryLength);
+
+    std::vector<std::string> names;
+    for (const DirectoryEntry& entry : ListDirectory(directory).entries) {
+        if (entry.kind != EntryKind::RegularFile || entry.name.starts_with('.') ||
+            !MatchesWildcards(namePattern, entry.name)) {
+            continue;
+        }
+        if (!entry.hasCp932Name) {
+            ReportUnconvertibleName(entry.name, messages);
+            continue;
+        }
+        names.push_back(entry.name);
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        if (!search.GrepFile(settings, directory + name)) return GrepCommandOutcome::Stopped;
+    }
+    return GrepCommandOutcome::Searched;
+}

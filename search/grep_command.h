@@ -1,0 +1,17 @@
+#pragma once
+
+#include "frame/search_settings.h"
+#include "platform/message_reporter.h"
+#include "search/grep_search.h"
+
+enum class GrepCommandOutcome {
+    Searched,    // every matching file was searched (there may have been none)
+    NoFileName,  // the file field names no file: the caller reports "検索ファイルの誤り"
+    Stopped,     // the result took no more lines
+};
+
+// The GREP command once the search bar has been read into settings (SearchString, FilePattern,
+// SearchPath): empties the result, takes the first name of the file field as a pattern and
+// searches every matching file of the search directory, in byte order of the names.
+GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& search,
+                                  MessageReporter& messages);

@@ -1,0 +1,145 @@
+#include "search/grep_search.h"
+
+#include "search/code_alignment.h"
+#include "search/find_hits.h"
+#include "search/mbcs.h"
+#include "search/texts.h"
+
+namespace {
+
+constexpr std::size_t kReadBufferSize = 1 << 18;
+constexpr std::size_t kInitialRecordSlots = 20'000;
+
+}  // namespace
+
+GrepSearch::GrepSearch(ResultSink& sink, MessageReporter& messages)
+    : sink_(sink), messages_(messages), layout_(sink), reader_(kReadBufferSize), record_(kInitialRecordSlots) {}
+
+void GrepSearch::SetRecordRule(const SearchSettings& settings) {
+    // An empty delimiter setting leaves records at line feeds.
+    const auto chosen = settings.UseGrepDelimiter == 1 ? FirstCharCode(settings.GrepDelimiter) : std::nullopt;
+    delimiter_ = chosen.value_or(kLineFeedCode);
+    ignoreBlanks_ = settings.IgnoreBlanks == 1;
+    // Passing over records needs records that are whole lines of the raw text: a record of
+    // another delimiter, or one with its blanks left out, may hold a hit its raw text lacks.
+    passOver_ = delimiter_ == kLineFeedCode && !ignoreBlanks_ && candidates_.Prepare(key_);
+}
+
+bool GrepSearch::GrepFile(const SearchSettings& settings, const std::string& path) {
+    if (!key_.PrepareSearchKey(settings, sink_, messages_)) return false;
+    const std::string openPath(UpToZeroByte(path));
+    if (!reader_.Open(openPath)) {
+        messages_.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
+        return true;
+    }
+    std::string header(texts::kGrepFileOpen);
+    header.append(openPath).append(texts::kGrepFileClose);
+    if (!sink_.AppendResultLine(header)) return false;
+
+    SetRecordRule(settings);
+    length_ = 0;
+    line_ = 1;
+    firstLine_ = 1;
+    recordStart_ = true;
+    pendingFirstByte_.reset();
+    // A first byte still pending at the end is dropped; the last record is matched.
+    const bool go = ReadText() == Step::Go && EndRecord() == Step::Go;
+    reader_.Close();
+    return go;
+}
+
+GrepSearch::Step GrepSearch::ReadText() {
+    for (auto chunk = reader_.NextChunk(); !chunk.empty(); chunk = reader_.NextChunk()) {
+        const unsigned char* from = chunk.data();
+        const unsigned char* const end = from + chunk.size();
+        if (!passOver_) {
+            if (ReadCodes(from, end, false) == Step::Stop) return Step::Stop;
+            continue;
+        }
+        // The record the previous chunk left open is read to its end first.
+        if ((!recordStart_ || pendingFirstByte_) && ReadCodes(from, end, true) == Step::Stop) {
+            return Step::Stop;
+        }
+        if (from < end && PassOverRecords(from, end) == Step::Stop) return Step::Stop;
+    }
+    return Step::Go;
+}
+
+// from starts a record. Records before the next candidate place are counted for their line
+// feeds and not read; the record around the place is read code by code.
+GrepSearch::Step GrepSearch::PassOverRecords(const unsigned char* from, const unsigned char* end) {
+    candidates_.NewText(end);
+    while (from < end) {
+        const unsigned char* const place = candidates_.Next(from);
+        const unsigned char* const lineFeed = LastLineFeedCode(from, place);
+        const unsigned char* const recordStart = lineFeed != nullptr ? lineFeed + 1 : from;
+        line_ += CountLineFeedCodes(from, recordStart);
+        from = recordStart;
+        // With no place left, this reads the open record at the chunk's end.
+        if (ReadCodes(from, end, true) == Step::Stop) return Step::Stop;
+    }
+    return Step::Go;
+}
+
+GrepSearch::Step GrepSearch::ReadCodes(const unsigned char*& from, const unsigned char* end,
+                                       bool untilRecordEnd) {
+    const unsigned char* p = from;
+    while (p < end) {
+        const unsigned char byte = *p++;
+        CharCode code;
+        if (pendingFirstByte_) {
+            code = static_cast<CharCode>(*pendingFirstByte_ << 8 | byte);
+            pendingFirstByte_.reset();
+        } else if (StartsTwoByteCode(byte)) {
+            pendingFirstByte_ = byte;
+            continue;
+        } else {
+            code = byte;
+        }
+        if (recordStart_) {
+            firstLine_ = line_;
+            recordStart_ = false;
+        }
+        if (code == delimiter_) {
+            if (EndRecord() == Step::Stop) return Step::Stop;
+            if (code == kLineFeedCode) ++line_;
+            if (untilRecordEnd) break;
+            continue;
+        }
+        if (code == kLineFeedCode) {
+            ++line_;
+        } else if (!(ignoreBlanks_ && (code == kSpaceCode || code == kIdeographicSpaceCode))) {
+            StoreCode(code);
+        }
+    }
+    from = p;
+    return Step::Go;
+}
+
+void GrepSearch::StoreCode(CharCode code) {
+    // One slot stays free for the code 0 that ends the record.
+    if (length_ + 1 >= record_.size()) record_.resize(record_.size() * 2);
+    record_[length_++] = code;
+}
+
+GrepSearch::Step GrepSearch::EndRecord() {
+    record_[length_] = 0;
+    recordHasHit_ = false;
+    for (std::size_t form = 0; form < key_.KeyFormCount(); ++form) {
+        if (MatchGrepRecord(form) == Step::Stop) return Step::Stop;
+    }
+    length_ = 0;
+    recordStart_ = true;
+    return Step::Go;
+}
+
+GrepSearch::Step GrepSearch::MatchGrepRecord(std::size_t form) {
+    const bool go = FindHits(key_.Pattern(form), record_.data(), length_, [&](const Hit& hit) {
+        if (!recordHasHit_) {
+            layout_.SetRecord(record_.data(), length_, firstLine_, line_);
+            recordHasHit_ = true;
+        }
+        return layout_.WriteGrepHit() && (!hit.paired || layout_.WriteGrepHit());
+    });
+    return go ? Step::Go : Step::Stop;
+}
