@@ -31,7 +31,21 @@ inline std::size_t CountLineFeedCodes(const unsigned char* known, const unsigned
     for (const unsigned char* p = known; p < end; ++p) {
         p = static_cast<const unsigned char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
         if (p == nullptr) break;
-        if (p == known || !StartsTwoByteCode(p[-1]) || StartsCodeAt(known, p)) ++count;
+        if (StartsCodeAt(known, p)) {
+            ++count;
+            known = p + 1;  // a shorter way back for the next one
+        }
     }
     return count;
+}
+
+// The first line-feed code in [from, end), or nullptr; from lies at or after known.
+inline const unsigned char* NextLineFeedCode(const unsigned char* known, const unsigned char* from,
+                                             const unsigned char* end) {
+    for (const unsigned char* p = from; p < end; ++p) {
+        p = static_cast<const unsigned char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        if (p == nullptr) return nullptr;
+        if (StartsCodeAt(known, p)) return p;
+    }
+    return nullptr;
 }

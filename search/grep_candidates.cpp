@@ -1,6 +1,6 @@
 #include "search/grep_candidates.h"
 
-#include <cstring>
+#include "search/byte_search.h"
 
 bool GrepCandidates::Prepare(const SearchKey& key) {
     anchors_.clear();
@@ -26,9 +26,7 @@ const unsigned char* GrepCandidates::Next(const unsigned char* from) {
     const unsigned char* first = end_;
     for (Anchor& anchor : anchors_) {
         if (anchor.found == nullptr || (anchor.found < from && anchor.found != end_)) {
-            const void* at = memmem(from, static_cast<std::size_t>(end_ - from), anchor.bytes.data(),
-                                    anchor.bytes.size());
-            anchor.found = at != nullptr ? static_cast<const unsigned char*>(at) : end_;
+            anchor.found = FindBytes(from, end_, anchor.bytes);
         }
         if (anchor.found < first) first = anchor.found;
     }

@@ -1,5 +1,7 @@
 #include "search/grep_search.h"
 
+#include <algorithm>
+
 #include "search/code_alignment.h"
 #include "search/find_hits.h"
 #include "search/mbcs.h"
@@ -7,13 +9,12 @@
 
 namespace {
 
-constexpr std::size_t kReadBufferSize = 1 << 18;
 constexpr std::size_t kInitialRecordSlots = 20'000;
 
 }  // namespace
 
-GrepSearch::GrepSearch(ResultSink& sink, MessageReporter& messages)
-    : sink_(sink), messages_(messages), layout_(sink), reader_(kReadBufferSize), record_(kInitialRecordSlots) {}
+GrepSearch::GrepSearch(ResultSink& sink, MessageReporter& messages, std::size_t readBufferSize)
+    : sink_(sink), messages_(messages), layout_(sink), reader_(readBufferSize), record_(kInitialRecordSlots) {}
 
 void GrepSearch::SetRecordRule(const SearchSettings& settings) {
     // An empty delimiter setting leaves records at line feeds.
@@ -66,7 +67,7 @@ GrepSearch::Step GrepSearch::ReadText() {
 }
 
 // from starts a record. Records before the next candidate place are counted for their line
-// feeds and not read; the record around the place is read code by code.
+// feeds and not read; the record around the place is read and matched.
 GrepSearch::Step GrepSearch::PassOverRecords(const unsigned char* from, const unsigned char* end) {
     candidates_.NewText(end);
     while (from < end) {
@@ -75,23 +76,56 @@ GrepSearch::Step GrepSearch::PassOverRecords(const unsigned char* from, const un
         const unsigned char* const recordStart = lineFeed != nullptr ? lineFeed + 1 : from;
         line_ += CountLineFeedCodes(from, recordStart);
         from = recordStart;
-        // With no place left, this reads the open record at the chunk's end.
+        const unsigned char* const recordEnd = place < end ? NextLineFeedCode(recordStart, place, end) : nullptr;
+        if (recordEnd != nullptr) {
+            if (ReadLine(recordStart, recordEnd) == Step::Stop) return Step::Stop;
+            from = recordEnd + 1;
+            continue;
+        }
+        // The open record at the chunk's end: its end comes with the next chunk.
         if (ReadCodes(from, end, true) == Step::Stop) return Step::Stop;
     }
     return Step::Go;
 }
 
+// A whole record of a line: begin starts it and lineFeed ends it, so no line-feed code lies
+// between and every first byte before lineFeed has its second byte there too.
+GrepSearch::Step GrepSearch::ReadLine(const unsigned char* begin, const unsigned char* lineFeed) {
+    const auto bytes = static_cast<std::size_t>(lineFeed - begin);
+    if (record_.size() < bytes + 1) record_.resize(std::max(bytes + 1, record_.size() * 2));
+    CharCode* const codes = record_.data();
+    std::size_t length = 0;
+    for (const unsigned char* p = begin; p < lineFeed; ++p) {
+        if (StartsTwoByteCode(*p)) {
+            codes[length++] = static_cast<CharCode>(p[0] << 8 | p[1]);
+            ++p;
+        } else {
+            codes[length++] = *p;
+        }
+    }
+    length_ = length;
+    firstLine_ = line_;
+    if (EndRecord() == Step::Stop) return Step::Stop;
+    ++line_;
+    return Step::Go;
+}
+
 GrepSearch::Step GrepSearch::ReadCodes(const unsigned char*& from, const unsigned char* end,
                                        bool untilRecordEnd) {
+    // Room for every byte as a code, and the code 0: nothing is tested per code.
+    const std::size_t room = length_ + static_cast<std::size_t>(end - from) + 1;
+    if (record_.size() < room) record_.resize(std::max(room, record_.size() * 2));
+    CharCode* const codes = record_.data();
+    int pending = pendingFirstByte_ ? *pendingFirstByte_ : -1;
     const unsigned char* p = from;
     while (p < end) {
         const unsigned char byte = *p++;
         CharCode code;
-        if (pendingFirstByte_) {
-            code = static_cast<CharCode>(*pendingFirstByte_ << 8 | byte);
-            pendingFirstByte_.reset();
+        if (pending >= 0) {
+            code = static_cast<CharCode>(pending << 8 | byte);
+            pending = -1;
         } else if (StartsTwoByteCode(byte)) {
-            pendingFirstByte_ = byte;
+            pending = byte;
             continue;
         } else {
             code = byte;
@@ -109,17 +143,13 @@ GrepSearch::Step GrepSearch::ReadCodes(const unsigned char*& from, const unsigne
         if (code == kLineFeedCode) {
             ++line_;
         } else if (!(ignoreBlanks_ && (code == kSpaceCode || code == kIdeographicSpaceCode))) {
-            StoreCode(code);
+            codes[length_++] = code;
         }
     }
+    pendingFirstByte_ = pending >= 0 ? std::optional<unsigned char>(static_cast<unsigned char>(pending))
+                                     : std::nullopt;
     from = p;
     return Step::Go;
-}
-
-void GrepSearch::StoreCode(CharCode code) {
-    // One slot stays free for the code 0 that ends the record.
-    if (length_ + 1 >= record_.size()) record_.resize(record_.size() * 2);
-    record_[length_++] = code;
 }
 
 GrepSearch::Step GrepSearch::EndRecord() {

@@ -19,7 +19,10 @@
 // every hit. All working storage is made with the object and reused by every file.
 class GrepSearch {
 public:
-    GrepSearch(ResultSink& sink, MessageReporter& messages);
+    static constexpr std::size_t kReadBufferSize = 1 << 20;
+
+    // readBufferSize: how much of a file is read at a time (a test makes it small).
+    GrepSearch(ResultSink& sink, MessageReporter& messages, std::size_t readBufferSize = kReadBufferSize);
 
     // False when the sink took no more lines: the caller stops.
     bool GrepFile(const SearchSettings& settings, const std::string& path);
@@ -35,9 +38,9 @@ private:
     // Reads [from, end) code by code. With untilRecordEnd it returns once a record has ended,
     // from then pointing behind the delimiter; otherwise from reaches end.
     Step ReadCodes(const unsigned char*& from, const unsigned char* end, bool untilRecordEnd);
+    Step ReadLine(const unsigned char* begin, const unsigned char* lineFeed);
     Step EndRecord();
     Step MatchGrepRecord(std::size_t form);
-    void StoreCode(CharCode code);
 
     ResultSink& sink_;
     MessageReporter& messages_;
@@ -45,7 +48,7 @@ private:
     GrepLayout layout_;
     GrepCandidates candidates_;
     TextModeReader reader_;
-    std::vector<CharCode> record_;  // grows when a record outgrows it; one slot for the code 0
+    std::vector<CharCode> record_;  // grows when a record or a chunk outgrows it
 
     // The record rule of the file being read
     CharCode delimiter_ = kLineFeedCode;

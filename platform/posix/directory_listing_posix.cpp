@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <memory>
 
 #include "platform/encoding.h"
@@ -13,14 +12,23 @@ namespace {
 
 constexpr char kUnconvertibleMark[] = "\x81\xac";  // 〓
 
+// The bytes of the UTF-8 sequence at offset, or 1 for a byte that starts none.
+std::size_t Utf8SequenceLength(const std::string& text, std::size_t offset) {
+    const auto lead = static_cast<unsigned char>(text[offset]);
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4 : 1;
+    for (std::size_t k = 1; k < length; ++k) {
+        if (offset + k >= text.size() || (static_cast<unsigned char>(text[offset + k]) & 0xC0) != 0x80) return 1;
+    }
+    return length;
+}
+
 // The CP932 form of a native name, with the mark for every character that has none.
 std::string MarkedCp932Name(const std::string& native) {
     std::string name;
     for (std::size_t i = 0; i < native.size();) {
-        const auto lead = static_cast<unsigned char>(native[i]);
-        std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        length = std::min(length, native.size() - i);
-        const auto converted = Utf8ToCp932(native.substr(i, length));
+        const std::size_t length = Utf8SequenceLength(native, i);
+        const auto converted = Utf8ToCp932(std::string_view(native).substr(i, length));
         name.append(converted ? *converted : kUnconvertibleMark);
         i += length;
     }

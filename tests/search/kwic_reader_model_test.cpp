@@ -19,26 +19,14 @@ std::optional<CharCode> Marker(const std::string& setting) {
 }
 
 // The result text the rules give for bytes, written with the engine's key and line layout.
-std::string ModelResult(const SearchSettings& settings, std::string bytes) {
+std::string ModelResult(const SearchSettings& settings, const std::string& bytes) {
     TextSink sink;
     RecordedMessages messages;
     SearchKey key;
     key.PrepareSearchKey(settings, sink, messages);
     KwicLayout layout(sink);
 
-    bytes = bytes.substr(0, bytes.find('\x1A'));
-    std::vector<CharCode> text;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte < 0x80) {
-            text.push_back(byte);
-        } else if (i + 1 < bytes.size()) {
-            const std::size_t next = bytes[i + 1] == '\r' && i + 2 < bytes.size() && bytes[i + 2] == '\n' ? i + 2 : i + 1;
-            text.push_back(static_cast<CharCode>(byte << 8 | static_cast<unsigned char>(bytes[next])));
-            i = next;
-        }
-    }
+    const std::vector<CharCode> text = ModelCodes(bytes);
 
     const auto delimiter = Marker(settings.Delimiter), locationStart = Marker(settings.KwicPosStart),
                locationEnd = Marker(settings.KwicPosEnd), exclusionStart = Marker(settings.ExceptStart),

@@ -12,6 +12,7 @@
 
 #include "platform/encoding.h"
 #include "platform/message_reporter.h"
+#include "search/char_code.h"
 #include "search/result_sink.h"
 
 // Collects the result text exactly as the result buffer would hold it.
@@ -75,4 +76,25 @@ private:
 // The shared corpus beside the project.
 inline std::string CorpusPath(const std::string& name) {
     return std::string(ZANOD_SHARED_DIR) + "/corpus/" + name;
+}
+
+// The codes a file's bytes give, step by step as the rules say: the text ends at 0x1A, a CR
+// right before an LF is not seen, and a byte of 0x80 or above takes the next byte with it (a
+// first byte at the end is dropped). The model that reader tests compare the engines with.
+inline std::vector<CharCode> ModelCodes(std::string bytes) {
+    bytes = bytes.substr(0, bytes.find('\x1A'));
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) text.push_back(bytes[i]);
+    }
+    std::vector<CharCode> codes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            codes.push_back(byte);
+        } else if (i + 1 < text.size()) {
+            codes.push_back(static_cast<CharCode>(byte << 8 | static_cast<unsigned char>(text[++i])));
+        }
+    }
+    return codes;
 }

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/directory_listing.h"
+
+namespace {
+
+class DirectoryListingTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = testing::TempDir() + "zanod_listing.XXXXXX";
+        dir_ = mkdtemp(pattern.data());
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void Touch(const std::string& name) { std::ofstream(dir_ + "/" + name) << "x"; }
+    const DirectoryEntry* Find(const DirectoryListing& listing, const std::string& name) {
+        const auto found = std::find_if(listing.entries.begin(), listing.entries.end(),
+                                        [&](const DirectoryEntry& entry) { return entry.name == name; });
+        return found == listing.entries.end() ? nullptr : &*found;
+    }
+    std::string dir_;
+};
+
+TEST_F(DirectoryListingTest, TellsFilesFromDirectoriesAndFollowsLinks) {
+    Touch("a.txt");
+    std::filesystem::create_directory(dir_ + "/sub");
+    std::filesystem::create_symlink("a.txt", dir_ + "/to-file");
+    std::filesystem::create_symlink("sub", dir_ + "/to-dir");
+    std::filesystem::create_symlink("gone", dir_ + "/dangling");
+    const DirectoryListing listing = ListDirectory(dir_);
+    ASSERT_TRUE(listing.opened);
+    EXPECT_EQ(listing.entries.size(), 5u);  // no "." or ".."
+    const std::pair<const char*, EntryKind> kinds[] = {
+        {"a.txt", EntryKind::RegularFile}, {"sub", EntryKind::Directory}, {"to-file", EntryKind::RegularFile},
+        {"to-dir", EntryKind::Directory},  {"dangling", EntryKind::Other},
+    };
+    for (const auto& [name, kind] : kinds) {
+        const DirectoryEntry* entry = Find(listing, name);
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_EQ(entry->kind, kind) << name;
+        EXPECT_TRUE(entry->hasCp932Name);
+    }
+}
+
+TEST_F(DirectoryListingTest, GivesCp932NamesAndMarksWhatHasNone) {
+    Touch("\xE8\xB3\x87\xE6\x96\x99.txt");  // 資料.txt in UTF-8
+    Touch("\xF0\x9F\x98\x80-\xFF.txt");     // an emoji and a byte that is no UTF-8
+    const DirectoryListing listing = ListDirectory(dir_);
+    const DirectoryEntry* japanese = Find(listing, "\x8E\x91\x97\xBF.txt");
+    ASSERT_NE(japanese, nullptr);
+    EXPECT_TRUE(japanese->hasCp932Name);
+    const DirectoryEntry* marked = Find(listing, "\x81\xAC-\x81\xAC.txt");
+    ASSERT_NE(marked, nullptr);
+    EXPECT_FALSE(marked->hasCp932Name);
+    EXPECT_EQ(marked->kind, EntryKind::RegularFile);
+}
+
+TEST_F(DirectoryListingTest, SaysWhenTheDirectoryCannotBeOpened) {
+    EXPECT_FALSE(ListDirectory(dir_ + "/nodir").opened);
+    Touch("file");
+    EXPECT_FALSE(ListDirectory(dir_ + "/file").opened);
+}
+
+}  // namespace

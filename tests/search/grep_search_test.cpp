@@ -1,0 +1,141 @@
+// The GREP reader against a plain model of its rules, code by code, on random files, and what
+// the model cannot show: the stop of a full result and the records no buffer limits.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "search/find_hits.h"
+#include "search/grep_layout.h"
+#include "search/grep_search.h"
+#include "test_support.h"
+
+namespace {
+
+// The result text the rules give for bytes, written with the engine's key and line layout.
+std::string ModelResult(const SearchSettings& settings, const std::string& path, const std::string& bytes) {
+    TextSink sink;
+    RecordedMessages messages;
+    SearchKey key;
+    key.PrepareSearchKey(settings, sink, messages);
+    sink.AppendResultLine("[File# " + path + "]");
+    GrepLayout layout(sink);
+
+    CharCode delimiter = '\n';
+    if (settings.UseGrepDelimiter == 1 && !settings.GrepDelimiter.empty()) {
+        const auto first = static_cast<unsigned char>(settings.GrepDelimiter[0]);
+        const auto second = settings.GrepDelimiter.size() > 1 ? static_cast<unsigned char>(settings.GrepDelimiter[1]) : 0;
+        delimiter = first < 0x80 ? first : static_cast<CharCode>(first << 8 | second);
+    }
+    std::vector<CharCode> record;
+    std::uint64_t line = 1, firstLine = 1;
+    bool recordStart = true;
+    auto match = [&] {
+        record.push_back(0);
+        const std::size_t length = record.size() - 1;
+        for (std::size_t form = 0; form < key.KeyFormCount(); ++form) {
+            FindHits(key.Pattern(form), record.data(), length, [&](const Hit& hit) {
+                layout.SetRecord(record.data(), length, firstLine, line);
+                for (int copy = 0; copy < (hit.paired ? 2 : 1); ++copy) layout.WriteGrepHit();
+                return true;
+            });
+        }
+        record.clear();
+    };
+    for (CharCode code : ModelCodes(bytes)) {
+        if (recordStart) firstLine = line, recordStart = false;
+        if (code == delimiter) {
+            match();
+            recordStart = true;
+        } else if (code != '\n' && !(settings.IgnoreBlanks == 1 && (code == 0x20 || code == 0x8140))) {
+            record.push_back(code);
+        }
+        if (code == '\n') ++line;
+    }
+    match();
+    return sink.text;
+}
+
+TEST(GrepReaderModel, GivesTheHitsTheRulesGive) {
+    std::mt19937 random(7);
+    TempFolder folder;
+    const std::string variants = folder.Write("v.txt", Sj("国/國\n"));
+    const std::vector<std::string> pieces = {"a", "b", "a", ";", Sj("／"), " ", "\x81\x40", "\n", "\r\n", "\r",
+                                             "\x82", "\xB1", Sj("国"), Sj("國"), std::string(1, '\0')};
+    const std::vector<std::string> keys = {"a", "ab", "aa", Sj("国"), Sj("国？b"), Sj("？a"), "", "\x82",
+                                           "b a", Sj("国a"), Sj("a；")};
+    const std::vector<std::string> delimiters = {"", ";", Sj("／"), "\n", "\x81\x40", "a", "\x82"};
+    for (int round = 0; round < 600; ++round) {
+        SearchSettings settings;
+        settings.SearchString = keys[random() % keys.size()];
+        settings.ItaijiPath = random() % 2 ? variants : "";
+        settings.UseGrepDelimiter = random() % 3 == 0 ? 1 : 0;
+        settings.GrepDelimiter = delimiters[random() % delimiters.size()];
+        settings.IgnoreBlanks = random() % 4 == 0 ? 1 : 0;
+        // Pieces of text small enough to fall in every place of a record and of a read.
+        const std::size_t readSize = std::vector<std::size_t>{1, 2, 5, 64, 1 << 20}[random() % 5];
+        const std::size_t pieceCount = random() % 10 == 0 ? 20000 : random() % 200;
+        std::string bytes;
+        for (std::size_t n = 0; n < pieceCount; ++n) bytes += pieces[random() % pieces.size()];
+        if (random() % 10 == 0) bytes.insert(random() % (bytes.size() + 1), "\x1A");
+        const std::string path = folder.Write("a.txt", bytes);
+
+        TextSink sink;
+        RecordedMessages messages;
+        GrepSearch search(sink, messages, readSize);
+        ASSERT_TRUE(search.GrepFile(settings, path));
+        ASSERT_EQ(sink.text, ModelResult(settings, path, bytes)) << "round " << round << ", read size " << readSize;
+    }
+}
+
+TEST(GrepSearch, StopsAtOnceWhenTheResultIsFull) {
+    TempFolder folder;
+    const std::string path = folder.Write("a.txt", "x1\nx2\nx3\nx4\n");
+    SearchSettings settings;
+    settings.SearchString = "x";
+    TextSink sink;
+    sink.lineLimit = 4;  // the two header lines, the file line and one hit
+    RecordedMessages messages;
+    GrepSearch search(sink, messages);
+    EXPECT_FALSE(search.GrepFile(settings, path));
+    EXPECT_EQ(sink.lines, 5u);  // the line that was refused is the last one offered
+}
+
+TEST(GrepSearch, SearchesARecordLongerThanAnyBuffer) {
+    TempFolder folder;
+    std::string line(50'000, 'a');
+    line += "key";
+    const std::string path = folder.Write("a.txt", "short\n" + line + "\nend key\n");
+    SearchSettings settings;
+    settings.SearchString = "key";
+    TextSink sink;
+    RecordedMessages messages;
+    GrepSearch search(sink, messages, 4096);
+    ASSERT_TRUE(search.GrepFile(settings, path));
+    const std::string expectedLong = ("[Line#000002-000002] " + line).substr(0, GrepLayout::kMaxLineBytes);
+    EXPECT_NE(sink.text.find(expectedLong + "\r\n[Line#000003-000003] end key\r\n"), std::string::npos);
+}
+
+TEST(GrepSearch, FindsTheCorpusLinesThatHoldTheKey) {
+    // Every line of a real text that holds the key, and only those, with its number.
+    SearchSettings settings;
+    settings.SearchString = Sj("夕方");
+    TextSink sink;
+    RecordedMessages messages;
+    GrepSearch search(sink, messages);
+    const std::string path = CorpusPath("yumejuya_799_ruby_6024.txt");
+    ASSERT_TRUE(search.GrepFile(settings, path));
+
+    std::ifstream file(path, std::ios::binary);
+    std::string expected, line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find(settings.SearchString) == std::string::npos) continue;
+        char prefix[40];
+        std::snprintf(prefix, sizeof prefix, "[Line#%06d-%06d] ", number, number);
+        expected += (prefix + line).substr(0, GrepLayout::kMaxLineBytes) + "\r\n";
+    }
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(sink.text.substr(sink.text.find("[Line#")), expected);
+}
+
+}  // namespace
