@@ -1,9 +1,12 @@
-// Seeded random inputs for the key cutter, the variant loader and the KWIC reader. Run under
-// AddressSanitizer and UndefinedBehaviorSanitizer, any read or write outside a buffer fails.
+// Seeded random inputs for the key cutter, the variant loader, the KWIC and GREP readers and the
+// gaiji scan. Run under AddressSanitizer and UndefinedBehaviorSanitizer, any read or write
+// outside a buffer fails.
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "search/gaiji_scan.h"
+#include "search/grep_search.h"
 #include "search/key_units.h"
 #include "search/kwic_search.h"
 #include "search/variant_table.h"
@@ -73,5 +76,35 @@ TEST(Robustness, TheKwicSearchReadsAnyFileWithAnyKeyAndMarkers) {
         sink.text.clear();
         search.SearchKwicFile(settings, folder.Write("a.txt", RandomBytes(random, 400)));
         ASSERT_EQ(sink.text.find('\0'), std::string::npos) << "a zero byte in a result line";
+    }
+}
+
+TEST(Robustness, TheGrepSearchReadsAnyFileWithAnyKeyAndDelimiter) {
+    std::mt19937 random(4);
+    TempFolder folder;
+    TextSink sink;
+    RecordedMessages messages;
+    const std::string variants = folder.Write("v.txt", "a/&\n\x81\x40/\n&b;/\x82\n");
+    for (int round = 0; round < 3000; ++round) {
+        SearchSettings settings;
+        settings.SearchString = RandomBytes(random, 6);
+        settings.ItaijiPath = random() % 2 ? variants : "";
+        settings.UseGrepDelimiter = static_cast<int>(random() % 2);
+        settings.GrepDelimiter = RandomBytes(random, 2);
+        settings.IgnoreBlanks = static_cast<int>(random() % 2);
+        GrepSearch search(sink, messages, 1 + random() % 64);
+        sink.text.clear();
+        ASSERT_TRUE(search.GrepFile(settings, folder.Write("a.txt", RandomBytes(random, 400))));
+        ASSERT_EQ(sink.text.find('\0'), std::string::npos) << "a zero byte in a result line";
+    }
+}
+
+TEST(Robustness, TheGaijiScanReadsAnyFile) {
+    std::mt19937 random(5);
+    TempFolder folder;
+    for (int round = 0; round < 2000; ++round) {
+        TextSink sink;
+        ASSERT_TRUE(ScanGaijiFile(folder.Write("g.bin", RandomBytes(random, 400)), sink));
+        ASSERT_EQ(sink.text.find('\0'), std::string::npos);
     }
 }
