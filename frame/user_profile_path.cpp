@@ -1,8 +1,6 @@
 #include <cstdlib>
-#include <pwd.h>
-#include <unistd.h>
-#include <vector>
 
+#include "frame/home_directory.h"
 #include "frame/profile.h"
 
 namespace {
@@ -16,21 +14,6 @@ std::string JoinName(const std::string& directory, const std::string& name) {
     if (directory.empty()) return name;
     if (directory.back() == '/') return directory + name;
     return directory + "/" + name;
-}
-
-// $HOME, or the home folder of the account when HOME is not set.
-std::string HomeDirectory() {
-    std::string home = Environment("HOME");
-    if (!home.empty()) return home;
-    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
-    passwd entry{};
-    passwd* result = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result &&
-        result->pw_dir) {
-        home = result->pw_dir;
-    }
-    return home;
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "frame/frame_platform.h"
+#include "frame/search_settings.h"
+#include "frame/view_find.h"
+#include "search/file_field.h"
+#include "search/grep_search.h"
+#include "search/kwic_search.h"
+#include "search/result_buffer.h"
+
+// The main window's logic: it owns the settings, the result text, the search engines with
+// their key forms, and the jump origin, and handles every search and tool command. The
+// window under it calls OnCreate once its bars exist and OnDestroy when it goes; in between,
+// each command's handler runs to its end.
+class CMainFrame {
+public:
+    // profilePath is native; the settings are read from it and written back to it.
+    CMainFrame(const FramePlatform& platform, std::string profilePath);
+
+    // Loads the settings from the profile and fills the search bar.
+    void OnCreate();
+    // Writes the settings back to the profile; a failed write is ignored.
+    void OnDestroy();
+
+    void OnSearchKwic();           // 32773 "検索KWIC(&S)"
+    void OnSearchGrep();           // 32787 "検索GREP(&G)"
+    void OnGaijiScan();            // 32774 "外字検索表示"
+    void OnVariantConvert();       // 32775 "異体字ベース変換"
+    void OnSearchFind();           // 32785, the FIND button
+    void OnSearchClip();           // 32779 "検索語CLIP(&R)"
+    void OnJumpTop();              // 32780 "ファイル先頭(&T)"
+    void OnJumpEnd();              // 32781 "ファイル末尾(&E)"
+    void OnJumpPrevious();         // 32782 "元の位置(&P)"
+    void OnJumpPosition();         // 32783 "指定位置(&A)"
+    void OnSearchDriveSettings();  // 32771 "検索ドライブ設定"
+    void OnSearchEnvSettings();    // 32772 "検索環境設定"
+
+    // Combo box 1012 of the search bar: a new entry selected enters that directory; gaining
+    // the focus opens the list.
+    void OnDirectorySelectionChange();
+    void OnDirectoryListFocus();
+
+    SearchSettings& Settings() { return settings_; }
+    long JumpOrigin() const { return jumpOrigin_; }
+    // The view's find memory, which the view's own find dialog forgets when it opens.
+    ViewFind& Find() { return find_; }
+
+private:
+    void StartNewResult();
+    void ReadSearchBar();
+    void ShowSearchEnded();
+    void ShowFileError();
+    void FillFileCombo();
+    void FillDirectoryList();
+    void SaveJumpOrigin();
+
+    FramePlatform platform_;
+    std::string profilePath_;
+    SearchSettings settings_;
+    long jumpOrigin_ = 1;
+    ResultBuffer result_;
+    FileField fileField_;
+    KwicSearch kwic_;
+    GrepSearch grep_;
+    ViewFind find_;
+};

@@ -1,0 +1,61 @@
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "dialogs/list_order.h"
+#include "frame/bar_text.h"
+#include "frame/main_frame.h"
+#include "frame/parent_directory.h"
+#include "search/file_field.h"
+
+namespace {
+
+constexpr std::string_view kFixedFilePatterns[] = {"*.txt", "*.db"};
+constexpr std::string_view kParentEntry = "[..]";
+
+}  // namespace
+
+void CMainFrame::FillFileCombo() {
+    std::vector<std::string> entries(std::begin(kFixedFilePatterns), std::end(kFixedFilePatterns));
+    SortLikeList(entries);
+    if (std::find(entries.begin(), entries.end(), settings_.FilePattern) != entries.end()) {
+        platform_.searchBar.SetFileEntries(entries, std::nullopt);
+        return;
+    }
+    entries.insert(entries.begin(), settings_.FilePattern);
+    platform_.searchBar.SetFileEntries(entries, 0);
+}
+
+void CMainFrame::FillDirectoryList() {
+    std::vector<std::string> entries;
+    if (ParentDirectory(settings_.SearchPath) != settings_.SearchPath) entries.emplace_back(kParentEntry);
+    // A directory that cannot be listed still offers the way up.
+    for (const DirectoryEntry& entry : platform_.directories.List(settings_.SearchPath).entries) {
+        if (entry.kind == EntryKind::Directory && entry.hasCp932Name) entries.push_back("[" + entry.name + "]");
+    }
+    SortLikeList(entries);
+    platform_.searchBar.SetDirectoryEntries(entries);
+    platform_.searchBar.SetDirectoryLabel(settings_.SearchPath);
+}
+
+void CMainFrame::ReadSearchBar() {
+    settings_.SearchString = WholeCharsWithin(platform_.searchBar.KeyText(), kBarTextLimit);
+    settings_.FilePattern = WholeCharsWithin(platform_.searchBar.FileText(), kBarTextLimit);
+    // A directory is taken whole: a cut one would be another directory.
+    settings_.SearchPath = platform_.searchBar.DirectoryLabel();
+}
+
+void CMainFrame::OnDirectorySelectionChange() {
+    const std::string entry = platform_.searchBar.SelectedDirectoryEntry();
+    if (entry == kParentEntry) {
+        settings_.SearchPath = ParentDirectory(settings_.SearchPath);
+    } else if (entry.size() >= 2) {
+        settings_.SearchPath = JoinPath(settings_.SearchPath, std::string_view(entry).substr(1, entry.size() - 2));
+    } else {
+        return;  // nothing selected
+    }
+    platform_.messages.ShowMessage(entry, settings_.SearchPath);
+    FillDirectoryList();
+}
+
+void CMainFrame::OnDirectoryListFocus() { platform_.searchBar.OpenDirectoryList(); }

@@ -1,0 +1,49 @@
+#include "frame/bar_text.h"
+#include "frame/main_frame.h"
+#include "search/gaiji_scan.h"
+#include "search/grep_command.h"
+#include "search/texts.h"
+
+void CMainFrame::OnSearchKwic() {
+    platform_.cursor.ShowWaitCursor();
+    StartNewResult();
+    ReadSearchBar();
+    fileField_.SetSearchDirectory(settings_.SearchPath);
+    // Only the first name of the field is searched.
+    if (fileField_.SplitFileList(settings_.FilePattern) == 0 || fileField_.FileList().front().empty()) {
+        ShowFileError();
+        return;
+    }
+    kwic_.SearchKwicFile(settings_, JoinPath(fileField_.SearchDirectory(), fileField_.FileList().front()));
+    ShowSearchEnded();
+}
+
+void CMainFrame::OnSearchGrep() {
+    platform_.cursor.ShowWaitCursor();
+    StartNewResult();
+    ReadSearchBar();
+    if (RunGrepCommand(settings_, grep_, platform_.messages) == GrepCommandOutcome::NoFileName) {
+        ShowFileError();
+        return;
+    }
+    ShowSearchEnded();
+}
+
+void CMainFrame::OnGaijiScan() {
+    platform_.messages.ShowMessage(texts::kMsgGaijiScanStart, texts::kCaptionGaiji);
+    platform_.cursor.ShowWaitCursor();
+    StartNewResult();
+    settings_.SearchPath = platform_.searchBar.DirectoryLabel();
+    settings_.FilePattern = WholeCharsWithin(platform_.searchBar.FileText(), kBarTextLimit);
+    if (!ScanGaijiFile(GaijiFilePath(settings_.SearchPath, settings_.FilePattern), result_)) {
+        ShowFileError();
+        return;
+    }
+    platform_.cursor.ShowArrowCursor();
+    platform_.messages.ShowMessage(texts::kMsgGaijiScanEnded, kApplicationTitle);
+}
+
+void CMainFrame::OnVariantConvert() {
+    platform_.messages.ShowMessage(texts::kMsgVariantConvertStart, texts::kCaptionVariantConvert);
+    platform_.messages.ShowMessage(texts::kMsgNoSuchFeature, texts::kCaptionVariantConvert);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The controls of the search bar along the top of the main window, as the frame's commands
+// use them. All texts are CP932; a character that CP932 cannot write (typed by the user) is
+// given as the geta mark "〓". The bar keeps no data of its own: the settings do.
+//
+// Its notifications go to the frame: a selection change in the directory list (by mouse or by
+// keyboard) to CMainFrame::OnDirectorySelectionChange, the list gaining the focus to
+// CMainFrame::OnDirectoryListFocus. Nothing else in the bar is handled.
+class SearchBarControls {
+public:
+    virtual ~SearchBarControls() = default;
+
+    // --- edit 1000, the search key: one line of text
+    virtual std::string KeyText() const = 0;
+    virtual void SetKeyText(std::string_view text) = 0;
+
+    // --- combo box 1001, the file field: an editable text with a list of choices
+    virtual std::string FileText() const = 0;
+    // Replaces the list with entries, in the order given (the frame orders them), and makes
+    // the entry selected the text; with no selection the text is emptied.
+    virtual void SetFileEntries(const std::vector<std::string>& entries,
+                                std::optional<std::size_t> selected) = 0;
+
+    // --- label 1011, the directory of the searches as last listed
+    virtual std::string DirectoryLabel() const = 0;
+    virtual void SetDirectoryLabel(std::string_view text) = 0;
+
+    // --- combo box 1012, the directory list: "[..]" and "[name]" entries
+    // Replaces the list with entries, in the order given, and selects the first one without
+    // raising a selection-change notification. An empty list selects nothing.
+    virtual void SetDirectoryEntries(const std::vector<std::string>& entries) = 0;
+    // The entry now selected; empty when nothing is.
+    virtual std::string SelectedDirectoryEntry() const = 0;
+    // Opens the drop-down list.
+    virtual void OpenDirectoryList() = 0;
+};

@@ -1,0 +1,140 @@
+#include <string>
+
+#include "frame_fixture.h"
+
+namespace {
+
+using ui::Arrow;
+using ui::Box;
+using ui::Wait;
+
+const UiEvent kNotFound = Box("検索FIND    ", "見つかりません！");
+
+class FindTest : public FrameTest {
+protected:
+    // key at 0, 10 and 20 in a text of three lines. An occurrence is found only when it lies
+// wholly in the searched stretch.
+    void CreateWithText(std::string_view key) {
+        Create();
+        view().ShowResultText("key ab kk\r\nkey cd kk\r\nKEY ef kk\r\n");
+        settings().SearchString = key;
+        platform_.log.Clear();
+    }
+    // Presses FIND; the start of what is selected then, or -1 after the message.
+    long Press() {
+        platform_.log.Clear();
+        frame().OnSearchFind();
+        if (platform_.log.All() == std::vector<UiEvent>{Wait(), Arrow(), kNotFound}) return -1;
+        EXPECT_EQ(platform_.log.All(), (std::vector<UiEvent>{Wait(), Arrow()}));
+        return view().Selection().start;
+    }
+    std::vector<long> PressTimes(int times) {
+        std::vector<long> found;
+        for (int i = 0; i < times; ++i) found.push_back(Press());
+        return found;
+    }
+};
+
+TEST_F(FindTest, FromTheStartItStepsThroughTheTextAndNeverWraps) {
+    CreateWithText("key");
+    view().SetCaret(0);
+    EXPECT_EQ(PressTimes(5), (std::vector<long>{0, 10, 20, -1, -1}));
+    EXPECT_EQ(view().Selection(), (ResultTextView::TextRange{20, 23}));  // unchanged by a failed search
+}
+
+TEST_F(FindTest, FromTheMiddleItWrapsOnceUpToWhereItBegan) {
+    CreateWithText("key");
+    view().SetCaret(14);
+    EXPECT_EQ(PressTimes(5), (std::vector<long>{20, 0, 10, -1, -1}));
+}
+
+TEST_F(FindTest, ItSearchesForTheStoredKeyNotTheTypedOne) {
+    CreateWithText("cd");
+    bar().keyText = "ef";
+    EXPECT_EQ(Press(), 14);
+    EXPECT_EQ(view().SelectedText(), "cd");
+}
+
+TEST_F(FindTest, AKeyThatIsNotThereOrEmptyIsNotFound) {
+    for (const std::string key : {"zz", ""}) {
+        CreateWithText(key);
+        view().SetCaret(5);
+        EXPECT_EQ(PressTimes(2), (std::vector<long>{-1, -1})) << key;
+    }
+}
+
+TEST_F(FindTest, AnEmptyKeyDoesNotUseUpTheWrap) {
+    CreateWithText("");
+    view().SetCaret(14);
+    Press();
+    settings().SearchString = "key";
+    EXPECT_EQ(PressTimes(3), (std::vector<long>{20, 0, 10}));
+}
+
+// The memory belongs to the text it was made in: after the wrap a new result would otherwise
+// be searched only up to the old starting place.
+TEST_F(FindTest, ANewResultStartsTheFindMemoryAfresh) {
+    files_.Write("a.db", "key\nkey\nkey\n");
+    CreateWithBar(files_.Path(), "a.db", "key");
+    settings().SearchString = "key";
+    view().ShowResultText("xx key key\r\n");
+    view().SetCaret(6);
+    EXPECT_EQ(PressTimes(3), (std::vector<long>{7, 3, -1}));
+
+    frame().OnSearchKwic();
+    const long textLength = view().TextLength();
+    view().SetCaret(0);
+    std::vector<long> found = PressTimes(2);
+    EXPECT_EQ(found[0], 6);  // in the key header
+    EXPECT_GT(found[1], 6);
+    EXPECT_LT(found[1], textLength);
+}
+
+TEST_F(FindTest, TheViewsFindDialogMakesItForget) {
+    CreateWithText("key");
+    view().SetCaret(14);
+    EXPECT_EQ(PressTimes(4), (std::vector<long>{20, 0, 10, -1}));
+    frame().Find().Forget();
+    EXPECT_EQ(PressTimes(3), (std::vector<long>{20, 0, -1}));  // from the found 10 on
+}
+
+class ClipTest : public FrameTest {};
+
+TEST_F(ClipTest, TheBoxTakesTheClipboardAndTheKeyItsFirst19Bytes) {
+    const std::string kana = Sj("あ");
+    struct Case {
+        std::optional<std::string> clipboard;
+        std::string box;
+        std::string key;
+    } cases[] = {
+        {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrs"},
+        {"short", "short", "short"},
+        {std::string(18, 'a') + kana + "b", std::string(18, 'a') + kana + "b", std::string(18, 'a')},
+        {std::string(17, 'a') + kana + "b", std::string(17, 'a') + kana + "b", std::string(17, 'a') + kana},
+        {"first line\r\nsecond", "first line", "first line"},
+        {"", "", ""},
+        {std::nullopt, "", ""},
+    };
+    for (const Case& c : cases) {
+        Create();
+        bar().keyText = "typed";
+        platform_.clipboard.text = c.clipboard;
+        frame().OnSearchClip();
+        EXPECT_EQ(bar().keyText, c.box);
+        EXPECT_EQ(settings().SearchString, c.key);
+        EXPECT_TRUE(platform_.log.All().empty());
+    }
+}
+
+TEST_F(ClipTest, FindAfterClipLooksForTheKeyClipTook) {
+    Create();
+    view().ShowResultText("abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrsX\r\n");
+    platform_.clipboard.text = "abcdefghijklmnopqrstuvwxyz";
+    frame().OnSearchClip();
+    view().SetCaret(1);
+    platform_.log.Clear();
+    frame().OnSearchFind();
+    EXPECT_EQ(view().Selection(), (ResultTextView::TextRange{27, 46}));
+}
+
+}  // namespace

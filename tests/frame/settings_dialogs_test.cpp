@@ -1,0 +1,198 @@
+#include <string>
+
+#include "frame_fixture.h"
+
+namespace {
+
+class DriveSettingsTest : public FrameTest {
+protected:
+    void SetUp() override {
+        platform_.directories.Add("/", {"data", "home"});
+        platform_.directories.Add("/home/user", {"texts"});
+        Create("[Zanod]\nSearchPath=/home/user/texts\nCase=1\nSubDir=0\n");
+    }
+    void Answer(DialogScript<CSearchDriveDlg> script) { platform_.dialogs.drive.push_back(std::move(script)); }
+    static auto Choose(std::string_view entry) {
+        return script::Act([entry](CSearchDriveDlg& dialog) {
+            for (std::size_t i = 0; i < dialog.DriveEntries.size(); ++i) {
+                if (dialog.DriveEntries[i].entry == entry) dialog.SelectedDrive = i;
+            }
+            dialog.OnDriveSelectionChange();
+        });
+    }
+};
+
+TEST_F(DriveSettingsTest, OkWithoutAnotherDriveTakesOnlyTheFlags) {
+    std::optional<std::size_t> selected;
+    Answer({script::Act([&](CSearchDriveDlg& dialog) {
+                selected = dialog.SelectedDrive;
+                dialog.CaseChecked = !dialog.CaseChecked;
+                dialog.SubDirChecked = !dialog.SubDirChecked;
+            }),
+            script::Ok});
+    frame().OnSearchDriveSettings();
+    EXPECT_EQ(selected, 1u);  // the home directory, where the path lies
+    EXPECT_EQ(settings().SearchPath, "/home/user/texts");
+    EXPECT_EQ(settings().Case, 0);
+    EXPECT_EQ(settings().SubDir, 1);
+}
+
+TEST_F(DriveSettingsTest, AnotherDriveBecomesTheSearchPathAndIsListed) {
+    Answer({Choose("[-/-]"), script::Ok});
+    frame().OnSearchDriveSettings();
+    EXPECT_EQ(settings().SearchPath, "/");
+    EXPECT_EQ(bar().directoryLabel, "/");
+    EXPECT_EQ(bar().directoryEntries, (std::vector<std::string>{"[data]", "[home]"}));
+    EXPECT_EQ(platform_.log.All(), (std::vector<UiEvent>{ui::Dialog("CSearchDriveDlg")}));
+}
+
+TEST_F(DriveSettingsTest, ChoosingTheDriveBackGivesItsRoot) {
+    Answer({Choose("[-/-]"), Choose("[-/home/user-]"), script::Ok});
+    frame().OnSearchDriveSettings();
+    EXPECT_EQ(settings().SearchPath, "/home/user");
+    EXPECT_EQ(bar().directoryEntries, (std::vector<std::string>{"[..]", "[texts]"}));
+}
+
+TEST_F(DriveSettingsTest, CancelChangesNothing) {
+    Answer({Choose("[-/-]"), script::Act([](CSearchDriveDlg& dialog) { dialog.CaseChecked = false; }),
+            script::Cancel});
+    frame().OnSearchDriveSettings();
+    EXPECT_EQ(settings().SearchPath, "/home/user/texts");
+    EXPECT_EQ(settings().Case, 1);
+    EXPECT_EQ(settings().SubDir, 0);
+}
+
+// Where drives are letters, only the first character of the path tells the drive.
+TEST_F(DriveSettingsTest, WithDriveLettersTheFirstCharacterDecides) {
+    platform_.drives.letters = true;
+    platform_.drives.drives = {{"[-d-]", "d:\\"}, {"[-c-]", "c:\\"}, {"[-a-]", "a:\\"}};
+    struct Case {
+        std::string searchPath;
+        std::vector<std::string> choices;
+        std::size_t selectedAtOpening;
+        std::string after;
+    } cases[] = {
+        {"C:\\texts", {}, 1, "C:\\texts"},
+        {"c:\\texts", {"[-d-]", "[-c-]"}, 1, "c:\\texts"},
+        {"C:\\texts", {"[-d-]", "[-c-]"}, 1, "c:\\"},
+        {"C:\\texts", {"[-d-]"}, 1, "d:\\"},
+        {"", {}, 0, ""},
+        {"x:\\", {}, 0, "x:\\"},
+    };
+    for (const Case& c : cases) {
+        settings().SearchPath = c.searchPath;
+        std::optional<std::size_t> selected;
+        DialogScript<CSearchDriveDlg> answer{
+            script::Act([&](CSearchDriveDlg& dialog) { selected = dialog.SelectedDrive; })};
+        for (const std::string& choice : c.choices) answer.push_back(Choose(choice));
+        answer.push_back(script::Ok);
+        Answer(answer);
+        frame().OnSearchDriveSettings();
+        EXPECT_EQ(selected, c.selectedAtOpening) << c.searchPath;
+        EXPECT_EQ(settings().SearchPath, c.after) << c.searchPath;
+    }
+}
+
+class EnvSettingsTest : public FrameTest {
+protected:
+    void SetUp() override {
+        Create("[Zanod]\nDelimiter=\x81\x94\nKwicPosStart=\x81m\nKwicPosEnd=\x81n\nExceptStart=A\nExceptEnd=\n"
+               "ItaijiPath=/data/itaiji.txt\n");
+    }
+    void Answer(DialogScript<CSearchEnvDlg> script) { platform_.dialogs.env.push_back(std::move(script)); }
+    static auto ChooseOwnDelimiter(std::string_view typed) {
+        return script::Act([typed](CSearchEnvDlg& dialog) {
+            dialog.UseGrepDelimiterChecked = !dialog.UseGrepDelimiterChecked;
+            dialog.OnUseGrepDelimiterClicked();
+            dialog.GrepDelimiterBox.Type(typed);
+        });
+    }
+};
+
+TEST_F(EnvSettingsTest, OkAtOnceKeepsEverySettingAndResetsTheGrepMode) {
+    settings().UseGrepDelimiter = 1;
+    settings().GrepDelimiter = "\x81{";
+    settings().IgnoreBlanks = 1;
+    const SearchSettings before = settings();
+    CSearchEnvDlg opened;
+    Answer({script::Act([&](CSearchEnvDlg& dialog) { opened = dialog; }), script::Ok});
+
+    frame().OnSearchEnvSettings();
+
+    EXPECT_EQ(opened.DelimiterBox.text, "\x81\x94");
+    EXPECT_TRUE(opened.DelimiterBox.selected.has_value());
+    EXPECT_EQ(opened.ExceptStartBox.text, "A");  // typed once, not one of the items
+    EXPECT_FALSE(opened.ExceptStartBox.selected.has_value());
+    EXPECT_EQ(opened.ItaijiPathBox.text, "/data/itaiji.txt");
+    EXPECT_EQ(opened.GrepDelimiterBox.text, "");
+    EXPECT_FALSE(opened.GrepDelimiterBox.enabled);
+    EXPECT_TRUE(opened.NewlineDelimiterChecked);
+    EXPECT_FALSE(opened.UseGrepDelimiterChecked);
+    EXPECT_TRUE(opened.IgnoreBlanksChecked);
+    for (auto field : {&SearchSettings::Delimiter, &SearchSettings::KwicPosStart, &SearchSettings::KwicPosEnd,
+                       &SearchSettings::ExceptStart, &SearchSettings::ExceptEnd, &SearchSettings::ItaijiPath,
+                       &SearchSettings::GrepDelimiter}) {
+        EXPECT_EQ(settings().*field, before.*field);
+    }
+    EXPECT_EQ(settings().IgnoreBlanks, 1);
+    EXPECT_EQ(settings().UseGrepDelimiter, 0);
+    EXPECT_TRUE(platform_.log.All() == std::vector<UiEvent>{ui::Dialog("CSearchEnvDlg")});
+}
+
+TEST_F(EnvSettingsTest, AnOwnDelimiterIsTakenAndTheNextOpeningStartsInNewlineModeAgain) {
+    Answer({script::Act([](CSearchEnvDlg& dialog) {
+                dialog.UseGrepDelimiterChecked = true;
+                dialog.OnUseGrepDelimiterClicked();
+                for (std::size_t i = 0; i < dialog.GrepDelimiterBox.items.size(); ++i) {
+                    if (dialog.GrepDelimiterBox.items[i] == "\x81{") dialog.GrepDelimiterBox.Pick(i);  // ＋
+                }
+                dialog.KwicPosEndBox.Type("]]");
+                dialog.IgnoreBlanksChecked = true;
+            }),
+            script::Ok});
+    frame().OnSearchEnvSettings();
+    EXPECT_EQ(settings().UseGrepDelimiter, 1);
+    EXPECT_EQ(settings().GrepDelimiter, "\x81{");
+    EXPECT_EQ(settings().KwicPosEnd, "]]");
+    EXPECT_EQ(settings().IgnoreBlanks, 1);
+
+    CSearchEnvDlg opened;
+    Answer({script::Act([&](CSearchEnvDlg& dialog) { opened = dialog; }), script::Cancel});
+    frame().OnSearchEnvSettings();
+    EXPECT_TRUE(opened.NewlineDelimiterChecked);
+    EXPECT_FALSE(opened.UseGrepDelimiterChecked);
+    EXPECT_FALSE(opened.GrepDelimiterBox.enabled);
+    EXPECT_EQ(opened.GrepDelimiterBox.text, "");
+    EXPECT_EQ(settings().UseGrepDelimiter, 1);  // Cancel
+}
+
+TEST_F(EnvSettingsTest, AnOwnDelimiterLeftEmptyIsWarnedAboutAfterTheDialogClosed) {
+    settings().GrepDelimiter = "#";
+    Answer({ChooseOwnDelimiter(""), script::Ok});
+    frame().OnSearchEnvSettings();
+    EXPECT_EQ(platform_.log.All(), (std::vector<UiEvent>{ui::Dialog("CSearchEnvDlg"),
+                                                         ui::Box("検索Grep", "デリミタを指定してください")}));
+    EXPECT_EQ(settings().UseGrepDelimiter, 1);
+    EXPECT_EQ(settings().GrepDelimiter, "");
+    EXPECT_EQ(settings().ItaijiPath, "/data/itaiji.txt");
+}
+
+TEST_F(EnvSettingsTest, TheNewlineModeKeepsTheGrepDelimiterAsItWas) {
+    settings().GrepDelimiter = "#";
+    Answer({ChooseOwnDelimiter("%"), script::Act([](CSearchEnvDlg& dialog) { dialog.OnNewlineDelimiterClicked(); }),
+            script::Ok});
+    frame().OnSearchEnvSettings();
+    EXPECT_EQ(settings().UseGrepDelimiter, 0);
+    EXPECT_EQ(settings().GrepDelimiter, "#");
+}
+
+TEST_F(EnvSettingsTest, CancelAfterChangesLeavesEverySetting) {
+    Answer({ChooseOwnDelimiter("%"), script::Act([](CSearchEnvDlg& dialog) { dialog.DelimiterBox.Type("x"); }),
+            script::Cancel});
+    frame().OnSearchEnvSettings();
+    EXPECT_EQ(settings().Delimiter, "\x81\x94");
+    EXPECT_EQ(settings().UseGrepDelimiter, 0);
+    EXPECT_EQ(settings().GrepDelimiter, "");
+}
+
+}  // namespace
