@@ -13,6 +13,14 @@ PACKAGES=(
     ripgrep          # the benchmark's yardstick
     git
     time             # the benchmark's peak memory
+    libwxgtk3.2-dev  # the desktop program (wxWidgets with its styled-text control)
+    libgtk-3-dev     # the menu bar's command entries close their popup through GTK
+    fonts-ipafont-gothic  # IPAGothic and IPAPGothic, the Japanese faces the program shows
+    adwaita-icon-theme    # the toolbar's stock icons
+    xvfb             # the window tests' X server (xvfb-run)
+    xauth            # xvfb-run's display authority
+    xdotool          # the window tests' keyboard and mouse
+    imagemagick      # screenshots of the window (import)
 )
 
 installed() {

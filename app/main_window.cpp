@@ -1,0 +1,359 @@
+#include "app/main_window.h"
+
+#include <wx/artprov.h>
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+#include <wx/textentry.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
+
+#include "app/menu_bar.h"
+#include "app/search_bar.h"
+#include "app/startup_picture_wnd.h"
+#include "app/unbuilt_dialogs.h"
+#include "app/wx_command_id.h"
+#include "app/version_info_dlg.h"
+#include "app/zanod_view.h"
+#include "frame/profile.h"
+#include "platform/encoding.h"
+#include "platform/wx/wx_text.h"
+#include "res/accelerators_128.h"
+#include "res/resource_ids.h"
+#include "res/string_table.h"
+#include "res/tool_find.xpm"
+#include "res/tool_grep.xpm"
+#include "res/tool_kwic.xpm"
+#include "res/toolbar_128.h"
+#include "res/zanod.xpm"
+
+namespace {
+
+wxBitmap ToolBitmap(ToolImage image) {
+    const wxSize size(16, 16);
+    switch (image) {
+        case ToolImage::New: return wxArtProvider::GetBitmap(wxART_NEW, wxART_TOOLBAR, size);
+        case ToolImage::Open: return wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_TOOLBAR, size);
+        case ToolImage::Save: return wxArtProvider::GetBitmap(wxART_FILE_SAVE, wxART_TOOLBAR, size);
+        case ToolImage::Cut: return wxArtProvider::GetBitmap(wxART_CUT, wxART_TOOLBAR, size);
+        case ToolImage::Copy: return wxArtProvider::GetBitmap(wxART_COPY, wxART_TOOLBAR, size);
+        case ToolImage::Paste: return wxArtProvider::GetBitmap(wxART_PASTE, wxART_TOOLBAR, size);
+        case ToolImage::Print: return wxArtProvider::GetBitmap(wxART_PRINT, wxART_TOOLBAR, size);
+        case ToolImage::About: return wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_TOOLBAR, size);
+        case ToolImage::Kwic: return wxBitmap(tool_kwic_xpm);
+        case ToolImage::Find: return wxBitmap(tool_find_xpm);
+        case ToolImage::Grep: return wxBitmap(tool_grep_xpm);
+        case ToolImage::None: break;
+    }
+    return wxBitmap();
+}
+
+int KeyCodeOf(AccelKey key) {
+    switch (key) {
+        case AccelKey::N: return 'N';
+        case AccelKey::O: return 'O';
+        case AccelKey::S: return 'S';
+        case AccelKey::P: return 'P';
+        case AccelKey::Z: return 'Z';
+        case AccelKey::X: return 'X';
+        case AccelKey::C: return 'C';
+        case AccelKey::V: return 'V';
+        case AccelKey::Backspace: return WXK_BACK;
+        case AccelKey::Delete: return WXK_DELETE;
+        case AccelKey::Insert: return WXK_INSERT;
+        case AccelKey::F6: return WXK_F6;
+    }
+    return 0;
+}
+
+constexpr wxKeyCode kIndicatorKeys[] = {WXK_NONE, WXK_CAPITAL, WXK_NUMLOCK, WXK_SCROLL};
+
+}  // namespace
+
+CMainWindow::CMainWindow()
+    : wxFrame(nullptr, wxID_ANY, Utf8ToWx(strings::kAppTitle), wxDefaultPosition, wxSize(900, 640)),
+      messages_(this),
+      dialogs_(std::make_unique<UnbuiltDialogs>(this)) {
+    SetIcon(wxIcon(zanod_xpm));
+    wxMenu* fileMenu = nullptr;
+    SetMenuBar(BuildMainMenuBar(commandEntries_, fileMenu));
+    fileMenu_ = fileMenu;
+    BindCommandMenuEntries(*this, commandEntries_);
+    BuildToolbar();
+    BuildStatusBar();
+
+    searchBar_ = new CSearchBar(this, {[this] { frame_->OnDirectorySelectionChange(); },
+                                       [this] { frame_->OnDirectoryListFocus(); }});
+    view_ = new CZanodView(this);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(searchBar_, 0, wxEXPAND | wxBOTTOM, 2);
+    sizer->Add(view_, 1, wxEXPAND);
+    SetSizer(sizer);
+
+    doc_ = std::make_unique<CZanodDoc>(*view_);
+    frame_ = std::make_unique<CMainFrame>(
+        FramePlatform{messages_, cursor_, *view_, *searchBar_, clipboard_, directories_, program_, drives_, *dialogs_},
+        UserProfilePath());
+    recent_.Load(ProfileFile::Load(UserProfilePath()));
+
+    BuildAccelerators();
+    BindCommands();
+    RebuildRecentMenu();
+    UpdateTitle();
+    Bind(wxEVT_CLOSE_WINDOW, &CMainWindow::OnClose, this);
+    Bind(wxEVT_IDLE, &CMainWindow::OnIdle, this);
+}
+
+CMainWindow::~CMainWindow() = default;
+
+void CMainWindow::OnCreated() { frame_->OnCreate(); }
+
+void CMainWindow::BuildToolbar() {
+    wxToolBar* toolbar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
+    toolbar->SetToolBitmapSize(wxSize(16, 16));
+    for (const ToolSpec& tool : MainToolbar()) {
+        if (tool.command == 0) {
+            toolbar->AddSeparator();
+            continue;
+        }
+        const CommandPrompt prompt = PromptOf(tool.command);
+        toolbar->AddTool(WxCommandId(tool.command), "", ToolBitmap(tool.image), Utf8ToWx(prompt.tooltip),
+                         wxITEM_NORMAL);
+        toolbar->SetToolLongHelp(WxCommandId(tool.command), Utf8ToWx(prompt.prompt));
+    }
+    toolbar->Realize();
+}
+
+void CMainWindow::BuildStatusBar() {
+    wxStatusBar* bar = CreateStatusBar(1 + static_cast<int>(strings::kIndicators.size()));
+    int widths[1 + strings::kIndicators.size()] = {-1};
+    for (std::size_t i = 0; i < strings::kIndicators.size(); ++i) {
+        widths[i + 1] = bar->GetTextExtent(Utf8ToWx(strings::kIndicators[i])).x + 12;
+    }
+    bar->SetStatusWidths(static_cast<int>(std::size(widths)), widths);
+    SetStatusBarPane(0);
+    SetStatusText(Utf8ToWx(strings::kIdle), 0);
+}
+
+void CMainWindow::BuildAccelerators() {
+    std::vector<wxAcceleratorEntry> entries;
+    for (const AcceleratorSpec& spec : MainAccelerators()) {
+        const int flags = (spec.ctrl ? wxACCEL_CTRL : 0) | (spec.shift ? wxACCEL_SHIFT : 0) |
+                          (spec.alt ? wxACCEL_ALT : 0);
+        entries.emplace_back(flags, KeyCodeOf(spec.key), WxCommandId(spec.command));
+    }
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
+}
+
+void CMainWindow::BindFrameCommand(int command, void (CMainFrame::*handler)()) {
+    Bind(wxEVT_MENU, [this, handler](wxCommandEvent&) { ((*frame_).*handler)(); }, WxCommandId(command));
+}
+
+void CMainWindow::BindCommands() {
+    BindFrameCommand(ids::kSearchKwic, &CMainFrame::OnSearchKwic);
+    BindFrameCommand(ids::kGaijiScan, &CMainFrame::OnGaijiScan);
+    BindFrameCommand(ids::kVariantConvert, &CMainFrame::OnVariantConvert);
+    BindFrameCommand(ids::kSearchDrive, &CMainFrame::OnSearchDriveSettings);
+    BindFrameCommand(ids::kSearchEnv, &CMainFrame::OnSearchEnvSettings);
+    BindFrameCommand(ids::kKeyFromClipboard, &CMainFrame::OnSearchClip);
+    BindFrameCommand(ids::kJumpEnd, &CMainFrame::OnJumpEnd);
+    BindFrameCommand(ids::kJumpTo, &CMainFrame::OnJumpPosition);
+    BindFrameCommand(ids::kJumpBack, &CMainFrame::OnJumpPrevious);
+    BindFrameCommand(ids::kJumpTop, &CMainFrame::OnJumpTop);
+    BindFrameCommand(ids::kFindResult, &CMainFrame::OnSearchFind);
+    BindFrameCommand(ids::kSearchGrep, &CMainFrame::OnSearchGrep);
+
+    const auto on = [this](int command, auto action) {
+        Bind(wxEVT_MENU, [action](wxCommandEvent&) { action(); }, WxCommandId(command));
+    };
+    on(ids::kFileNew, [this] { OnNew(); });
+    on(ids::kFileOpen, [this] { OnOpen(); });
+    on(ids::kFileSave, [this] { OnSave(); });
+    on(ids::kFileSaveAs, [this] { OnSaveAs(); });
+    on(ids::kAppExit, [this] { Close(); });
+    on(ids::kAppAbout, [this] { OnAbout(); });
+    on(ids::kViewToolbar, [this] { ToggleBar(GetToolBar(), ids::kViewToolbar); });
+    on(ids::kViewStatusBar, [this] { ToggleBar(GetStatusBar(), ids::kViewStatusBar); });
+    on(ids::kNextPane, [this] { OnNextPane(); });
+    on(ids::kPrevPane, [this] { OnNextPane(); });
+    for (const int command : {ids::kEditUndo, ids::kEditCut, ids::kEditCopy, ids::kEditPaste}) {
+        on(command, [this, command] { OnEdit(command); });
+    }
+    for (int index = 0; index < RecentFiles::kSize; ++index) {
+        on(ids::kFileMruFirst + index, [this, index] { OnRecentFile(index); });
+    }
+}
+
+void CMainWindow::OnEdit(int command) {
+    // The edit commands work where the keyboard is: the search bar's boxes or the view.
+    wxWindow* focus = FindFocus();
+    wxTextEntry* entry = focus == view_ ? nullptr : dynamic_cast<wxTextEntry*>(focus);
+    if (entry == nullptr) {
+        if (auto* combo = focus ? dynamic_cast<wxTextEntry*>(focus->GetParent()) : nullptr) entry = combo;
+    }
+    if (entry != nullptr) {
+        switch (command) {
+            case ids::kEditUndo: entry->Undo(); break;
+            case ids::kEditCut: entry->Cut(); break;
+            case ids::kEditCopy: entry->Copy(); break;
+            case ids::kEditPaste: entry->Paste(); break;
+        }
+        return;
+    }
+    switch (command) {
+        case ids::kEditUndo: view_->Undo(); break;
+        case ids::kEditCut: view_->Cut(); break;
+        case ids::kEditCopy: view_->Copy(); break;
+        case ids::kEditPaste: view_->Paste(); break;
+    }
+}
+
+void CMainWindow::OnNextPane() {
+    // Two panes: the search bar and the view.
+    if (FindFocus() == view_) {
+        searchBar_->SetFocus();
+        searchBar_->NavigateIn();
+    } else {
+        view_->SetFocus();
+    }
+}
+
+void CMainWindow::ToggleBar(wxWindow* bar, int command) {
+    if (bar == nullptr) return;
+    bar->Show(!bar->IsShown());
+    GetMenuBar()->Check(WxCommandId(command), bar->IsShown());
+    SendSizeEvent();
+}
+
+void CMainWindow::OnIdle(wxIdleEvent& event) {
+    event.Skip();
+    wxStatusBar* bar = GetStatusBar();
+    if (bar == nullptr) return;
+    for (std::size_t i = 0; i < strings::kIndicators.size(); ++i) {
+        // The kana lock has no state the toolkit can read; its pane stays blank.
+        const bool on = kIndicatorKeys[i] != WXK_NONE && wxGetKeyState(kIndicatorKeys[i]);
+        if (on == indicatorsOn_[i]) continue;
+        indicatorsOn_[i] = on;
+        bar->SetStatusText(on ? Utf8ToWx(strings::kIndicators[i]) : wxString(), static_cast<int>(i + 1));
+    }
+}
+
+void CMainWindow::OnAbout() {
+    CVersionInfoDlg dialog(this);
+    dialog.ShowModal();
+}
+
+bool CMainWindow::SaveModified() {
+    if (!doc_->IsModified()) return true;
+    wxMessageDialog ask(this, wxString::Format(Utf8ToWx("%s への変更を保存しますか?"), doc_->Title()),
+                        Utf8ToWx(strings::kAppTitle), wxYES_NO | wxCANCEL | wxICON_EXCLAMATION);
+    switch (ask.ShowModal()) {
+        case wxID_YES: return OnSave();
+        case wxID_NO: return true;
+        default: return false;
+    }
+}
+
+void CMainWindow::OnNew() {
+    if (!SaveModified()) return;
+    doc_->OnNewDocument();
+    UpdateTitle();
+}
+
+void CMainWindow::OnOpen() {
+    if (!SaveModified()) return;
+    wxFileDialog dialog(this, Utf8ToWx("開く"), "", "", Utf8ToWx(strings::kAllFilesFilter) + "|*",
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() == wxID_OK) OpenDocument(dialog.GetPath());
+}
+
+bool CMainWindow::OpenDocument(const wxString& path) {
+    wxString note;
+    const bool opened = doc_->OnOpenDocument(path, note);
+    if (opened) {
+        RememberFile(path);
+        UpdateTitle();
+    } else {
+        recent_.Remove(std::string(path.utf8_str()));
+        RebuildRecentMenu();
+    }
+    if (!note.empty()) ShowProgramMessage(this, std::string(note.utf8_str()), "");
+    return opened;
+}
+
+void CMainWindow::OnRecentFile(int index) {
+    if (static_cast<std::size_t>(index) >= recent_.Paths().size()) return;
+    const wxString path = wxString::FromUTF8(recent_.Paths()[static_cast<std::size_t>(index)]);
+    if (SaveModified()) OpenDocument(path);
+}
+
+bool CMainWindow::OnSave() {
+    if (doc_->PathName().empty()) return OnSaveAs();
+    return SaveTo(doc_->PathName());
+}
+
+bool CMainWindow::OnSaveAs() {
+    wxFileDialog dialog(this, Utf8ToWx("名前を付けて保存"), "", doc_->PathName().empty() ? wxString() : doc_->Title(),
+                        Utf8ToWx(strings::kAllFilesFilter) + "|*", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    return SaveTo(dialog.GetPath());
+}
+
+bool CMainWindow::SaveTo(const wxString& path) {
+    wxString error;
+    if (!doc_->OnSaveDocument(path, error)) {
+        ShowProgramMessage(this, std::string(error.utf8_str()), "");
+        return false;
+    }
+    RememberFile(path);
+    UpdateTitle();
+    return true;
+}
+
+void CMainWindow::RememberFile(const wxString& path) {
+    recent_.Add(std::string(path.utf8_str()));
+    RebuildRecentMenu();
+}
+
+void CMainWindow::RebuildRecentMenu() {
+    int position = 0;
+    const int first = WxCommandId(ids::kFileMruFirst);
+    for (int id = first; id < first + RecentFiles::kSize; ++id) {
+        size_t found = 0;
+        if (fileMenu_->FindChildItem(id, &found) == nullptr) continue;
+        position = static_cast<int>(found);
+        fileMenu_->Destroy(id);
+    }
+    const auto& paths = recent_.Paths();
+    if (paths.empty()) {
+        fileMenu_->Insert(position, first, Utf8ToWx("最新のﾌｧｲﾙ"));
+        fileMenu_->Enable(first, false);
+        return;
+    }
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        wxString label = wxString::FromUTF8(paths[i]);
+        label.Replace("&", "&&");
+        fileMenu_->Insert(position + i, first + static_cast<int>(i),
+                          wxString::Format("&%zu %s", i + 1, label), Utf8ToWx("この文書を開く"));
+    }
+}
+
+void CMainWindow::UpdateTitle() {
+    SetTitle(doc_->Title() + " - " + Utf8ToWx(strings::kAppTitle));
+}
+
+void CMainWindow::OnClose(wxCloseEvent& event) {
+    if (event.CanVeto() && !SaveModified()) {
+        event.Veto();
+        return;
+    }
+    CStartupPictureWnd::CloseSplash();
+    frame_->OnDestroy();
+    // The settings are in the profile now; the recent files go in beside them.
+    const std::string profilePath = UserProfilePath();
+    ProfileFile profile = ProfileFile::Load(profilePath);
+    recent_.Save(profile);
+    profile.Save(profilePath);
+    Destroy();
+}

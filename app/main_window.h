@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include <wx/frame.h>
+
+#include "app/recent_files.h"
+#include "app/zanod_doc.h"
+#include "frame/main_frame.h"
+#include "frame/system_services.h"
+#include "platform/directory_lister.h"
+#include "platform/wx/wx_message_box.h"
+#include "platform/wx/wx_services.h"
+
+class CSearchBar;
+class CZanodView;
+class wxMenu;
+class UnbuiltDialogs;
+
+// The main window: menu 128, accelerators, toolbar, status bar, the search bar and the view,
+// with every command wired to the frame's logic (CMainFrame), the document or the view.
+class CMainWindow final : public wxFrame {
+public:
+    CMainWindow();
+    ~CMainWindow() override;
+
+    // Loads the settings into the search bar.
+    void OnCreated();
+    // False with a message shown when the file cannot be opened.
+    bool OpenDocument(const wxString& path);
+
+private:
+    void BuildToolbar();
+    void BuildStatusBar();
+    void BuildAccelerators();
+    void BindCommands();
+    void BindFrameCommand(int command, void (CMainFrame::*handler)());
+
+    void OnNew();
+    void OnOpen();
+    bool OnSave();
+    bool OnSaveAs();
+    void OnRecentFile(int index);
+    void OnClose(wxCloseEvent& event);
+    void OnAbout();
+    void OnEdit(int command);
+    void OnNextPane();
+    void ToggleBar(wxWindow* bar, int command);
+    void OnIdle(wxIdleEvent& event);
+
+    // Asks whether to save a changed document; false when the user cancels.
+    bool SaveModified();
+    bool SaveTo(const wxString& path);
+    void UpdateTitle();
+    void RememberFile(const wxString& path);
+    void RebuildRecentMenu();
+
+    CSearchBar* searchBar_ = nullptr;
+    CZanodView* view_ = nullptr;
+    wxMenu* fileMenu_ = nullptr;
+    std::map<wxMenu*, int> commandEntries_;
+    bool indicatorsOn_[4] = {};
+
+    WxMessageBox messages_;
+    WxCursor cursor_;
+    WxClipboard clipboard_;
+    SystemDirectoryLister directories_;
+    SystemProgramLocation program_;
+    SystemDriveList drives_;
+    std::unique_ptr<UnbuiltDialogs> dialogs_;
+    std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<CZanodDoc> doc_;
+    RecentFiles recent_;
+};

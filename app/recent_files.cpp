@@ -1,0 +1,45 @@
+#include "app/recent_files.h"
+
+#include <algorithm>
+
+#include "frame/profile.h"
+#include "platform/encoding.h"
+#include "platform/native_path.h"
+
+namespace {
+
+constexpr std::string_view kSection = "Recent File List";
+
+std::string KeyOf(int number) { return "File" + std::to_string(number); }
+
+}  // namespace
+
+void RecentFiles::Load(const ProfileFile& profile) {
+    paths_.clear();
+    for (int number = 1; number <= kSize; ++number) {
+        const auto value = profile.GetString(kSection, KeyOf(number));
+        if (value && !value->empty()) paths_.push_back(NativePath(*value));
+    }
+}
+
+void RecentFiles::Save(ProfileFile& profile) const {
+    // A path that CP932 cannot write is left out rather than written changed.
+    std::vector<std::string> values;
+    for (const std::string& path : paths_) {
+        if (auto cp932 = Utf8ToCp932(path)) values.push_back(*std::move(cp932));
+    }
+    for (int number = 1; number <= kSize; ++number) {
+        const auto index = static_cast<std::size_t>(number - 1);
+        profile.SetString(kSection, KeyOf(number), index < values.size() ? values[index] : "");
+    }
+}
+
+void RecentFiles::Add(const std::string& nativePath) {
+    Remove(nativePath);
+    paths_.insert(paths_.begin(), nativePath);
+    if (paths_.size() > kSize) paths_.resize(kSize);
+}
+
+void RecentFiles::Remove(const std::string& nativePath) {
+    paths_.erase(std::remove(paths_.begin(), paths_.end(), nativePath), paths_.end());
+}

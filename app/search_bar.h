@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+
+#include <wx/combobox.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "platform/search_bar_controls.h"
+
+// The search bar, dialog 134: a strip of controls laid out from the template's dialog units.
+class CSearchBar final : public wxPanel, public SearchBarControls {
+public:
+    struct Handlers {
+        std::function<void()> directorySelected;
+        std::function<void()> directoryListFocused;
+    };
+
+    CSearchBar(wxWindow* parent, Handlers handlers);
+
+    std::string KeyText() const override;
+    void SetKeyText(std::string_view text) override;
+    std::string FileText() const override;
+    void SetFileEntries(const std::vector<std::string>& entries, std::optional<std::size_t> selected) override;
+    std::string DirectoryLabel() const override;
+    void SetDirectoryLabel(std::string_view text) override;
+    void SetDirectoryEntries(const std::vector<std::string>& entries) override;
+    std::string SelectedDirectoryEntry() const override;
+    void OpenDirectoryList() override;
+
+private:
+    void OnDirectoryFocus(wxFocusEvent& event);
+
+    Handlers handlers_;
+    wxTextCtrl* key_ = nullptr;
+    wxComboBox* file_ = nullptr;
+    wxStaticText* directory_ = nullptr;
+    wxComboBox* directories_ = nullptr;
+    // The list takes the focus back when it closes; that return is no new visit.
+    bool closingList_ = false;
+};

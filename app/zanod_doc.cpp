@@ -1,0 +1,51 @@
+#include "app/zanod_doc.h"
+
+#include <wx/filename.h>
+
+#include "app/zanod_view.h"
+#include "frame/file_bytes.h"
+#include "platform/encoding.h"
+#include "platform/wx/wx_text.h"
+#include "res/string_table.h"
+
+void CZanodDoc::OnNewDocument() {
+    view_.SetDocumentText("");
+    path_.clear();
+}
+
+bool CZanodDoc::OnOpenDocument(const wxString& path, wxString& error) {
+    const std::optional<std::string> bytes = ReadFileBytes(std::string(path.utf8_str()));
+    if (!bytes) {
+        error = wxString::Format(Utf8ToWx("%s を開けません."), path);
+        return false;
+    }
+    view_.SetDocumentText(*bytes);
+    path_ = path;
+    // The text is shown all the same; the user is told that a save would not give it back.
+    if (Utf8ToCp932(Cp932ToUtf8(*bytes)) != *bytes) {
+        error = Utf8ToWx("このﾌｧｲﾙには CP932 の文字でないﾊﾞｲﾄがあり, 〓 として表示しています.\n"
+                         "保存すると, そのﾊﾞｲﾄは 〓 として書かれます.");
+    }
+    return true;
+}
+
+bool CZanodDoc::OnSaveDocument(const wxString& path, wxString& error) {
+    const std::optional<std::string> bytes = Utf8ToCp932(view_.DocumentUtf8());
+    if (!bytes) {
+        error = Utf8ToWx("CP932 で書けない文字があるため, 保存できません.");
+        return false;
+    }
+    if (!ReplaceFileBytes(std::string(path.utf8_str()), *bytes)) {
+        error = wxString::Format(Utf8ToWx("%s に保存できません."), path);
+        return false;
+    }
+    path_ = path;
+    view_.MarkDocumentSaved();
+    return true;
+}
+
+wxString CZanodDoc::Title() const {
+    return path_.empty() ? Utf8ToWx(strings::kUntitled) : wxFileName(path_).GetFullName();
+}
+
+bool CZanodDoc::IsModified() const { return view_.IsDocumentModified(); }

@@ -1,0 +1,171 @@
+#include "app/zanod_view.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/encoding.h"
+#include "platform/wx/font_faces.h"
+#include "platform/wx/wx_text.h"
+
+namespace {
+
+constexpr int kViewPointSize = 10;
+
+}  // namespace
+
+CZanodView::CZanodView(wxWindow* parent)
+    : wxStyledTextCtrl(parent, wxID_ANY),
+      refresh_(*this, [] { return std::chrono::steady_clock::now(); }) {
+    const wxFont font = JapaneseFont(kFixedGothic, kViewPointSize);
+    StyleSetFont(wxSTC_STYLE_DEFAULT, const_cast<wxFont&>(font));
+    StyleClearAll();
+    SetWrapMode(wxSTC_WRAP_CHAR);
+    SetEOLMode(wxSTC_EOL_CRLF);
+    SetMarginWidth(1, 0);
+    SetUseHorizontalScrollBar(false);
+    Bind(wxEVT_STC_MODIFIED, &CZanodView::OnModified, this);
+}
+
+void CZanodView::SetDocumentText(std::string_view cp932) {
+    WriteUtf8(Cp932ToUtf8(cp932), true);
+    EmptyUndoBuffer();
+    SetSavePoint();
+    GotoPos(0);
+}
+
+std::string CZanodView::DocumentUtf8() const {
+    FinishResult();
+    auto& self = Self();
+    const int length = self.GetLength();
+    if (length == 0) return {};
+    const wxCharBuffer bytes = self.GetTextRangeRaw(0, length);
+    return std::string(bytes.data(), static_cast<std::size_t>(length));
+}
+
+void CZanodView::ShowResultText(std::string_view text) { refresh_.Show(text); }
+
+void CZanodView::FinishResult() const {
+    if (refresh_.Pending()) Self().refresh_.Finish();
+}
+
+void CZanodView::ReplaceText(std::string_view text) { WriteUtf8(Cp932ToUtf8(text), true); }
+
+void CZanodView::AppendText(std::string_view text) { WriteUtf8(Cp932ToUtf8(text), false); }
+
+void CZanodView::WriteUtf8(const std::string& utf8, bool replace) {
+    // A search's writes are not the user's edits: no undo, and the document stays unmodified,
+    // as it was after the last write.
+    const bool wasModified = GetModify();
+    writing_ = true;
+    SetUndoCollection(false);
+    if (replace) ClearAll();
+    AppendTextRaw(utf8.data(), static_cast<int>(utf8.size()));
+    SetUndoCollection(true);
+    EmptyUndoBuffer();
+    if (!wasModified) SetSavePoint();
+    writing_ = false;
+    editedSinceWritten_ = false;
+}
+
+void CZanodView::Repaint() {
+    if (GetParent()) GetParent()->Update();
+    Update();
+}
+
+void CZanodView::ScheduleFinish() {
+    CallAfter([this] { refresh_.Finish(); });
+}
+
+void CZanodView::OnModified(wxStyledTextEvent& event) {
+    if (!writing_ && (event.GetModificationType() & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT))) {
+        editedSinceWritten_ = true;
+    }
+    event.Skip();
+}
+
+long CZanodView::ToCharacter(int bytePosition) const {
+    return Self().CountCharacters(0, bytePosition);
+}
+
+int CZanodView::ToByte(long character) const {
+    if (character <= 0) return 0;
+    const int byte = Self().PositionRelative(0, static_cast<int>(character));
+    // Past the end Scintilla answers 0.
+    return byte == 0 ? Self().GetLength() : byte;
+}
+
+ResultTextView::TextRange CZanodView::Selection() const {
+    FinishResult();
+    return {ToCharacter(Self().GetSelectionStart()), ToCharacter(Self().GetSelectionEnd())};
+}
+
+void CZanodView::Select(TextRange range) {
+    FinishResult();
+    SetSelection(ToByte(range.start), ToByte(range.end));
+    EnsureCaretVisible();
+}
+
+long CZanodView::TextLength() const {
+    FinishResult();
+    return ToCharacter(Self().GetLength());
+}
+
+std::optional<ResultTextView::TextRange> CZanodView::FindInRange(std::string_view text, long from,
+                                                                 long to) const {
+    FinishResult();
+    if (text.empty()) return std::nullopt;
+    auto& self = Self();
+    const int start = ToByte(from);
+    const int end = ToByte(to);
+    if (start >= end) return std::nullopt;
+    self.SetTargetStart(start);
+    self.SetTargetEnd(end);
+    self.SetSearchFlags(0);  // letters regardless of case, not only whole words
+    const int found = self.SearchInTarget(Cp932ToWx(text));
+    if (found < 0) return std::nullopt;
+    return TextRange{ToCharacter(found), ToCharacter(self.GetTargetEnd())};
+}
+
+long CZanodView::CaretLine() const {
+    FinishResult();
+    auto& self = Self();
+    const int position = self.GetSelectionStart();
+    const int docLine = self.LineFromPosition(position);
+    const int firstSubline = self.VisibleFromDocLine(docLine);
+    const int lineHeight = std::max(1, self.TextHeight(docLine));
+    const int offset =
+        self.PointFromPosition(position).y - self.PointFromPosition(self.PositionFromLine(docLine)).y;
+    return firstSubline + offset / lineHeight;
+}
+
+long CZanodView::LineStart(long line) const {
+    FinishResult();
+    auto& self = Self();
+    if (line < 0 || line >= LineCount()) return -1;
+    const int docLine = self.DocLineFromVisible(static_cast<int>(line));
+    const int subline = static_cast<int>(line) - self.VisibleFromDocLine(docLine);
+    int position = self.PositionFromLine(docLine);
+    if (subline > 0) {
+        // The first position whose display row is that subline.
+        const int lineEnd = self.GetLineEndPosition(docLine);
+        const int rowHeight = std::max(1, self.TextHeight(docLine));
+        const int top = self.PointFromPosition(position).y;
+        while (position < lineEnd && (self.PointFromPosition(position).y - top) / rowHeight < subline) {
+            position = self.PositionAfter(position);
+        }
+    }
+    return ToCharacter(position);
+}
+
+long CZanodView::LineCount() const {
+    FinishResult();
+    auto& self = Self();
+    const int lastDocLine = self.GetLineCount() - 1;
+    return self.VisibleFromDocLine(lastDocLine) + std::max(1, self.WrapCount(lastDocLine));
+}
+
+void CZanodView::PlaceCaret(long position) {
+    FinishResult();
+    const int byte = position < 0 ? GetLength() : ToByte(position);
+    GotoPos(std::min(byte, GetLength()));
+}

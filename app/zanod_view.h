@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <wx/stc/stc.h>
+
+#include "app/result_refresh.h"
+#include "platform/result_text_view.h"
+
+// The view: the whole client area of the main window is one styled-text control that shows the
+// document's text. It wraps long lines, so lines are counted as they are shown. Positions are
+// characters. Text comes and goes as CP932.
+class CZanodView final : public wxStyledTextCtrl, public ResultTextView, private ResultRefresh::Target {
+public:
+    explicit CZanodView(wxWindow* parent);
+
+    // The document's side: the text as CP932, and whether the user changed it since it was
+    // set or saved.
+    void SetDocumentText(std::string_view cp932);
+    // The text as UTF-8 bytes exactly as the control holds them (no zero byte is lost).
+    std::string DocumentUtf8() const;
+    bool IsDocumentModified() const { return GetModify(); }
+    void MarkDocumentSaved() { SetSavePoint(); }
+
+    // ResultView: the growing result. Written into the control at most once per interval and
+    // once more when the command has returned.
+    void ShowResultText(std::string_view text) override;
+    // Writes a result still pending; everything that reads the text calls it first.
+    void FinishResult() const;
+
+    // ResultTextView
+    TextRange Selection() const override;
+    void Select(TextRange range) override;
+    long TextLength() const override;
+    std::optional<TextRange> FindInRange(std::string_view text, long from, long to) const override;
+    long CaretLine() const override;
+    long LineStart(long line) const override;
+    long LineCount() const override;
+    void PlaceCaret(long position) override;
+
+private:
+    // ResultRefresh::Target
+    void ReplaceText(std::string_view text) override;
+    void AppendText(std::string_view text) override;
+    bool EditedSinceWritten() const override { return editedSinceWritten_; }
+    void Repaint() override;
+    void ScheduleFinish() override;
+
+    // The control's getters are not const; reading through them changes nothing.
+    CZanodView& Self() const { return const_cast<CZanodView&>(*this); }
+    void WriteUtf8(const std::string& utf8, bool replace);
+    long ToCharacter(int bytePosition) const;
+    int ToByte(long character) const;
+    void OnModified(wxStyledTextEvent& event);
+
+    ResultRefresh refresh_;
+    bool writing_ = false;
+    bool editedSinceWritten_ = false;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+// The numbers of the program's commands, controls and resources. The framework's commands keep
+// the numbers they have always had, so a profile, a test or a Windows build can name them alike.
+namespace ids {
+
+// Commands of the framework
+inline constexpr int kFileNew = 57600;
+inline constexpr int kFileOpen = 57601;
+inline constexpr int kFileSave = 57603;
+inline constexpr int kFileSaveAs = 57604;
+inline constexpr int kFilePrintSetup = 57606;
+inline constexpr int kFilePrint = 57607;
+inline constexpr int kFilePrintDirect = 57608;
+inline constexpr int kFilePrintPreview = 57609;
+inline constexpr int kFileMruFirst = 57616;  // the recent files follow on from here
+inline constexpr int kEditCopy = 57634;
+inline constexpr int kEditCut = 57635;
+inline constexpr int kEditFind = 57636;
+inline constexpr int kEditPaste = 57637;
+inline constexpr int kEditUndo = 57643;
+inline constexpr int kAppAbout = 57664;
+inline constexpr int kAppExit = 57665;
+inline constexpr int kNextPane = 57680;
+inline constexpr int kPrevPane = 57681;
+inline constexpr int kViewToolbar = 59392;
+inline constexpr int kViewStatusBar = 59393;
+
+// Commands of the program
+inline constexpr int kSearchDrive = 32771;
+inline constexpr int kSearchEnv = 32772;
+inline constexpr int kSearchKwic = 32773;
+inline constexpr int kGaijiScan = 32774;
+inline constexpr int kVariantConvert = 32775;
+inline constexpr int kKeyFromClipboard = 32779;
+inline constexpr int kJumpTop = 32780;
+inline constexpr int kJumpEnd = 32781;
+inline constexpr int kJumpBack = 32782;
+inline constexpr int kJumpTo = 32783;
+inline constexpr int kEmptyEntry = 32784;
+inline constexpr int kFindResult = 32785;
+inline constexpr int kSearchGrep = 32787;
+
+// Controls of the search bar, dialog 134
+inline constexpr int kSearchBar = 134;
+inline constexpr int kKeyEdit = 1000;
+inline constexpr int kFileCombo = 1001;
+inline constexpr int kDirectoryLabel = 1011;
+inline constexpr int kDirectoryCombo = 1012;
+
+}  // namespace ids

@@ -1,0 +1,43 @@
+#include "app/recent_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "frame/profile.h"
+
+namespace {
+
+TEST(RecentFiles, NewestFirstAtMostFourAndKeptInTheProfile) {
+    RecentFiles recent;
+    for (const char* path : {"/a", "/b", "/c", "/d", "/e", "/c"}) recent.Add(path);
+    EXPECT_EQ(recent.Paths(), (std::vector<std::string>{"/c", "/e", "/d", "/b"}));
+
+    const auto file = std::filesystem::temp_directory_path() / "zanod-recent-test.ini";
+    ProfileFile profile = ProfileFile::Load(file.string());
+    profile.SetString("Zanod", "SearchString", "x");
+    recent.Save(profile);
+    ASSERT_TRUE(profile.Save(file.string()));
+
+    const ProfileFile reread = ProfileFile::Load(file.string());
+    EXPECT_EQ(reread.GetString("Recent File List", "File1"), "/c");
+    EXPECT_EQ(reread.GetString("Recent File List", "File4"), "/b");
+    EXPECT_EQ(reread.GetString("Zanod", "SearchString"), "x");
+    RecentFiles loaded;
+    loaded.Load(reread);
+    EXPECT_EQ(loaded.Paths(), recent.Paths());
+    std::filesystem::remove(file);
+}
+
+TEST(RecentFiles, JapanesePathsAreCp932InTheProfile) {
+    RecentFiles recent;
+    recent.Add("/資料/国.txt");
+    ProfileFile profile = ProfileFile::Load("/nonexistent/zanod.ini");
+    recent.Save(profile);
+    EXPECT_EQ(profile.GetString("Recent File List", "File1"), "/\x8e\x91\x97\xbf/\x8d\x91.txt");
+    RecentFiles loaded;
+    loaded.Load(profile);
+    EXPECT_EQ(loaded.Paths(), recent.Paths());
+}
+
+}  // namespace

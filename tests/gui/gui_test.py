@@ -1,0 +1,133 @@
+"""The desktop program in a real window: searches from the menu and the keyboard, the results
+read back through File > Save As, the message boxes, the profile written at exit and the splash
+screen. Run under xvfb-run; see CMakeLists.txt."""
+
+import argparse
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from zanod_window import ZanodWindow, wait_for
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "scripts"))
+from sample_profile import sample_profile as make_sample_profile  # noqa: E402
+
+ARGS = None
+KEY_GAKU = "学"
+
+
+def sample_profile(key=""):
+    """The sample's profile with the search bar on the sample and key as the search key."""
+    return make_sample_profile(key, ARGS.data)
+
+
+def cli_kwic(profile, key):
+    with tempfile.NamedTemporaryFile(suffix=".ini") as file:
+        file.write(profile)
+        file.flush()
+        return subprocess.run([ARGS.cli, "kwic", "--profile", file.name, "--encoding", "cp932", "--key",
+                               key.encode("cp932"), str(ARGS.data / "sample.db")],
+                              capture_output=True, check=True).stdout
+
+
+class WindowTest(unittest.TestCase):
+    def start(self, profile, args=("--embedding",)):
+        window = ZanodWindow(ARGS.program, profile, args, ARGS.artifacts)
+        self.addCleanup(window.cleanup)
+        return window
+
+
+class SearchTest(WindowTest):
+    def test_kwic_by_mnemonic_shows_the_engines_result(self):
+        profile = sample_profile(KEY_GAKU)
+        window = self.start(profile)
+        window.focus_main()
+        window.keys("alt+s")  # the menu-bar entry "検索KWIC(&S)" is a command itself
+        window.answer_message(1)
+        self.assertEqual(window.messages(), ["zanod: 検索を終了しました."])
+        window.screenshot("kwic")
+        saved = window.dir / "result.txt"
+        window.save_as(saved)
+        self.assertEqual(saved.read_bytes(), cli_kwic(profile, KEY_GAKU))
+        self.assertEqual(window.close(), 0)
+
+    def test_key_typed_into_the_bar_is_searched_and_kept_in_the_profile(self):
+        window = self.start(sample_profile())
+        window.focus_main()
+        window.type("國")  # the key box has the focus when the window opens
+        window.keys("alt+s")
+        window.answer_message(1)
+        saved = window.dir / "result.txt"
+        window.save_as(saved)
+        self.assertEqual(saved.read_bytes(), cli_kwic(sample_profile(), "國"))
+        self.assertEqual(window.close(), 0)
+        self.assertIn(b"SearchString=" + "國".encode("cp932") + b"\r\n", window.profile.read_bytes())
+
+    def test_menu_commands_answer_with_their_message_boxes(self):
+        # Each: the keys that choose the command, then the message boxes in order.
+        cases = [
+            (["alt+g"], ["zanod: 検索を終了しました."]),
+            (["alt+d", "Down", "Down", "Return"], ["外字検索: 外字検索の実行", "zanod: 外字検索を終了しました."]),
+        ]
+        for keys, expected in cases:
+            with self.subTest(keys=keys):
+                window = self.start(sample_profile(KEY_GAKU))
+                window.focus_main()
+                window.keys(*keys)
+                for count in range(1, len(expected) + 1):
+                    window.answer_message(count)
+                self.assertEqual(window.messages(), expected)
+                window.close()
+
+
+class DocumentTest(WindowTest):
+    def test_open_and_save_give_back_every_byte(self):
+        # Kanji, kana, half-width kana, user-defined characters (F040, F9FC), CR LF and a bare LF.
+        original = "検索ｶﾅ\r\n".encode("cp932") + b"\xf0\x40\xf9\xfc\n" + b"abc\x5c\r\n"
+        source = pathlib.Path(tempfile.mkdtemp()) / "in.txt"
+        source.write_bytes(original)
+        window = self.start(sample_profile(), ("--embedding", str(source)))
+        saved = window.dir / "out.txt"
+        window.save_as(saved)
+        self.assertEqual(saved.read_bytes(), original)
+        window.close()
+
+
+class SplashTest(WindowTest):
+    def test_a_key_press_closes_the_splash_and_still_reaches_the_window(self):
+        window = self.start(sample_profile(), ())
+        wait_for(window.splash, "the splash screen")
+        window.focus_main()
+        window.type("学")
+        wait_for(lambda: window.splash() is None, "the splash screen to close")
+        window.keys("alt+s")
+        window.answer_message(1)
+        window.close()
+        self.assertIn(b"SearchString=" + KEY_GAKU.encode("cp932") + b"\r\n", window.profile.read_bytes())
+
+    def test_the_splash_closes_by_itself(self):
+        window = self.start(sample_profile(), ())
+        wait_for(window.splash, "the splash screen")
+        window.screenshot("splash")
+        wait_for(lambda: window.splash() is None, "the splash screen to close by itself")
+        self.assertEqual(window.close(), 0)
+
+    def test_no_splash_when_started_embedded(self):
+        window = self.start(sample_profile(), ("--embedding",))
+        window.focus_main()
+        window.keys("alt+s")
+        window.answer_message(1)  # by then a splash would have been shown
+        self.assertIsNone(window.splash())
+        window.close()
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--cli", required=True)
+    parser.add_argument("--data", required=True, type=pathlib.Path)
+    parser.add_argument("--artifacts")
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0], *rest])

@@ -1,0 +1,149 @@
+"""Drives the real zanod window under an X server (xvfb-run) as a user would, with xdotool.
+
+There is no window manager: windows are found by the program's process id and by their size,
+since their titles are not Latin-1. The message boxes are real; what they said is read back from
+the program's message log ($ZANOD_MESSAGE_LOG)."""
+
+import os
+import pathlib
+import shutil
+import subprocess
+import tempfile
+import time
+
+TIMEOUT = 120.0  # seconds; a slow machine only waits longer, no test depends on speed
+
+
+def wait_for(condition, what, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.1)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
+
+
+def _quietly(attempt):
+    try:
+        return attempt()
+    except AssertionError:
+        return False
+
+
+class ZanodWindow:
+    def __init__(self, program, profile_bytes, args=(), artifacts=None):
+        self.dir = pathlib.Path(tempfile.mkdtemp(prefix="zanod-gui-"))
+        self.profile = self.dir / "zanod.ini"
+        self.profile.write_bytes(profile_bytes)
+        self.log = self.dir / "messages.log"
+        self.artifacts = artifacts
+        env = dict(os.environ, ZANOD_PROFILE=str(self.profile), ZANOD_MESSAGE_LOG=str(self.log))
+        self.process = subprocess.Popen([program, *args], env=env, cwd=self.dir)
+        self.main = wait_for(lambda: self.window_of_size(lambda w, h: w >= 600), "the main window")
+
+    # --- windows
+
+    def windows(self):
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                                capture_output=True, text=True)
+        found = []
+        for line in result.stdout.split():
+            geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", line],
+                                      capture_output=True, text=True).stdout
+            fields = dict(item.split("=", 1) for item in geometry.split() if "=" in item)
+            if "WIDTH" in fields:
+                found.append((line, int(fields["WIDTH"]), int(fields["HEIGHT"])))
+        return found
+
+    def window_of_size(self, test):
+        for window, width, height in self.windows():
+            if test(width, height):
+                return window
+        return None
+
+    def splash(self):
+        return self.window_of_size(lambda w, h: (w, h) == (589, 349))
+
+    def focus_main(self):
+        xdotool("windowfocus", "--sync", self.main)
+
+    def window_name(self, window):
+        return xdotool("getwindowname", window).strip()
+
+    # --- input
+
+    def keys(self, *names):
+        for name in names:
+            xdotool("key", "--clearmodifiers", name)
+
+    def type(self, text):
+        xdotool("type", "--delay", "50", text)
+
+    # --- what the user saw
+
+    def messages(self):
+        if not self.log.exists():
+            return []
+        return self.log.read_text(encoding="utf-8").splitlines()
+
+    def wait_message(self, count):
+        return wait_for(lambda: len(self.messages()) >= count and self.messages(), f"message {count}")
+
+    def answer_message(self, count):
+        """Waits for the count-th message box and presses its OK button by the keyboard."""
+        self.wait_message(count)
+        box = wait_for(lambda: self.window_of_size(lambda w, h: w < 600 and (w, h) != (589, 349)),
+                       "the message box")
+        xdotool("windowfocus", "--sync", box)
+        self.keys("Return")
+        wait_for(lambda: box not in [w for w, _, _ in self.windows()], "the message box to close")
+
+    def new_window(self, before, what):
+        return wait_for(lambda: next((w for w, _, _ in self.windows() if w not in before), None), what)
+
+    def menu(self, mnemonic, *keys):
+        """Opens a menu by its mnemonic, waits for its popup, then presses the keys."""
+        self.focus_main()
+        before = {w for w, _, _ in self.windows()}
+        self.keys("alt+" + mnemonic)
+        self.new_window(before, "the menu")
+        self.keys(*keys)
+
+    def save_as(self, path):
+        """File > Save As, the path typed into the file chooser."""
+        before = {w for w, _, _ in self.windows()}
+        self.menu("f", "a")
+        chooser = self.new_window(before | {w for w, width, _ in self.windows() if width < 300},
+                                  "the file chooser")
+        # The chooser may not have its name box ready when it maps: type again until it takes.
+        def typed():
+            xdotool("windowfocus", "--sync", chooser)
+            self.keys("ctrl+a")
+            self.type(str(path))
+            self.keys("Return")
+            return wait_for(lambda: pathlib.Path(path).exists(), "the file", timeout=10.0) \
+                if chooser in [w for w, _, _ in self.windows()] else pathlib.Path(path).exists()
+        wait_for(lambda: _quietly(typed), f"{path} to be written")
+        wait_for(lambda: chooser not in [w for w, _, _ in self.windows()], "the file chooser to close")
+
+    def screenshot(self, name):
+        if self.artifacts:
+            os.makedirs(self.artifacts, exist_ok=True)
+            subprocess.run(["import", "-window", "root", os.path.join(self.artifacts, name + ".png")],
+                           check=False, capture_output=True)
+
+    def close(self):
+        """File > Exit; returns the exit status."""
+        self.menu("f", "x")
+        return self.process.wait(timeout=TIMEOUT)
+
+    def cleanup(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.dir, ignore_errors=True)
