@@ -9,10 +9,12 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include "app/dialogs/wx_dialog_runner.h"
+#include "app/find/view_find_dialog.h"
 #include "app/menu_bar.h"
+#include "app/printing/view_printing.h"
 #include "app/search_bar.h"
 #include "app/startup_picture_wnd.h"
-#include "app/unbuilt_dialogs.h"
 #include "app/wx_command_id.h"
 #include "app/version_info_dlg.h"
 #include "app/zanod_view.h"
@@ -74,7 +76,7 @@ constexpr wxKeyCode kIndicatorKeys[] = {WXK_NONE, WXK_CAPITAL, WXK_NUMLOCK, WXK_
 CMainWindow::CMainWindow()
     : wxFrame(nullptr, wxID_ANY, Utf8ToWx(strings::kAppTitle), wxDefaultPosition, wxSize(900, 640)),
       messages_(this),
-      dialogs_(std::make_unique<UnbuiltDialogs>(this)) {
+      dialogs_(std::make_unique<WxDialogRunner>(this)) {
     SetIcon(wxIcon(zanod_xpm));
     wxMenu* fileMenu = nullptr;
     SetMenuBar(BuildMainMenuBar(commandEntries_, fileMenu));
@@ -147,7 +149,7 @@ void CMainWindow::BuildAccelerators() {
 }
 
 void CMainWindow::BindFrameCommand(int command, void (CMainFrame::*handler)()) {
-    Bind(wxEVT_MENU, [this, handler](wxCommandEvent&) { ((*frame_).*handler)(); }, WxCommandId(command));
+    BindCommand(*this, command, [this, handler] { ((*frame_).*handler)(); });
 }
 
 void CMainWindow::BindCommands() {
@@ -163,10 +165,10 @@ void CMainWindow::BindCommands() {
     BindFrameCommand(ids::kJumpTop, &CMainFrame::OnJumpTop);
     BindFrameCommand(ids::kFindResult, &CMainFrame::OnSearchFind);
     BindFrameCommand(ids::kSearchGrep, &CMainFrame::OnSearchGrep);
+    BindPrintCommands(*this, *view_);
+    BindFindDialogCommand(*this, *view_, *view_, frame_->Find());
 
-    const auto on = [this](int command, auto action) {
-        Bind(wxEVT_MENU, [action](wxCommandEvent&) { action(); }, WxCommandId(command));
-    };
+    const auto on = [this](int command, auto action) { BindCommand(*this, command, action); };
     on(ids::kFileNew, [this] { OnNew(); });
     on(ids::kFileOpen, [this] { OnOpen(); });
     on(ids::kFileSave, [this] { OnSave(); });

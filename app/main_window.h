@@ -17,7 +17,7 @@
 class CSearchBar;
 class CZanodView;
 class wxMenu;
-class UnbuiltDialogs;
+class WxDialogRunner;
 
 // The main window: menu 128, accelerators, toolbar, status bar, the search bar and the view,
 // with every command wired to the frame's logic (CMainFrame), the document or the view.
@@ -69,7 +69,7 @@ private:
     SystemDirectoryLister directories_;
     SystemProgramLocation program_;
     SystemDriveList drives_;
-    std::unique_ptr<UnbuiltDialogs> dialogs_;
+    std::unique_ptr<WxDialogRunner> dialogs_;
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<CZanodDoc> doc_;
     RecentFiles recent_;

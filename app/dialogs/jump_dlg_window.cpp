@@ -1,0 +1,72 @@
+#include "app/dialogs/jump_dlg_window.h"
+
+#include <wx/button.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include "dialogs/jump_dlg.h"
+#include "platform/wx/wx_text.h"
+
+namespace {
+
+constexpr int kLineRadio = 1013;
+constexpr int kCharacterRadio = 1014;
+constexpr int kNumberEdit = 1015;
+
+}  // namespace
+
+CJumpDlgWindow::CJumpDlgWindow(wxWindow* parent, CJumpDlg& dialog)
+    : CTemplateDialog(parent, "ジャンプ先指定", 150, 75), dialog_(dialog) {
+    AddButton(wxID_OK, "OK", {82, 8, 50, 14});
+    AddButton(wxID_CANCEL, "ｷｬﾝｾﾙ", {82, 28, 50, 14});
+    lineRadio_ = AddRadioButton(kLineRadio, "行数指定", {16, 12, 48, 10}, true);
+    characterRadio_ = AddRadioButton(kCharacterRadio, "文字数指定", {16, 28, 48, 10}, false);
+    number_ = AddEdit(kNumberEdit, {16, 48, 46, 14});
+
+    Bind(wxEVT_INIT_DIALOG, &CJumpDlgWindow::OnInit, this);
+    Bind(wxEVT_BUTTON, &CJumpDlgWindow::OnOK, this, wxID_OK);
+    BindRadio(lineRadio_, &CJumpDlg::OnLineRadio);
+    BindRadio(characterRadio_, &CJumpDlg::OnCharacterRadio);
+}
+
+void CJumpDlgWindow::BindRadio(wxRadioButton* radio, void (CJumpDlg::*handler)()) {
+    const auto choose = [this, handler] {
+        (dialog_.*handler)();
+        ShowCount();
+        FocusNumberIfAsked();
+    };
+    radio->Bind(wxEVT_RADIOBUTTON, [choose](wxCommandEvent&) { choose(); });
+    // A click on the option that is already on changes nothing the toolkit reports, yet it too
+    // sends the focus back to the number.
+    radio->Bind(wxEVT_LEFT_UP, [this, choose](wxMouseEvent& event) {
+        event.Skip();
+        CallAfter(choose);
+    });
+}
+
+void CJumpDlgWindow::OnInit(wxInitDialogEvent&) {
+    dialog_.OnInitDialog();
+    number_->ChangeValue(Cp932ToWx(dialog_.NumberText));
+    ShowCount();
+    FocusNumberIfAsked();
+}
+
+void CJumpDlgWindow::OnOK(wxCommandEvent&) {
+    dialog_.NumberText = WxToCp932WithGeta(number_->GetValue());
+    if (dialog_.OnOK()) {
+        EndModal(wxID_OK);
+        return;
+    }
+    FocusNumberIfAsked();
+}
+
+void CJumpDlgWindow::ShowCount() {
+    lineRadio_->SetValue(dialog_.LineRadioOn);
+    characterRadio_->SetValue(dialog_.CharacterRadioOn);
+}
+
+void CJumpDlgWindow::FocusNumberIfAsked() {
+    if (!dialog_.TakeNumberFocusRequest()) return;
+    number_->SetFocus();
+    number_->SelectAll();
+}

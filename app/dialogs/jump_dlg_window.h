@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/dialogs/template_dialog.h"
+
+class CJumpDlg;
+
+// The window of dialog 146, "ジャンプ先指定", over its logic.
+class CJumpDlgWindow final : public CTemplateDialog {
+public:
+    CJumpDlgWindow(wxWindow* parent, CJumpDlg& dialog);
+
+private:
+    void OnInit(wxInitDialogEvent& event);
+    void OnOK(wxCommandEvent& event);
+    void ShowCount();
+    // Puts the focus in edit 1015 with its whole text selected when the logic asked for it.
+    void FocusNumberIfAsked();
+    void BindRadio(wxRadioButton* radio, void (CJumpDlg::*handler)());
+
+    CJumpDlg& dialog_;
+    wxRadioButton* lineRadio_;
+    wxRadioButton* characterRadio_;
+    wxTextCtrl* number_;
+};

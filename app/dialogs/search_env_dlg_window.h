@@ -1,0 +1,28 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "app/dialogs/template_dialog.h"
+
+class CSearchEnvDlg;
+struct ComboBoxState;
+
+// The window of dialog 138, "検索環境設定", over its logic.
+class CSearchEnvDlgWindow final : public CTemplateDialog {
+public:
+    CSearchEnvDlgWindow(wxWindow* parent, CSearchEnvDlg& dialog);
+
+private:
+    wxComboBox* AddStateComboBox(int id, Box box, ComboBoxState& state);
+    void OnInit(wxInitDialogEvent& event);
+    void OnOK(wxCommandEvent& event);
+    void ShowGrepDelimiterMode();
+
+    CSearchEnvDlg& dialog_;
+    std::vector<std::pair<wxComboBox*, ComboBoxState*>> boxes_;
+    wxComboBox* grepDelimiter_;
+    wxCheckBox* newlineDelimiter_;
+    wxCheckBox* useGrepDelimiter_;
+    wxCheckBox* ignoreBlanks_;
+};

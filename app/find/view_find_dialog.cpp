@@ -1,0 +1,60 @@
+#include "app/find/view_find_dialog.h"
+
+#include <memory>
+
+#include <wx/utils.h>
+
+#include "app/wx_command_id.h"
+#include "platform/wx/wx_text.h"
+#include "res/resource_ids.h"
+
+namespace {
+
+// The view's find knows neither case nor whole words nor a way up.
+constexpr int kDialogStyle = wxFR_NOUPDOWN | wxFR_NOMATCHCASE | wxFR_NOWHOLEWORD;
+
+}  // namespace
+
+CViewFindDialog::CViewFindDialog(wxStyledTextCtrl& control, ResultTextView& view, ViewFind& find)
+    : control_(control), view_(view), find_(find), data_(wxFR_DOWN) {}
+
+void CViewFindDialog::Open() {
+    find_.Forget();
+    const wxString selected = control_.GetSelectedText();
+    if (!selected.empty() && !selected.Contains("\n") && !selected.Contains("\r")) data_.SetFindString(selected);
+    if (dialog_ != nullptr) {
+        dialog_->Raise();
+        return;
+    }
+    dialog_ = new wxFindReplaceDialog(wxGetTopLevelParent(&control_), &data_, Utf8ToWx("検索"), kDialogStyle);
+    dialog_->Bind(wxEVT_FIND, &CViewFindDialog::OnFind, this);
+    dialog_->Bind(wxEVT_FIND_NEXT, &CViewFindDialog::OnFind, this);
+    dialog_->Bind(wxEVT_FIND_CLOSE, &CViewFindDialog::OnClose, this);
+    dialog_->Show();
+}
+
+bool CViewFindDialog::FindNext(const wxString& text) {
+    const std::optional<std::string> cp932 = WxToCp932(text);
+    bool found = false;
+    {
+        wxBusyCursor wait;
+        found = cp932 && find_.FindText(view_, *cp932);
+    }
+    if (!found) {
+        find_.Forget();
+        wxBell();
+    }
+    return found;
+}
+
+void CViewFindDialog::OnFind(wxFindDialogEvent& event) { FindNext(event.GetFindString()); }
+
+void CViewFindDialog::OnClose(wxFindDialogEvent&) {
+    dialog_->Destroy();
+    dialog_ = nullptr;
+}
+
+void BindFindDialogCommand(wxWindow& owner, wxStyledTextCtrl& control, ResultTextView& view, ViewFind& find) {
+    const auto dialog = std::make_shared<CViewFindDialog>(control, view, find);
+    BindCommand(owner, ids::kEditFind, [dialog] { dialog->Open(); });
+}

@@ -1,0 +1,129 @@
+"""The real zanod window (tests/gui/zanod_window.py) with what the dialog, find, jump and print
+tests add: the program's own dialogs found as new windows, their controls clicked where their
+templates place them, the toolbar's buttons found by their pictures, and the text of the view
+read back through File > Save As."""
+
+import argparse
+import pathlib
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "gui"))
+
+from zanod_window import ZanodWindow, wait_for, xdotool  # noqa: E402
+
+RES = pathlib.Path(__file__).resolve().parent.parent.parent / "res"
+
+
+def read_xpm(path):
+    """The pixels of an XPM picture: rows of (r, g, b), None where it is transparent."""
+    text = path.read_text()
+    strings = [part.split('"')[1] for part in text.split("\n") if part.startswith('"')]
+    width, height, colours, per_pixel = (int(v) for v in strings[0].split()[:4])
+    palette = {}
+    for entry in strings[1:1 + colours]:
+        key, value = entry[:per_pixel], entry[per_pixel:].split()[-1]
+        palette[key] = None if value.lower() == "none" else tuple(int(value[i:i + 2], 16) for i in (1, 3, 5))
+    rows = strings[1 + colours:1 + colours + height]
+    return [[palette[row[i:i + per_pixel]] for i in range(0, width * per_pixel, per_pixel)] for row in rows]
+
+
+def screenshot_pixels(window):
+    """The window's pixels as rows of (r, g, b)."""
+    ppm = subprocess.run(["import", "-window", window, "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout
+    fields = ppm.split(maxsplit=4)
+    width, height = int(fields[1]), int(fields[2])
+    data = fields[4]
+    return [[tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)]
+            for y in range(height)]
+
+
+def find_picture(pixels, picture, top_rows):
+    """The top-left corner of the picture among the first rows of the pixels, or None."""
+    opaque = [(x, y, colour) for y, row in enumerate(picture) for x, colour in enumerate(row) if colour]
+    height = len(picture)
+    width = len(picture[0])
+    for top in range(min(top_rows, len(pixels) - height)):
+        for left in range(len(pixels[0]) - width):
+            if all(pixels[top + y][left + x] == colour for x, y, colour in opaque):
+                return left, top
+    return None
+
+
+class DesktopWindow(ZanodWindow):
+    def __init__(self, *args):
+        super().__init__(*args)
+        self._tools = {}  # the toolbar buttons' centres by their pictures
+
+    def others(self):
+        return {w for w, _, _ in self.windows()}
+
+    def open_window(self, what, *menu_keys):
+        """Chooses a menu entry, waits for the window it opens and gives it the keyboard."""
+        before = self.others()
+        self.menu(*menu_keys)
+        window = wait_for(lambda: next((w for w in self.others() if w not in before and not self.is_menu(w)), None),
+                          what)
+        xdotool("windowfocus", "--sync", window)
+        return window
+
+    @staticmethod
+    def is_menu(window):
+        """The menu's popup shows first and closes once an entry is chosen."""
+        types = subprocess.run(["xprop", "-id", window, "_NET_WM_WINDOW_TYPE"], capture_output=True, text=True)
+        return "MENU" in types.stdout
+
+    def wait_closed(self, window):
+        wait_for(lambda: window not in self.others(), "the window to close")
+
+    def size(self, window):
+        return next((w, h) for win, w, h in self.windows() if win == window)
+
+    def click_unit(self, window, template, x, y):
+        """Clicks the point (x, y), in dialog units, of a dialog whose template is template
+        (width, height) units."""
+        width, height = self.size(window)
+        xdotool("windowfocus", "--sync", window)
+        xdotool("mousemove", "--window", window, str(round(x * width / template[0])),
+                str(round(y * height / template[1])))
+        xdotool("click", "1")
+
+    def click_tool(self, picture_name):
+        """Clicks the toolbar button that shows res/picture_name."""
+        if picture_name not in self._tools:
+            picture = read_xpm(RES / picture_name)
+            corner = wait_for(lambda: find_picture(screenshot_pixels(self.main), picture, 80),
+                              f"the toolbar button {picture_name}")
+            self._tools[picture_name] = (corner[0] + len(picture[0]) // 2, corner[1] + len(picture) // 2)
+        x, y = self._tools[picture_name]
+        xdotool("mousemove", "--window", self.main, str(x), str(y))
+        xdotool("click", "1")
+
+    def answer_message_over(self, count, *covered):
+        """Waits for the count-th message box, which stands over the main window and the
+        covered windows, and presses its OK button by the keyboard."""
+        self.wait_message(count)
+        box = wait_for(lambda: next((w for w in self.others() if w != self.main and w not in covered), None),
+                       "the message box")
+        xdotool("windowfocus", "--sync", box)
+        self.keys("Return")
+        self.wait_closed(box)
+
+    def view_text(self):
+        """The view's text, saved through File > Save As, as the program wrote it (CP932)."""
+        saved = self.dir / f"view-{len(list(self.dir.glob('view-*')))}.txt"
+        self.save_as(saved)
+        return saved.read_bytes()
+
+
+def main(module):
+    """Runs the tests of a module with the paths of the programs and the sample data given on
+    the command line, in its ARGS."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--cli", required=True)
+    parser.add_argument("--data", required=True, type=pathlib.Path)
+    parser.add_argument("--artifacts")
+    module.ARGS, rest = parser.parse_known_args()
+    unittest.main(module=module, argv=[sys.argv[0], *rest])

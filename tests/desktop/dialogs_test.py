@@ -1,0 +1,193 @@
+"""Dialogs 146, 136 and 138 in the real window: opened from their menu entries, worked with the
+keyboard and the mouse, closed with OK or Cancel; the settings seen in the searches that follow
+and in the profile written at exit. Run under xvfb-run; see CMakeLists.txt."""
+
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from desktop_window import DesktopWindow, main
+
+ARGS = None
+JUMP = (150, 75)  # the templates' sizes in dialog units
+DRIVE = (187, 93)
+ENV = (187, 283)
+
+
+def profile(*lines):
+    data = ARGS.data
+    base = [b"[Zanod]", b"SearchString=" + "学".encode("cp932"), b"FilePattern=sample.db",
+            b"SearchPath=" + str(data).encode(), b"ItaijiPath=" + str(data / "itaiji.txt").encode()]
+    return b"\r\n".join(base + [line.encode("cp932") for line in lines]) + b"\r\n"
+
+
+def profile_value(window, key):
+    for line in window.profile.read_bytes().split(b"\r\n"):
+        if line.startswith(key.encode() + b"="):
+            return line.split(b"=", 1)[1].decode("cp932")
+    return None
+
+
+def cli_grep(*options):
+    with tempfile.NamedTemporaryFile(suffix=".ini") as file:
+        file.write(profile())
+        file.flush()
+        return subprocess.run([ARGS.cli, "grep", "--profile", file.name, "--encoding", "utf-8", "--key", "学",
+                               "--dir", str(ARGS.data), *options, "sample.db"], capture_output=True, check=True).stdout
+
+
+class WindowTest(unittest.TestCase):
+    def start(self, profile_bytes, *documents):
+        window = DesktopWindow(ARGS.program, profile_bytes, ("--embedding", *documents), ARGS.artifacts)
+        self.addCleanup(window.cleanup)
+        return window
+
+    def document(self, text):
+        path = pathlib.Path(tempfile.mkdtemp()) / "doc.txt"
+        path.write_bytes(text.encode("cp932"))
+        self.addCleanup(lambda: path.unlink())
+        return str(path)
+
+    def marked(self, window, mark="#"):
+        """Types the mark at the view's caret and gives the view's text back."""
+        window.focus_main()
+        window.keys("F6")  # from the search bar, where the keyboard is after a dialog, to the view
+        window.type(mark)
+        return window.view_text().decode("cp932")
+
+
+class JumpDialogTest(WindowTest):
+    WRAPPED = "あ" * 1000 + "\r\n" + "第二行\r\n"
+
+    def jump_to_line(self, line):
+        window = self.start(profile(), self.document(self.WRAPPED))
+        dialog = window.open_window("dialog 146", "j", "a")
+        window.type(str(line))  # the number's "1" is selected: typing replaces it
+        window.keys("Return")   # the default button, OK
+        window.wait_closed(dialog)
+        text = self.marked(window)
+        window.close()
+        return text.index("#")
+
+    def test_lines_are_the_lines_the_view_shows(self):
+        row = self.jump_to_line(2)  # the first text line's second display line
+        self.assertTrue(0 < row < 1000, row)
+        self.assertEqual(self.jump_to_line(3), 2 * row)
+        # After the rows of the first text line comes the second text line.
+        self.assertEqual(self.jump_to_line(-(-1000 // row) + 1), self.WRAPPED.index("第"))
+
+    def test_characters_count_a_line_end_as_two_and_a_kanji_as_one(self):
+        window = self.start(profile(), self.document("ab\r\n学c\r\n"))
+        dialog = window.open_window("dialog 146", "j", "a")
+        window.click_unit(dialog, JUMP, 20, 33)  # radio 1014 "文字数指定": the number is selected again
+        window.type("6")
+        window.click_unit(dialog, JUMP, 107, 15)  # OK
+        window.wait_closed(dialog)
+        self.assertEqual(self.marked(window), "ab\r\n学#c\r\n")
+        window.close()
+
+    def test_a_wrong_number_keeps_the_dialog_open_and_cancel_changes_nothing(self):
+        window = self.start(profile(), self.document("abc\r\ndef\r\n"))
+        dialog = window.open_window("dialog 146", "j", "a")
+        window.type("x")
+        window.keys("Return")
+        window.answer_message_over(1, dialog)
+        self.assertEqual(window.messages(), ["zanod: 整数を入力してください。"])
+        window.type("0")  # the field is selected again: the 0 replaces the x
+        window.keys("Return")
+        window.type("2")
+        window.keys("Escape")
+        window.wait_closed(dialog)
+        self.assertEqual(window.messages(), ["zanod: 整数を入力してください。"])
+        # The caret did not move, and the jump origin is still the frame's first one.
+        window.focus_main()
+        window.menu("j", "p")
+        self.assertEqual(self.marked(window), "a#bc\r\ndef\r\n")
+        window.close()
+
+
+class SearchDriveDialogTest(WindowTest):
+    def test_ok_takes_the_flags_and_the_chosen_drive(self):
+        window = self.start(profile("Case=0", "SubDir=0"))
+        dialog = window.open_window("dialog 136", "d", "Return")
+        window.click_unit(dialog, DRIVE, 20, 14)  # check 1003 by the mouse
+        window.keys("Tab", "space")  # and the next one, 1004, by the keyboard
+        window.click_unit(dialog, DRIVE, 83, 69)  # the drive list's button
+        window.keys("Down", "Return")  # from [-/-] to the home drive
+        window.click_unit(dialog, DRIVE, 155, 14)  # OK
+        window.wait_closed(dialog)
+        self.assertEqual(window.close(), 0)
+        self.assertEqual(profile_value(window, "SubDir"), "1")
+        self.assertEqual(profile_value(window, "Case"), "1")
+        self.assertEqual(profile_value(window, "SearchPath"), os.path.expanduser("~"))
+
+    def test_cancel_changes_nothing(self):
+        window = self.start(profile("Case=0", "SubDir=0"))
+        dialog = window.open_window("dialog 136", "d", "Return")
+        window.click_unit(dialog, DRIVE, 20, 14)
+        window.click_unit(dialog, DRIVE, 83, 69)
+        window.keys("Down", "Return")
+        window.keys("Escape")
+        window.wait_closed(dialog)
+        self.assertEqual(window.close(), 0)
+        self.assertEqual(profile_value(window, "SubDir"), "0")
+        self.assertEqual(profile_value(window, "Case"), "0")
+        self.assertEqual(profile_value(window, "SearchPath"), str(ARGS.data))
+
+
+class SearchEnvDialogTest(WindowTest):
+    def grep_result(self, window):
+        window.focus_main()
+        count = len(window.messages()) + 1
+        window.keys("alt+g")
+        window.answer_message_over(count)
+        self.assertEqual(window.messages()[-1], "zanod: 検索を終了しました.")
+        return window.view_text().decode("cp932").encode("utf-8")
+
+    def test_own_grep_delimiter_typed_texts_and_the_reset_at_every_opening(self):
+        window = self.start(profile())
+        dialog = window.open_window("dialog 138", "d", "Down", "Return")
+        window.click_unit(dialog, ENV, 110, 29)  # into box 1006's field
+        window.keys("ctrl+a")
+        window.type("A")  # a text that is no item of the list
+        window.click_unit(dialog, ENV, 65, 109)  # check 1021: box 1020 opens
+        window.click_unit(dialog, ENV, 110, 109)
+        window.type("＋")
+        window.keys("Return")
+        window.wait_closed(dialog)
+        self.assertEqual(self.grep_result(window), cli_grep("--grep-delimiter", "＋"))
+        # Opened again, the records of GREP end at line ends until 1021 is chosen again.
+        dialog = window.open_window("dialog 138", "d", "Down", "Return")
+        window.keys("Return")
+        window.wait_closed(dialog)
+        self.assertEqual(self.grep_result(window), cli_grep())
+        self.assertEqual(window.close(), 0)
+        self.assertEqual(profile_value(window, "Delimiter"), "A")
+
+    def test_own_grep_delimiter_left_empty_is_warned_of_after_the_dialog(self):
+        window = self.start(profile())
+        dialog = window.open_window("dialog 138", "d", "Down", "Return")
+        window.click_unit(dialog, ENV, 65, 109)
+        window.click_unit(dialog, ENV, 65, 263)  # OK
+        window.wait_closed(dialog)
+        window.answer_message_over(1)
+        self.assertEqual(window.messages(), ["検索Grep: デリミタを指定してください"])
+        window.close()
+
+    def test_cancel_changes_nothing(self):
+        window = self.start(profile("Delimiter=【"))
+        dialog = window.open_window("dialog 138", "d", "Down", "Return")
+        window.click_unit(dialog, ENV, 110, 29)
+        window.keys("ctrl+a")
+        window.type("B")
+        window.click_unit(dialog, ENV, 123, 263)  # Cancel
+        window.wait_closed(dialog)
+        self.assertEqual(window.close(), 0)
+        self.assertEqual(profile_value(window, "Delimiter"), "【")
+
+
+if __name__ == "__main__":
+    main(sys.modules[__name__])

@@ -1,0 +1,65 @@
+// The view's find dialog over the real view: its memory of where the first search began
+// starts afresh when the dialog opens and when its search finds nothing.
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+
+#include "app/find/view_find_dialog.h"
+#include "app/zanod_view.h"
+#include "platform/wx/wx_text.h"
+
+namespace {
+
+using TextRange = ResultTextView::TextRange;
+
+const std::string kKey = *WxToCp932(Utf8ToWx("学"));
+
+class FindDialogTest : public testing::Test {
+protected:
+    void SetUp() override {
+        frame_ = new wxFrame(nullptr, wxID_ANY, "find", wxDefaultPosition, wxSize(500, 400));
+        view_ = new CZanodView(frame_);
+        frame_->Show();
+        view_->SetDocumentText(*WxToCp932(Utf8ToWx("学A\r\n学B\r\n学C\r\n学D\r\n")));
+        // From the third line FIND runs to the end, wraps to the first two lines, then finds
+        // nothing more.
+        view_->Select({8, 8});
+        for (const long start : {8, 12, 0, 4}) {
+            ASSERT_TRUE(find_.FindText(*view_, kKey));
+            ASSERT_EQ(view_->Selection(), (TextRange{start, start + 1}));
+        }
+        ASSERT_FALSE(find_.FindText(*view_, kKey));
+    }
+    void TearDown() override { frame_->Destroy(); }
+
+    wxFrame* frame_ = nullptr;
+    CZanodView* view_ = nullptr;
+    ViewFind find_;
+};
+
+}  // namespace
+
+TEST_F(FindDialogTest, OpeningItStartsTheMemoryAfresh) {
+    CViewFindDialog dialog(*view_, *view_, find_);
+    dialog.Open();
+    ASSERT_TRUE(find_.FindText(*view_, kKey));
+    EXPECT_EQ(view_->Selection(), (TextRange{8, 9}));
+}
+
+TEST_F(FindDialogTest, FindingNothingStartsTheMemoryAfresh) {
+    CViewFindDialog dialog(*view_, *view_, find_);
+    EXPECT_FALSE(dialog.FindNext("ZZZ"));
+    EXPECT_EQ(view_->Selection(), (TextRange{4, 5}));
+    ASSERT_TRUE(find_.FindText(*view_, kKey));
+    EXPECT_EQ(view_->Selection(), (TextRange{8, 9}));
+}
+
+TEST_F(FindDialogTest, ItSearchesAsFindDoes) {
+    // Started afresh at the second line: the third, the fourth, the wrap to the first line.
+    CViewFindDialog dialog(*view_, *view_, find_);
+    dialog.Open();
+    for (const long start : {8, 12, 0}) {
+        ASSERT_TRUE(dialog.FindNext(Utf8ToWx("学")));
+        EXPECT_EQ(view_->Selection(), (TextRange{start, start + 1}));
+    }
+}

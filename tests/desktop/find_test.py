@@ -1,0 +1,73 @@
+"""FIND (the toolbar's FIND button) and the view's own find dialog (menu "検索FIND(&L)") on
+a text in the real window: the occurrences one after another, the one wrap, the message, and
+the find memory that the dialog starts afresh when it opens. Run under xvfb-run; see CMakeLists.txt."""
+
+import pathlib
+import sys
+import tempfile
+import unittest
+
+from desktop_window import DesktopWindow, main
+
+ARGS = None
+NOT_FOUND = "検索FIND    : 見つかりません！"
+TEXT = "学A\r\n学B\r\n学C\r\n学D\r\n"
+
+
+class FindTest(unittest.TestCase):
+    def start(self):
+        document = pathlib.Path(tempfile.mkdtemp()) / "doc.txt"
+        document.write_bytes(TEXT.encode("cp932"))
+        profile = b"[Zanod]\r\nSearchString=" + "学".encode("cp932") + b"\r\n"
+        window = DesktopWindow(ARGS.program, profile, ("--embedding", str(document)), ARGS.artifacts)
+        self.addCleanup(window.cleanup)
+        window.focus_main()
+        window.keys("F6", "Down", "Down")  # the caret in the view, at the start of the third line
+        return window
+
+    def find(self, window, mark):
+        """FIND, and the mark on the occurrence it selected."""
+        window.focus_main()
+        window.click_tool("tool_find.xpm")
+        self.mark(window, mark)
+
+    def mark(self, window, mark):
+        """The letter after the occurrence selected becomes the mark."""
+        window.focus_main()
+        window.keys("Right", "shift+Right")
+        window.type(mark)
+
+    def find_nothing(self, window, *covered):
+        count = len(window.messages()) + 1
+        window.focus_main()
+        window.click_tool("tool_find.xpm")
+        window.answer_message_over(count, *covered)
+        self.assertEqual(window.messages()[-1], NOT_FOUND)
+
+    def test_find_runs_to_the_end_wraps_once_up_to_where_it_began_then_says_so(self):
+        window = self.start()
+        for mark in "1234":
+            self.find(window, mark)
+        self.find_nothing(window)
+        self.find_nothing(window)
+        self.assertEqual(window.view_text().decode("cp932"), "学3\r\n学4\r\n学1\r\n学2\r\n")
+        window.close()
+
+    def test_the_find_dialog_starts_the_memory_afresh_when_it_opens(self):
+        window = self.start()
+        for mark in "1234":
+            self.find(window, mark)
+        self.find_nothing(window)
+        dialog = window.open_window("the find dialog", "l")
+        window.keys("Escape")
+        window.wait_closed(dialog)
+        # FIND begins again, from the caret after the second line.
+        for mark in "5678":
+            self.find(window, mark)
+        self.find_nothing(window)
+        self.assertEqual(window.view_text().decode("cp932"), "学7\r\n学8\r\n学5\r\n学6\r\n")
+        window.close()
+
+
+if __name__ == "__main__":
+    main(sys.modules[__name__])
