@@ -25,23 +25,30 @@ CJumpDlgWindow::CJumpDlgWindow(wxWindow* parent, CJumpDlg& dialog)
 
     Bind(wxEVT_INIT_DIALOG, &CJumpDlgWindow::OnInit, this);
     Bind(wxEVT_BUTTON, &CJumpDlgWindow::OnOK, this, wxID_OK);
-    BindRadio(lineRadio_, &CJumpDlg::OnLineRadio);
-    BindRadio(characterRadio_, &CJumpDlg::OnCharacterRadio);
+    // Handlers are bound with the dialog as their sink, so that the toolkit drops them with
+    // it: GTK turns the other button of the pair on while it destroys them.
+    Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& event) { ChooseOption(event.GetId()); }, kLineRadio);
+    Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& event) { ChooseOption(event.GetId()); }, kCharacterRadio);
+    // A click on the option that is already on changes nothing the toolkit reports, yet it too
+    // sends the focus back to the number, once the click is done.
+    for (wxRadioButton* radio : {lineRadio_, characterRadio_}) {
+        radio->Bind(wxEVT_LEFT_UP, &CJumpDlgWindow::OnOptionClick, this);
+    }
 }
 
-void CJumpDlgWindow::BindRadio(wxRadioButton* radio, void (CJumpDlg::*handler)()) {
-    const auto choose = [this, handler] {
-        (dialog_.*handler)();
-        ShowCount();
-        FocusNumberIfAsked();
-    };
-    radio->Bind(wxEVT_RADIOBUTTON, [choose](wxCommandEvent&) { choose(); });
-    // A click on the option that is already on changes nothing the toolkit reports, yet it too
-    // sends the focus back to the number.
-    radio->Bind(wxEVT_LEFT_UP, [this, choose](wxMouseEvent& event) {
-        event.Skip();
-        CallAfter(choose);
-    });
+void CJumpDlgWindow::OnOptionClick(wxMouseEvent& event) {
+    event.Skip();
+    CallAfter(&CJumpDlgWindow::ChooseOption, event.GetId());
+}
+
+void CJumpDlgWindow::ChooseOption(int id) {
+    if (id == kLineRadio) {
+        dialog_.OnLineRadio();
+    } else {
+        dialog_.OnCharacterRadio();
+    }
+    ShowCount();
+    FocusNumberIfAsked();
 }
 
 void CJumpDlgWindow::OnInit(wxInitDialogEvent&) {

@@ -15,7 +15,9 @@ private:
     void ShowCount();
     // Puts the focus in edit 1015 with its whole text selected when the logic asked for it.
     void FocusNumberIfAsked();
-    void BindRadio(wxRadioButton* radio, void (CJumpDlg::*handler)());
+    void OnOptionClick(wxMouseEvent& event);
+    // The logic's handler of the option button with this id, then what it asked for.
+    void ChooseOption(int id);
 
     CJumpDlg& dialog_;
     wxRadioButton* lineRadio_;
