@@ -21,6 +21,7 @@ PACKAGES=(
     xauth            # xvfb-run's display authority
     xdotool          # the window tests' keyboard and mouse
     imagemagick      # screenshots of the window (import)
+    poppler-utils    # the text of a printed PDF (pdftotext)
 )
 
 installed() {
