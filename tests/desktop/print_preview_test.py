@@ -58,6 +58,15 @@ class PrintPreviewTest(unittest.TestCase):
         self.assertEqual(window.view_text(), result)
         self.assertEqual(window.close(), 0)
 
+    def test_the_printer_set_up_opens_and_cancels_without_a_printer(self):
+        window = self.start_with_result()
+        result = window.view_text()
+        dialog = window.open_window("the printer set-up", "f", "r")
+        window.keys("Escape")
+        window.wait_closed(dialog)
+        self.assertEqual(window.view_text(), result)
+        self.assertEqual(window.close(), 0)
+
     def test_the_preview_shows_the_result_and_closes_back_to_the_view(self):
         window = self.start_with_result()
         result = window.view_text()
