@@ -20,6 +20,7 @@ PACKAGES=(
     xvfb             # the window tests' X server (xvfb-run)
     xauth            # xvfb-run's display authority
     xdotool          # the window tests' keyboard and mouse
+    x11-xserver-utils  # xmodmap: keys of their own for the Japanese characters the window tests type
     imagemagick      # screenshots of the window (import)
     poppler-utils    # the text of a printed PDF (pdftotext)
 )

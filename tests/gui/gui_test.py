@@ -59,6 +59,7 @@ class SearchTest(WindowTest):
         window.type("國")  # the key box has the focus when the window opens
         window.keys("alt+s")
         window.answer_message(1)
+        self.assertEqual(window.messages(), ["zanod: 検索を終了しました."])
         saved = window.dir / "result.txt"
         window.save_as(saved)
         self.assertEqual(saved.read_bytes(), cli_kwic(sample_profile(), "國"))

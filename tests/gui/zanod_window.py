@@ -28,6 +28,26 @@ def xdotool(*args):
     return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
 
 
+_bound_characters = set()
+
+
+def bind_characters(text):
+    """Gives each character of text that the keymap lacks a spare key of its own, for the rest of
+    the test. xdotool binds such a character to a scratch key only while it presses it; a busy
+    program that looks the key up after that binding is undone reads no character at all."""
+    missing = sorted({c for c in text if ord(c) > 0x7e} - _bound_characters)
+    if not missing:
+        return
+    table = subprocess.run(["xmodmap", "-pke"], check=True, capture_output=True, text=True).stdout
+    spare = [line.split()[1] for line in table.splitlines() if line.strip().endswith("=")]
+    if len(spare) < len(missing):
+        raise AssertionError("the keymap has no spare keys left for " + "".join(missing))
+    subprocess.run(["xmodmap", *(arg for code, c in zip(reversed(spare), missing)
+                                 for arg in ("-e", f"keycode {code} = U{ord(c):04X}"))],
+                   check=True, capture_output=True)
+    _bound_characters.update(missing)
+
+
 def _quietly(attempt):
     try:
         return attempt()
@@ -82,6 +102,7 @@ class ZanodWindow:
             xdotool("key", "--clearmodifiers", name)
 
     def type(self, text):
+        bind_characters(text)
         xdotool("type", "--delay", "50", text)
 
     # --- what the user saw
