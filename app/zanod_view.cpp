@@ -111,16 +111,18 @@ long CZanodView::TextLength() const {
 }
 
 std::optional<ResultTextView::TextRange> CZanodView::FindInRange(std::string_view text, long from,
-                                                                 long to) const {
+                                                                 long to, FindOptions options) const {
     FinishResult();
     if (text.empty()) return std::nullopt;
     auto& self = Self();
     const int start = ToByte(from);
     const int end = ToByte(to);
     if (start >= end) return std::nullopt;
-    self.SetTargetStart(start);
-    self.SetTargetEnd(end);
-    self.SetSearchFlags(0);  // letters regardless of case, not only whole words
+    // A target that runs from its end back to its start is searched backward.
+    self.SetTargetStart(options.backward ? end : start);
+    self.SetTargetEnd(options.backward ? start : end);
+    self.SetSearchFlags((options.matchCase ? wxSTC_FIND_MATCHCASE : 0) |
+                        (options.wholeWord ? wxSTC_FIND_WHOLEWORD : 0));
     const int found = self.SearchInTarget(Cp932ToWx(text));
     if (found < 0) return std::nullopt;
     return TextRange{ToCharacter(found), ToCharacter(self.GetTargetEnd())};

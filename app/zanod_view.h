@@ -34,7 +34,8 @@ public:
     TextRange Selection() const override;
     void Select(TextRange range) override;
     long TextLength() const override;
-    std::optional<TextRange> FindInRange(std::string_view text, long from, long to) const override;
+    std::optional<TextRange> FindInRange(std::string_view text, long from, long to,
+                                         FindOptions options) const override;
     long CaretLine() const override;
     long LineStart(long line) const override;
     long LineCount() const override;

@@ -26,10 +26,16 @@ public:
     // Selects a range and scrolls it into view.
     virtual void Select(TextRange range) = 0;
     virtual long TextLength() const = 0;
-    // The first occurrence of the CP932 text that starts at from or later and ends at to or
-    // before; letters match regardless of case, and an occurrence need not be a whole word.
-    // An empty text is never found.
-    virtual std::optional<TextRange> FindInRange(std::string_view text, long from, long to) const = 0;
+    // How an occurrence is looked for. The defaults are FIND's.
+    struct FindOptions {
+        bool matchCase = false;  // off: letters match regardless of case
+        bool wholeWord = false;  // on: only an occurrence that is a word of its own, as the view tells words
+        bool backward = false;   // on: the last occurrence in the range rather than the first
+    };
+    // The first (or last) occurrence of the CP932 text that starts at from or later and ends
+    // at to or before. An empty text is never found.
+    virtual std::optional<TextRange> FindInRange(std::string_view text, long from, long to,
+                                                 FindOptions options) const = 0;
 
     // --- lines and the caret. Lines are the lines as the view shows them: a long line that
     // the view wraps at its width counts as one line per part.

@@ -10,8 +10,11 @@
 
 namespace {
 
-// The view's find knows neither case nor whole words nor a way up.
-constexpr int kDialogStyle = wxFR_NOUPDOWN | wxFR_NOMATCHCASE | wxFR_NOWHOLEWORD;
+ResultTextView::FindOptions OptionsOf(int flags) {
+    return {.matchCase = (flags & wxFR_MATCHCASE) != 0,
+            .wholeWord = (flags & wxFR_WHOLEWORD) != 0,
+            .backward = (flags & wxFR_DOWN) == 0};
+}
 
 }  // namespace
 
@@ -26,19 +29,19 @@ void CViewFindDialog::Open() {
         dialog_->Raise();
         return;
     }
-    dialog_ = new wxFindReplaceDialog(wxGetTopLevelParent(&control_), &data_, Utf8ToWx("検索"), kDialogStyle);
+    dialog_ = new wxFindReplaceDialog(wxGetTopLevelParent(&control_), &data_, Utf8ToWx("検索"));
     dialog_->Bind(wxEVT_FIND, &CViewFindDialog::OnFind, this);
     dialog_->Bind(wxEVT_FIND_NEXT, &CViewFindDialog::OnFind, this);
     dialog_->Bind(wxEVT_FIND_CLOSE, &CViewFindDialog::OnClose, this);
     dialog_->Show();
 }
 
-bool CViewFindDialog::FindNext(const wxString& text) {
+bool CViewFindDialog::FindNext(const wxString& text, ResultTextView::FindOptions options) {
     const std::optional<std::string> cp932 = WxToCp932(text);
     bool found = false;
     {
         wxBusyCursor wait;
-        found = cp932 && find_.FindText(view_, *cp932);
+        found = cp932 && find_.FindText(view_, *cp932, options);
     }
     if (!found) {
         find_.Forget();
@@ -47,7 +50,9 @@ bool CViewFindDialog::FindNext(const wxString& text) {
     return found;
 }
 
-void CViewFindDialog::OnFind(wxFindDialogEvent& event) { FindNext(event.GetFindString()); }
+void CViewFindDialog::OnFind(wxFindDialogEvent& event) {
+    FindNext(event.GetFindString(), OptionsOf(event.GetFlags()));
+}
 
 void CViewFindDialog::OnClose(wxFindDialogEvent&) {
     dialog_->Destroy();

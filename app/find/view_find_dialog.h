@@ -7,9 +7,9 @@
 #include "platform/result_text_view.h"
 
 // The view's own find dialog, command 57636: the toolkit's find dialog over the view. It
-// searches the view as FIND does, forward and with the same memory of where the first search
-// began and of its one wrap; the memory starts afresh whenever the dialog is opened and when
-// a search finds nothing.
+// searches the view with FIND's memory of where the first search began and of its one wrap,
+// forward or backward, by case and by whole words as its options say; the memory starts
+// afresh whenever the dialog is opened and when a search finds nothing.
 class CViewFindDialog {
 public:
     // control and view are the same view: its toolkit side and the frame's side.
@@ -19,7 +19,7 @@ public:
     // forward when it is open.
     void Open();
     // What the dialog's "find next" does.
-    bool FindNext(const wxString& text);
+    bool FindNext(const wxString& text, ResultTextView::FindOptions options);
 
 private:
     void OnFind(wxFindDialogEvent& event);

@@ -1,5 +1,6 @@
 // The view's find dialog over the real view: its memory of where the first search began
-// starts afresh when the dialog opens and when its search finds nothing.
+// starts afresh when the dialog opens and when its search finds nothing; its options search
+// backward, by case and by whole words.
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
@@ -7,6 +8,7 @@
 #include "app/find/view_find_dialog.h"
 #include "app/zanod_view.h"
 #include "platform/wx/wx_text.h"
+#include "tests/scripted/find_option_cases.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ TEST_F(FindDialogTest, OpeningItStartsTheMemoryAfresh) {
 
 TEST_F(FindDialogTest, FindingNothingStartsTheMemoryAfresh) {
     CViewFindDialog dialog(*view_, *view_, find_);
-    EXPECT_FALSE(dialog.FindNext("ZZZ"));
+    EXPECT_FALSE(dialog.FindNext("ZZZ", {}));
     EXPECT_EQ(view_->Selection(), (TextRange{4, 5}));
     ASSERT_TRUE(find_.FindText(*view_, kKey));
     EXPECT_EQ(view_->Selection(), (TextRange{8, 9}));
@@ -59,7 +61,52 @@ TEST_F(FindDialogTest, ItSearchesAsFindDoes) {
     CViewFindDialog dialog(*view_, *view_, find_);
     dialog.Open();
     for (const long start : {8, 12, 0}) {
-        ASSERT_TRUE(dialog.FindNext(Utf8ToWx("学")));
+        ASSERT_TRUE(dialog.FindNext(Utf8ToWx("学"), {}));
         EXPECT_EQ(view_->Selection(), (TextRange{start, start + 1}));
     }
+}
+
+namespace {
+
+class FindOptionsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        frame_ = new wxFrame(nullptr, wxID_ANY, "find", wxDefaultPosition, wxSize(500, 400));
+        view_ = new CZanodView(frame_);
+        frame_->Show();
+        view_->SetDocumentText(find_option_cases::kText);
+    }
+    void TearDown() override { frame_->Destroy(); }
+
+    wxFrame* frame_ = nullptr;
+    CZanodView* view_ = nullptr;
+    ViewFind find_;
+};
+
+}  // namespace
+
+TEST_F(FindOptionsTest, EachOptionNarrowsOrTurnsTheSearch) {
+    for (const auto& c : find_option_cases::Cases()) {
+        EXPECT_EQ(find_option_cases::StartsFound(*view_, c), c.starts) << c.what;
+    }
+}
+
+TEST_F(FindOptionsTest, TheDialogsOptionsReachTheSearch) {
+    CViewFindDialog dialog(*view_, *view_, find_);
+    view_->Select({12, 12});
+    dialog.Open();
+    wxWindow* window = nullptr;
+    for (wxWindow* top : wxTopLevelWindows) {
+        if (dynamic_cast<wxFindReplaceDialog*>(top) != nullptr) window = top;
+    }
+    ASSERT_NE(window, nullptr);
+    // Up, whole words, by case: from the end, the last "ab" and then the first.
+    for (const long start : {10, 0}) {
+        wxFindDialogEvent event(wxEVT_FIND_NEXT, window->GetId());
+        event.SetFindString("ab");
+        event.SetFlags(wxFR_MATCHCASE | wxFR_WHOLEWORD);
+        window->GetEventHandler()->ProcessEvent(event);
+        EXPECT_EQ(view_->Selection(), (TextRange{start, start + 2}));
+    }
+    window->Destroy();
 }

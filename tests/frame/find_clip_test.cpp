@@ -1,5 +1,6 @@
 #include <string>
 
+#include "find_option_cases.h"
 #include "frame_fixture.h"
 
 namespace {
@@ -96,6 +97,14 @@ TEST_F(FindTest, TheViewsFindDialogMakesItForget) {
     EXPECT_EQ(PressTimes(4), (std::vector<long>{20, 0, 10, -1}));
     frame().Find().Forget();
     EXPECT_EQ(PressTimes(3), (std::vector<long>{20, 0, -1}));  // from the found 10 on
+}
+
+TEST_F(FindTest, TheFindDialogsOptionsSearchAsTheRealViewDoes) {
+    Create();
+    view().ShowResultText(find_option_cases::kText);
+    for (const auto& c : find_option_cases::Cases()) {
+        EXPECT_EQ(find_option_cases::StartsFound(view(), c), c.starts) << c.what;
+    }
 }
 
 class ClipTest : public FrameTest {};

@@ -1,6 +1,7 @@
 #include "scripted_platform.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,12 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return fold(a[0]) == fold(b[0]);
 }
 
+// Words as the real view tells them: runs of ASCII letters, digits, "_" and two-byte characters.
+bool IsWordCharacter(std::string_view character) {
+    const auto c = static_cast<unsigned char>(character[0]);
+    return character.size() == 2 || std::isalnum(c) != 0 || c == '_';
+}
+
 }  // namespace
 
 void ScriptedView::ShowResultText(std::string_view text) {
@@ -47,15 +54,26 @@ void ScriptedView::ShowResultText(std::string_view text) {
 }
 
 std::optional<ResultTextView::TextRange> ScriptedView::FindInRange(std::string_view text, long from,
-                                                                   long to) const {
+                                                                   long to, FindOptions options) const {
     const std::vector<std::string_view> needle = CharactersOf(text);
     if (needle.empty()) return std::nullopt;
     const long length = static_cast<long>(needle.size());
+    from = std::max(from, 0L);
     to = std::min(to, TextLength());
-    for (long start = std::max(from, 0L); start + length <= to; ++start) {
-        if (std::equal(needle.begin(), needle.end(), chars_.begin() + start, SameIgnoringCase)) {
-            return TextRange{start, start + length};
-        }
+    const auto matchesAt = [&](long start) {
+        const auto same = [&](std::string_view a, std::string_view b) {
+            return options.matchCase ? a == b : SameIgnoringCase(a, b);
+        };
+        if (!std::equal(needle.begin(), needle.end(), chars_.begin() + start, same)) return false;
+        if (!options.wholeWord) return true;
+        const auto wordAt = [&](long position) {
+            return position >= 0 && position < TextLength() && IsWordCharacter(chars_[position]);
+        };
+        return !wordAt(start - 1) && !wordAt(start + length);
+    };
+    for (long i = 0; from + i + length <= to; ++i) {
+        const long start = options.backward ? to - length - i : from + i;
+        if (matchesAt(start)) return TextRange{start, start + length};
     }
     return std::nullopt;
 }

@@ -49,7 +49,8 @@ public:
     TextRange Selection() const override { return selection_; }
     void Select(TextRange range) override { selection_ = range; }
     long TextLength() const override { return static_cast<long>(chars_.size()); }
-    std::optional<TextRange> FindInRange(std::string_view text, long from, long to) const override;
+    std::optional<TextRange> FindInRange(std::string_view text, long from, long to,
+                                         FindOptions options) const override;
     long CaretLine() const override;
     long LineStart(long line) const override;
     long LineCount() const override { return static_cast<long>(lineStarts_.size()); }
