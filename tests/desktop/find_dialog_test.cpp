@@ -16,13 +16,26 @@ using TextRange = ResultTextView::TextRange;
 
 const std::string kKey = *WxToCp932(Utf8ToWx("学"));
 
-class FindDialogTest : public testing::Test {
+// A real view in a shown window, with a text.
+class ViewTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void Show(const std::string& text) {
         frame_ = new wxFrame(nullptr, wxID_ANY, "find", wxDefaultPosition, wxSize(500, 400));
         view_ = new CZanodView(frame_);
         frame_->Show();
-        view_->SetDocumentText(*WxToCp932(Utf8ToWx("学A\r\n学B\r\n学C\r\n学D\r\n")));
+        view_->SetDocumentText(text);
+    }
+    void TearDown() override { frame_->Destroy(); }
+
+    wxFrame* frame_ = nullptr;
+    CZanodView* view_ = nullptr;
+    ViewFind find_;
+};
+
+class FindDialogTest : public ViewTest {
+protected:
+    void SetUp() override {
+        Show(*WxToCp932(Utf8ToWx("学A\r\n学B\r\n学C\r\n学D\r\n")));
         // From the third line FIND runs to the end, wraps to the first two lines, then finds
         // nothing more.
         view_->Select({8, 8});
@@ -32,11 +45,11 @@ protected:
         }
         ASSERT_FALSE(find_.FindText(*view_, kKey));
     }
-    void TearDown() override { frame_->Destroy(); }
+};
 
-    wxFrame* frame_ = nullptr;
-    CZanodView* view_ = nullptr;
-    ViewFind find_;
+class FindOptionsTest : public ViewTest {
+protected:
+    void SetUp() override { Show(find_option_cases::kText); }
 };
 
 }  // namespace
@@ -65,25 +78,6 @@ TEST_F(FindDialogTest, ItSearchesAsFindDoes) {
         EXPECT_EQ(view_->Selection(), (TextRange{start, start + 1}));
     }
 }
-
-namespace {
-
-class FindOptionsTest : public testing::Test {
-protected:
-    void SetUp() override {
-        frame_ = new wxFrame(nullptr, wxID_ANY, "find", wxDefaultPosition, wxSize(500, 400));
-        view_ = new CZanodView(frame_);
-        frame_->Show();
-        view_->SetDocumentText(find_option_cases::kText);
-    }
-    void TearDown() override { frame_->Destroy(); }
-
-    wxFrame* frame_ = nullptr;
-    CZanodView* view_ = nullptr;
-    ViewFind find_;
-};
-
-}  // namespace
 
 TEST_F(FindOptionsTest, EachOptionNarrowsOrTurnsTheSearch) {
     for (const auto& c : find_option_cases::Cases()) {
