@@ -1,10 +1,11 @@
 """FIND (the toolbar's FIND button) and the view's own find dialog (menu "検索FIND(&L)") on
 a text in the real window: the occurrences one after another, the one wrap, the message, and
-the find memory that the dialog starts afresh when it opens. Run under xvfb-run; see CMakeLists.txt."""
+the find memory that the dialog starts afresh when it opens and steps through as FIND does. Run under xvfb-run; see CMakeLists.txt."""
 
 import pathlib
 import sys
 import tempfile
+import time
 import unittest
 
 from desktop_window import DesktopWindow, main
@@ -66,6 +67,19 @@ class FindTest(unittest.TestCase):
             self.find(window, mark)
         self.find_nothing(window)
         self.assertEqual(window.view_text().decode("cp932"), "学7\r\n学8\r\n学5\r\n学6\r\n")
+        window.close()
+
+    def test_the_find_dialog_steps_through_the_text_and_wraps_once(self):
+        window = self.start()
+        dialog = window.open_window("the find dialog", "l")
+        window.type("学")
+        for _ in range(3):  # the third line, the fourth, the wrap to the first
+            window.keys("Return")
+            time.sleep(1.0)  # GTK takes the presses of a button within a quarter of a second as one
+        window.keys("Escape")
+        window.wait_closed(dialog)
+        self.mark(window, "X")
+        self.assertEqual(window.view_text().decode("cp932"), "学X\r\n学B\r\n学C\r\n学D\r\n")
         window.close()
 
 
