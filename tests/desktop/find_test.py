@@ -1,6 +1,7 @@
 """FIND (the toolbar's FIND button) and the view's own find dialog (menu "検索FIND(&L)") on
 a text in the real window: the occurrences one after another, the one wrap, the message, and
-the find memory that the dialog starts afresh when it opens and steps through as FIND does. Run under xvfb-run; see CMakeLists.txt."""
+the find memory that the dialog starts afresh when it opens and steps through as FIND does.
+Run under xvfb-run; see CMakeLists.txt."""
 
 import pathlib
 import sys
