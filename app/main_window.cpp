@@ -1,16 +1,14 @@
 #include "app/main_window.h"
 
-#include <wx/artprov.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
-#include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/textentry.h>
-#include <wx/toolbar.h>
 #include <wx/utils.h>
 
 #include "app/dialogs/wx_dialog_runner.h"
 #include "app/find/view_find_dialog.h"
+#include "app/main_toolbar.h"
 #include "app/menu_bar.h"
 #include "app/printing/view_printing.h"
 #include "app/search_bar.h"
@@ -24,32 +22,9 @@
 #include "res/accelerators_128.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
-#include "res/tool_find.xpm"
-#include "res/tool_grep.xpm"
-#include "res/tool_kwic.xpm"
-#include "res/toolbar_128.h"
 #include "res/zanod.xpm"
 
 namespace {
-
-wxBitmap ToolBitmap(ToolImage image) {
-    const wxSize size(16, 16);
-    switch (image) {
-        case ToolImage::New: return wxArtProvider::GetBitmap(wxART_NEW, wxART_TOOLBAR, size);
-        case ToolImage::Open: return wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_TOOLBAR, size);
-        case ToolImage::Save: return wxArtProvider::GetBitmap(wxART_FILE_SAVE, wxART_TOOLBAR, size);
-        case ToolImage::Cut: return wxArtProvider::GetBitmap(wxART_CUT, wxART_TOOLBAR, size);
-        case ToolImage::Copy: return wxArtProvider::GetBitmap(wxART_COPY, wxART_TOOLBAR, size);
-        case ToolImage::Paste: return wxArtProvider::GetBitmap(wxART_PASTE, wxART_TOOLBAR, size);
-        case ToolImage::Print: return wxArtProvider::GetBitmap(wxART_PRINT, wxART_TOOLBAR, size);
-        case ToolImage::About: return wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_TOOLBAR, size);
-        case ToolImage::Kwic: return wxBitmap(tool_kwic_xpm);
-        case ToolImage::Find: return wxBitmap(tool_find_xpm);
-        case ToolImage::Grep: return wxBitmap(tool_grep_xpm);
-        case ToolImage::None: break;
-    }
-    return wxBitmap();
-}
 
 int KeyCodeOf(AccelKey key) {
     switch (key) {
@@ -82,16 +57,13 @@ CMainWindow::CMainWindow()
     SetMenuBar(BuildMainMenuBar(commandEntries_, fileMenu));
     fileMenu_ = fileMenu;
     BindCommandMenuEntries(*this, commandEntries_);
-    BuildToolbar();
     BuildStatusBar();
 
+    toolbar_ = CreateMainToolbar(*this);
     searchBar_ = new CSearchBar(this, {[this] { frame_->OnDirectorySelectionChange(); },
                                        [this] { frame_->OnDirectoryListFocus(); }});
     view_ = new CZanodView(this);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(searchBar_, 0, wxEXPAND | wxBOTTOM, 2);
-    sizer->Add(view_, 1, wxEXPAND);
-    SetSizer(sizer);
+    BuildLayout();
 
     doc_ = std::make_unique<CZanodDoc>(*view_);
     frame_ = std::make_unique<CMainFrame>(
@@ -107,24 +79,34 @@ CMainWindow::CMainWindow()
     Bind(wxEVT_IDLE, &CMainWindow::OnIdle, this);
 }
 
-CMainWindow::~CMainWindow() = default;
+CMainWindow::~CMainWindow() { layout_.UnInit(); }
 
 void CMainWindow::OnCreated() { frame_->OnCreate(); }
 
-void CMainWindow::BuildToolbar() {
-    wxToolBar* toolbar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
-    toolbar->SetToolBitmapSize(wxSize(16, 16));
-    for (const ToolSpec& tool : MainToolbar()) {
-        if (tool.command == 0) {
-            toolbar->AddSeparator();
-            continue;
-        }
-        const CommandPrompt prompt = PromptOf(tool.command);
-        toolbar->AddTool(WxCommandId(tool.command), "", ToolBitmap(tool.image), Utf8ToWx(prompt.tooltip),
-                         wxITEM_NORMAL);
-        toolbar->SetToolLongHelp(WxCommandId(tool.command), Utf8ToWx(prompt.prompt));
-    }
-    toolbar->Realize();
+void CMainWindow::BuildLayout() {
+    layout_.SetManagedWindow(this);
+    // The toolbar docks at the top, outside the search bar; it may go to any side or float.
+    layout_.AddPane(toolbar_, wxAuiPaneInfo().Name("toolbar").ToolbarPane().Top().Row(0));
+    // The search bar runs along the top edge below it and cannot be moved.
+    layout_.AddPane(searchBar_, wxAuiPaneInfo()
+                                    .Name("searchbar")
+                                    .Top()
+                                    .CaptionVisible(false)
+                                    .Gripper(false)
+                                    .PaneBorder(false)
+                                    .CloseButton(false)
+                                    .Floatable(false)
+                                    .Movable(false)
+                                    .Dockable(false)
+                                    .Resizable(false)
+                                    .MinSize(searchBar_->GetBestSize())
+                                    .BestSize(searchBar_->GetBestSize()));
+    layout_.AddPane(view_, wxAuiPaneInfo().Name("view").CenterPane().PaneBorder(false));
+    // A floating toolbar closed by its own window is hidden, as the menu's toggle hides it.
+    Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent& event) {
+        if (event.GetPane()->window == toolbar_) GetMenuBar()->Check(WxCommandId(ids::kViewToolbar), false);
+    });
+    layout_.Update();
 }
 
 void CMainWindow::BuildStatusBar() {
@@ -175,8 +157,8 @@ void CMainWindow::BindCommands() {
     on(ids::kFileSaveAs, [this] { OnSaveAs(); });
     on(ids::kAppExit, [this] { Close(); });
     on(ids::kAppAbout, [this] { OnAbout(); });
-    on(ids::kViewToolbar, [this] { ToggleBar(GetToolBar(), ids::kViewToolbar); });
-    on(ids::kViewStatusBar, [this] { ToggleBar(GetStatusBar(), ids::kViewStatusBar); });
+    on(ids::kViewToolbar, [this] { ToggleToolbar(); });
+    on(ids::kViewStatusBar, [this] { ToggleStatusBar(); });
     on(ids::kNextPane, [this] { OnNextPane(); });
     on(ids::kPrevPane, [this] { OnNextPane(); });
     for (const int command : {ids::kEditUndo, ids::kEditCut, ids::kEditCopy, ids::kEditPaste}) {
@@ -221,10 +203,17 @@ void CMainWindow::OnNextPane() {
     }
 }
 
-void CMainWindow::ToggleBar(wxWindow* bar, int command) {
-    if (bar == nullptr) return;
+void CMainWindow::ToggleToolbar() {
+    wxAuiPaneInfo& pane = layout_.GetPane(toolbar_);
+    pane.Show(!pane.IsShown());
+    layout_.Update();
+    GetMenuBar()->Check(WxCommandId(ids::kViewToolbar), pane.IsShown());
+}
+
+void CMainWindow::ToggleStatusBar() {
+    wxStatusBar* bar = GetStatusBar();
     bar->Show(!bar->IsShown());
-    GetMenuBar()->Check(WxCommandId(command), bar->IsShown());
+    GetMenuBar()->Check(WxCommandId(ids::kViewStatusBar), bar->IsShown());
     SendSizeEvent();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 
 #include "app/recent_files.h"
@@ -16,6 +17,7 @@
 
 class CSearchBar;
 class CZanodView;
+class wxAuiToolBar;
 class wxMenu;
 class WxDialogRunner;
 
@@ -32,8 +34,8 @@ public:
     bool OpenDocument(const wxString& path);
 
 private:
-    void BuildToolbar();
     void BuildStatusBar();
+    void BuildLayout();
     void BuildAccelerators();
     void BindCommands();
     void BindFrameCommand(int command, void (CMainFrame::*handler)());
@@ -47,7 +49,8 @@ private:
     void OnAbout();
     void OnEdit(int command);
     void OnNextPane();
-    void ToggleBar(wxWindow* bar, int command);
+    void ToggleToolbar();
+    void ToggleStatusBar();
     void OnIdle(wxIdleEvent& event);
 
     // Asks whether to save a changed document; false when the user cancels.
@@ -57,6 +60,8 @@ private:
     void RememberFile(const wxString& path);
     void RebuildRecentMenu();
 
+    wxAuiManager layout_;
+    wxAuiToolBar* toolbar_ = nullptr;
     CSearchBar* searchBar_ = nullptr;
     CZanodView* view_ = nullptr;
     wxMenu* fileMenu_ = nullptr;

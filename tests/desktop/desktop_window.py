@@ -1,12 +1,13 @@
 """The real zanod window (tests/gui/zanod_window.py) with what the dialog, find, jump and print
 tests add: the program's own dialogs found as new windows, their controls clicked where their
-templates place them, the toolbar's buttons found by their pictures, and the text of the view
-read back through File > Save As."""
+templates place them, the toolbar's buttons found by their pictures and dragged by the mouse,
+and the text of the view read back through File > Save As."""
 
 import argparse
 import pathlib
 import subprocess
 import sys
+import time
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "gui"))
@@ -39,13 +40,14 @@ def screenshot_pixels(window):
             for y in range(height)]
 
 
-def find_picture(pixels, picture, top_rows):
-    """The top-left corner of the picture among the first rows of the pixels, or None."""
+def find_picture(pixels, picture, top_rows=None, left_columns=None):
+    """The top-left corner of the picture among the first rows (or the first columns) of the
+    pixels, or None."""
     opaque = [(x, y, colour) for y, row in enumerate(picture) for x, colour in enumerate(row) if colour]
     height = len(picture)
     width = len(picture[0])
-    for top in range(min(top_rows, len(pixels) - height)):
-        for left in range(len(pixels[0]) - width):
+    for top in range(min(top_rows or len(pixels), len(pixels) - height)):
+        for left in range(min(left_columns or len(pixels[0]), len(pixels[0]) - width)):
             if all(pixels[top + y][left + x] == colour for x, y, colour in opaque):
                 return left, top
     return None
@@ -99,6 +101,27 @@ class DesktopWindow(ZanodWindow):
         x, y = self._tools[picture_name]
         xdotool("mousemove", "--window", self.main, str(x), str(y))
         xdotool("click", "1")
+
+    @staticmethod
+    def origin(window):
+        """Where the window's top-left corner is on the screen."""
+        geometry = xdotool("getwindowgeometry", "--shell", window)
+        fields = dict(item.split("=", 1) for item in geometry.split() if "=" in item)
+        return int(fields["X"]), int(fields["Y"])
+
+    def drag(self, start_window, start, end_window, end):
+        """Presses the left button at start, a point of start_window, and moves it, as a slow
+        hand does, to end, a point of end_window, where it lets go. A floating toolbar's window
+        docks only when it moves by a few pixels at a time."""
+        (sx, sy), (ex, ey) = self.origin(start_window), self.origin(end_window)
+        x0, y0, x1, y1 = sx + start[0], sy + start[1], ex + end[0], ey + end[1]
+        steps = max(1, max(abs(x1 - x0), abs(y1 - y0)) // 3)
+        xdotool("mousemove", str(x0), str(y0))
+        xdotool("mousedown", "1")
+        for step in range(1, steps + 1):
+            xdotool("mousemove", str(x0 + (x1 - x0) * step // steps), str(y0 + (y1 - y0) * step // steps))
+            time.sleep(0.01)
+        xdotool("mouseup", "1")
 
     def answer_message_over(self, count, *covered):
         """Waits for the count-th message box, which stands over the main window and the
