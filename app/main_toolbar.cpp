@@ -49,12 +49,20 @@ public:
     }
     void OnLeave(wxMouseEvent& event) {
         event.Skip();
+        Hide();
+    }
+    void OnClick(wxCommandEvent& event) {
+        event.Skip();
+        Hide();
+    }
+
+private:
+    void Hide() {
         if (shown_ == wxID_NONE) return;
         shown_ = wxID_NONE;
         frame_.DoGiveHelp(wxString(), false);
     }
 
-private:
     wxFrame& frame_;
     wxAuiToolBar& toolbar_;
     int shown_ = wxID_NONE;
@@ -82,5 +90,7 @@ wxAuiToolBar* CreateMainToolbar(wxFrame& frame) {
     const auto prompts = std::make_shared<ToolPrompts>(frame, *toolbar);
     toolbar->Bind(wxEVT_MOTION, [prompts](wxMouseEvent& event) { prompts->OnMotion(event); });
     toolbar->Bind(wxEVT_LEAVE_WINDOW, [prompts](wxMouseEvent& event) { prompts->OnLeave(event); });
+    // A button's command may open a window over the pointer: its prompt goes first.
+    toolbar->Bind(wxEVT_TOOL, [prompts](wxCommandEvent& event) { prompts->OnClick(event); });
     return toolbar;
 }
