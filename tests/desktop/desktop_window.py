@@ -121,6 +121,11 @@ class DesktopWindow(ZanodWindow):
         for step in range(1, steps + 1):
             xdotool("mousemove", str(x0 + (x1 - x0) * step // steps), str(y0 + (y1 - y0) * step // steps))
             time.sleep(0.01)
+        # A busy program takes several moves as one long one; a few short ones at the end, each
+        # given time, come through as they are.
+        for dx in (1, 0, 1, 0):
+            xdotool("mousemove", str(x1 + dx), str(y1))
+            time.sleep(0.1)
         xdotool("mouseup", "1")
 
     def answer_message_over(self, count, *covered):
