@@ -12,7 +12,7 @@ import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "gui"))
 
-from zanod_window import ZanodWindow, wait_for, xdotool  # noqa: E402
+from zanod_window import ZanodWindow, wait_for, window_geometry, xdotool  # noqa: E402
 
 RES = pathlib.Path(__file__).resolve().parent.parent.parent / "res"
 
@@ -105,8 +105,7 @@ class DesktopWindow(ZanodWindow):
     @staticmethod
     def origin(window):
         """Where the window's top-left corner is on the screen."""
-        geometry = xdotool("getwindowgeometry", "--shell", window)
-        fields = dict(item.split("=", 1) for item in geometry.split() if "=" in item)
+        fields = window_geometry(window)
         return int(fields["X"]), int(fields["Y"])
 
     def drag(self, start_window, start, end_window, end):

@@ -28,6 +28,13 @@ def xdotool(*args):
     return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
 
 
+def window_geometry(window):
+    """The window's X, Y, WIDTH and HEIGHT as xdotool reports them; none for a window gone."""
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                              capture_output=True, text=True).stdout
+    return dict(item.split("=", 1) for item in geometry.split() if "=" in item)
+
+
 _bound_characters = set()
 
 
@@ -73,9 +80,7 @@ class ZanodWindow:
                                 capture_output=True, text=True)
         found = []
         for line in result.stdout.split():
-            geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", line],
-                                      capture_output=True, text=True).stdout
-            fields = dict(item.split("=", 1) for item in geometry.split() if "=" in item)
+            fields = window_geometry(line)
             if "WIDTH" in fields:
                 found.append((line, int(fields["WIDTH"]), int(fields["HEIGHT"])))
         return found
