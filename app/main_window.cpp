@@ -54,9 +54,8 @@ CMainWindow::CMainWindow()
       dialogs_(std::make_unique<WxDialogRunner>(this)) {
     SetIcon(wxIcon(zanod_xpm));
     wxMenu* fileMenu = nullptr;
-    SetMenuBar(BuildMainMenuBar(commandEntries_, fileMenu));
+    SetMenuBar(BuildMainMenuBar(*this, fileMenu));
     fileMenu_ = fileMenu;
-    BindCommandMenuEntries(*this, commandEntries_);
     BuildStatusBar();
 
     toolbar_ = CreateMainToolbar(*this);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -65,7 +64,6 @@ private:
     CSearchBar* searchBar_ = nullptr;
     CZanodView* view_ = nullptr;
     wxMenu* fileMenu_ = nullptr;
-    std::map<wxMenu*, int> commandEntries_;
     bool indicatorsOn_[4] = {};
 
     WxMessageBox messages_;

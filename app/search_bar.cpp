@@ -1,5 +1,7 @@
 #include "app/search_bar.h"
 
+#include <gtk/gtk.h>
+
 #include "platform/wx/font_faces.h"
 #include "platform/wx/wx_text.h"
 #include "res/dialog_templates.h"
@@ -11,6 +13,31 @@ wxArrayString ToChoices(const std::vector<std::string>& entries) {
     wxArrayString choices;
     for (const std::string& entry : entries) choices.Add(Cp932ToWx(entry));
     return choices;
+}
+
+// The directory list drops down as a list window, as a drop-down combo box of the system does,
+// instead of GTK's usual menu: the list opens when the box gains the focus, a moment after that
+// input event, and a GTK menu wants the input event that opened it.
+void DropDownAsList(wxComboBox& combo) {
+    GtkCssProvider* css = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(css, "combobox { -GtkComboBox-appears-as-list: true; }", -1, nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(combo.GetHandle()), GTK_STYLE_PROVIDER(css),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(css);
+}
+
+// An opened list with no chosen row shows its first row highlighted, so that Enter chooses it
+// and the arrow keys move on from it.
+void HighlightFirstRow(wxComboBox& combo) {
+    if (combo.GetSelection() != wxNOT_FOUND || combo.IsListEmpty()) return;
+    // The list window's tree view is reached through its accessible object, the one way GTK
+    // hands it out.
+    AtkObject* list = gtk_combo_box_get_popup_accessible(GTK_COMBO_BOX(combo.GetHandle()));
+    GtkWidget* view = GTK_IS_ACCESSIBLE(list) ? gtk_accessible_get_widget(GTK_ACCESSIBLE(list)) : nullptr;
+    if (!GTK_IS_TREE_VIEW(view)) return;
+    GtkTreePath* first = gtk_tree_path_new_first();
+    gtk_tree_view_set_cursor(GTK_TREE_VIEW(view), first, nullptr, FALSE);
+    gtk_tree_path_free(first);
 }
 
 }  // namespace
@@ -56,8 +83,14 @@ CSearchBar::CSearchBar(wxWindow* parent, Handlers handlers)
     const wxSize barSize = ConvertDialogToPixels(wxSize(dialog.width, dialog.height));
     SetMinSize(wxSize(barSize.x, std::max(barSize.y, barHeight)));
 
-    directories_->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { handlers_.directorySelected(); });
+    DropDownAsList(*directories_);
+    // Entered once the list has closed, so that the step's message box does not stand over it.
+    directories_->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { CallAfter([this] { handlers_.directorySelected(); }); });
     directories_->Bind(wxEVT_SET_FOCUS, &CSearchBar::OnDirectoryFocus, this);
+    directories_->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent& event) {
+        event.Skip();
+        HighlightFirstRow(*directories_);
+    });
     directories_->Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent& event) {
         closingList_ = true;
         CallAfter([this] { closingList_ = false; });
@@ -96,7 +129,10 @@ void CSearchBar::SetDirectoryLabel(std::string_view text) {
 
 void CSearchBar::SetDirectoryEntries(const std::vector<std::string>& entries) {
     directories_->Set(ToChoices(entries));
-    if (!entries.empty()) directories_->SetSelection(0);  // raises no selection event
+    // The first entry is shown as the box's text, while the list itself keeps no chosen row:
+    // the toolkit reports a choice only when it differs from the row chosen before, and every
+    // choice, the first entry's included, must enter its directory.
+    directories_->ChangeValue(entries.empty() ? wxString() : Cp932ToWx(entries.front()));
 }
 
 std::string CSearchBar::SelectedDirectoryEntry() const {

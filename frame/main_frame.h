@@ -38,7 +38,7 @@ public:
     void OnSearchEnvSettings();    // 32772 "検索環境設定"
 
     // Combo box 1012 of the search bar: a new entry selected enters that directory; gaining
-    // the focus opens the list.
+    // the focus opens the list. Neither acts while a step's message box is open.
     void OnDirectorySelectionChange();
     void OnDirectoryListFocus();
 
@@ -65,4 +65,6 @@ private:
     KwicSearch kwic_;
     GrepSearch grep_;
     ViewFind find_;
+    // A step of the directory list is showing its message box.
+    bool enteringDirectory_ = false;
 };

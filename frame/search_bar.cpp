@@ -46,6 +46,9 @@ void CMainFrame::ReadSearchBar() {
 }
 
 void CMainFrame::OnDirectorySelectionChange() {
+    // The box is modal, but the toolkit may still hand over a choice made in the list, or a
+    // return of the focus that reopens it, while the box waits.
+    if (enteringDirectory_) return;
     const std::string entry = platform_.searchBar.SelectedDirectoryEntry();
     if (entry == kParentEntry) {
         settings_.SearchPath = ParentDirectory(settings_.SearchPath);
@@ -54,8 +57,12 @@ void CMainFrame::OnDirectorySelectionChange() {
     } else {
         return;  // nothing selected
     }
+    enteringDirectory_ = true;
     platform_.messages.ShowMessage(entry, settings_.SearchPath);
+    enteringDirectory_ = false;
     FillDirectoryList();
 }
 
-void CMainFrame::OnDirectoryListFocus() { platform_.searchBar.OpenDirectoryList(); }
+void CMainFrame::OnDirectoryListFocus() {
+    if (!enteringDirectory_) platform_.searchBar.OpenDirectoryList();
+}

@@ -33,8 +33,9 @@ public:
     virtual void SetDirectoryLabel(std::string_view text) = 0;
 
     // --- combo box 1012, the directory list: "[..]" and "[name]" entries
-    // Replaces the list with entries, in the order given, and selects the first one without
-    // raising a selection-change notification. An empty list selects nothing.
+    // Replaces the list with entries, in the order given, and shows the first one as the
+    // box's text without raising a selection-change notification. Choosing any entry after
+    // that, the first one included, raises it. An empty list shows nothing.
     virtual void SetDirectoryEntries(const std::vector<std::string>& entries) = 0;
     // The entry now selected; empty when nothing is.
     virtual std::string SelectedDirectoryEntry() const = 0;

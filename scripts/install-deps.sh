@@ -14,7 +14,7 @@ PACKAGES=(
     git
     time             # the benchmark's peak memory
     libwxgtk3.2-dev  # the desktop program (wxWidgets with its styled-text control)
-    libgtk-3-dev     # the menu bar's command entries close their popup through GTK
+    libgtk-3-dev     # the menu bar's command entries and the directory list use GTK itself
     fonts-ipafont-gothic  # IPAGothic and IPAPGothic, the Japanese faces the program shows
     adwaita-icon-theme    # the toolbar's stock icons
     xvfb             # the window tests' X server (xvfb-run)

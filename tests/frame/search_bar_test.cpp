@@ -91,6 +91,27 @@ TEST_F(SearchBarTest, ChoosingAnEntryEntersItWithAMessage) {
     EXPECT_EQ(settings().SearchPath, "/data");
 }
 
+TEST_F(SearchBarTest, NothingInTheListActsWhileAStepsMessageBoxIsOpen) {
+    CreateIn("/data");
+    bar().ChooseDirectory("[Beta]");
+    platform_.messages.whileNextBoxOpen = [this] {
+        frame().OnDirectoryListFocus();
+        bar().ChooseDirectory("[..]");
+        frame().OnDirectorySelectionChange();
+    };
+    frame().OnDirectorySelectionChange();
+    EXPECT_EQ(platform_.log.All(), (std::vector<UiEvent>{{UiEvent::Kind::MessageBox, "/data/Beta", "[Beta]"}}));
+    EXPECT_EQ(settings().SearchPath, "/data/Beta");
+    EXPECT_EQ(bar().directoryListOpenings, 0);
+
+    // Once the box is closed, the list works again.
+    bar().ChooseDirectory("[..]");
+    frame().OnDirectorySelectionChange();
+    frame().OnDirectoryListFocus();
+    EXPECT_EQ(settings().SearchPath, "/data");
+    EXPECT_EQ(bar().directoryListOpenings, 1);
+}
+
 TEST_F(SearchBarTest, APathLongerThanThePathBuffersIsKeptWhole) {
     const std::string deep = "/data/" + std::string(200, 'd');
     platform_.directories.Add(deep, {"inner"});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 void ScriptedMessages::ShowMessage(std::string_view text, std::string_view caption) {
     log_.Add({UiEvent::Kind::MessageBox, std::string(caption.empty() ? kApplicationTitle : caption),
               std::string(text)});
+    if (whileNextBoxOpen) std::exchange(whileNextBoxOpen, nullptr)();
 }
 
 void ScriptedCursor::ShowWaitCursor() { log_.Add(ui::Wait()); }

@@ -24,6 +24,9 @@ public:
     explicit ScriptedMessages(UiLog& log) : log_(log) {}
     void ShowMessage(std::string_view text, std::string_view caption) override;
 
+    // What the user does while the next message box is open, before pressing its OK.
+    std::function<void()> whileNextBoxOpen;
+
 private:
     UiLog& log_;
 };
