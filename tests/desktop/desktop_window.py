@@ -15,6 +15,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "gui"))
 from zanod_window import ZanodWindow, wait_for, window_geometry, xdotool  # noqa: E402
 
 RES = pathlib.Path(__file__).resolve().parent.parent.parent / "res"
+MENU_BAR_TEXT = (4, 20)  # the rows of the main window that the menu bar's labels stand in
 
 
 def read_xpm(path):
@@ -51,6 +52,23 @@ def find_picture(pixels, picture, top_rows=None, left_columns=None):
             if all(pixels[top + y][left + x] == colour for x, y, colour in opaque):
                 return left, top
     return None
+
+
+def label_columns(pixels, top, bottom, gap=8):
+    """The runs of columns of pixels that hold ink between the rows top and bottom, as (first,
+    last) pairs, left to right; runs less than gap columns apart are one. The ink is any colour
+    other than the one at the right end of the row top."""
+    background = pixels[top][-1]
+    inked = [any(pixels[y][x] != background for y in range(top, bottom)) for x in range(len(pixels[0]))]
+    runs = []
+    for x, ink in enumerate(inked):
+        if not ink:
+            continue
+        if runs and x - runs[-1][1] <= gap:
+            runs[-1][1] = x
+        else:
+            runs.append([x, x])
+    return [tuple(run) for run in runs]
 
 
 class DesktopWindow(ZanodWindow):
@@ -91,6 +109,40 @@ class DesktopWindow(ZanodWindow):
                 str(round(y * height / template[1])))
         xdotool("click", "1")
 
+    def search_bar_boxes(self):
+        """Where the search bar's white text boxes are in the main window, left to right: the
+        key, the file field and the directory list, each as the row through them and its first
+        and last column."""
+        white = (255, 255, 255)
+        for y, row in enumerate(screenshot_pixels(self.main)):
+            runs, start = [], None
+            for x, colour in enumerate(row + [None]):
+                if colour == white and start is None:
+                    start = x
+                elif colour != white and start is not None:
+                    if x - start >= 30:
+                        runs.append((y, start, x - 1))
+                    start = None
+            if len(runs) == 3:
+                return runs
+        raise AssertionError("no search bar with three boxes")
+
+    def click_at(self, x, y):
+        """Clicks the point (x, y) of the main window."""
+        xdotool("mousemove", "--window", self.main, str(x), str(y))
+        xdotool("click", "1")
+
+    def glide_to(self, x, y):
+        """Moves the pointer to the point (x, y) of the main window a few pixels at a time, as a
+        hand does."""
+        location = dict(item.split(":") for item in xdotool("getmouselocation").split()[:2])
+        x0, y0 = self.origin(self.main)
+        start_x, start_y = int(location["x"]) - x0, int(location["y"]) - y0
+        steps = max(1, max(abs(x - start_x), abs(y - start_y)) // 4)
+        for step in range(1, steps + 1):
+            xdotool("mousemove", "--window", self.main, str(start_x + (x - start_x) * step // steps),
+                    str(start_y + (y - start_y) * step // steps))
+
     def click_tool(self, picture_name):
         """Clicks the toolbar button that shows res/picture_name."""
         if picture_name not in self._tools:
@@ -101,6 +153,18 @@ class DesktopWindow(ZanodWindow):
         x, y = self._tools[picture_name]
         xdotool("mousemove", "--window", self.main, str(x), str(y))
         xdotool("click", "1")
+
+    def menu_bar_entries(self, count, blank_after):
+        """The centres (x, y) of the menu bar's count entries in the main window, found by their
+        labels once it shows them all; the entry with empty text, which shows none, lies right
+        after the entry blank_after."""
+        labels = wait_for(lambda: (lambda found: len(found) == count - 1 and found)(
+            label_columns(screenshot_pixels(self.main), *MENU_BAR_TEXT)), "the menu bar's labels")
+        centres = [(first + last) // 2 for first, last in labels]
+        blank = (labels[blank_after][1] + labels[blank_after + 1][0]) // 2
+        centres.insert(blank_after + 1, blank)
+        y = sum(MENU_BAR_TEXT) // 2
+        return [(x, y) for x in centres]
 
     @staticmethod
     def origin(window):

@@ -8,6 +8,7 @@ import os
 import pathlib
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -70,7 +71,10 @@ class ZanodWindow:
         self.log = self.dir / "messages.log"
         self.artifacts = artifacts
         env = dict(os.environ, ZANOD_PROFILE=str(self.profile), ZANOD_MESSAGE_LOG=str(self.log))
-        self.process = subprocess.Popen([program, *args], env=env, cwd=self.dir)
+        # What the program and its toolkit write on their error stream, kept to be read back.
+        self.errors = self.dir / "stderr.log"
+        with open(self.errors, "wb") as errors:
+            self.process = subprocess.Popen([program, *args], env=env, cwd=self.dir, stderr=errors)
         self.main = wait_for(lambda: self.window_of_size(lambda w, h: w >= 600), "the main window")
 
     # --- windows
@@ -116,6 +120,11 @@ class ZanodWindow:
         if not self.log.exists():
             return []
         return self.log.read_text(encoding="utf-8").splitlines()
+
+    def toolkit_complaints(self):
+        """The warnings and critical messages that GTK, GDK and GLib wrote so far."""
+        text = self.errors.read_text(encoding="utf-8", errors="replace")
+        return [line for line in text.splitlines() if "-WARNING **" in line or "-CRITICAL **" in line]
 
     def wait_message(self, count):
         return wait_for(lambda: len(self.messages()) >= count and self.messages(), f"message {count}")
@@ -172,4 +181,6 @@ class ZanodWindow:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+        # The test's own output shows what the program wrote, a sanitizer's report above all.
+        sys.stderr.write(self.errors.read_text(encoding="utf-8", errors="replace"))
         shutil.rmtree(self.dir, ignore_errors=True)
