@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/search_settings.h"
+#include "search/search_settings.h"
 
 enum class TextEncoding { Cp932, Utf8 };
 

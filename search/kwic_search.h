@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "frame/search_settings.h"
 #include "platform/message_reporter.h"
 #include "platform/text_file.h"
 #include "search/kwic_layout.h"
 #include "search/record_buffer.h"
 #include "search/result_sink.h"
 #include "search/search_key.h"
+#include "search/search_settings.h"
 
 // The KWIC search of one file: the file is cut into records at the delimiter, the location
 // information is moved out of each record, excluded text and blanks are left out, and at every

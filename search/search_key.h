@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/search_settings.h"
 #include "platform/message_reporter.h"
 #include "search/key_pattern.h"
 #include "search/result_sink.h"
+#include "search/search_settings.h"
 #include "search/variant_table.h"
 
 // The key prepared for a search: the key as typed, every variant spelling of it, and one

@@ -81,6 +81,15 @@ TEST_F(CliProcessTest, AUsageErrorIsOneLineAndStatusTwo) {
     }
 }
 
+TEST_F(CliProcessTest, TakesAFileNameThatLooksLikeAnOptionAfterTheEndOfOptions) {
+    Write("-a.txt", "abc");
+    Write("v.txt", "");
+    const CliRun run = RunCli("kwic --encoding=cp932 --profile=empty.ini --variants=v.txt -kb -- -a.txt");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("\x81\x6d" "b" "\x81\x6e" "c"), std::string::npos) << run.out;  // ［b］c
+}
+
 // A FIFO named as the file to read is no text: the file error comes at once, as for a missing
 // file, even with nobody at the FIFO's other end.
 TEST_F(CliProcessTest, AFifoGivesTheFileErrorWithoutWaiting) {

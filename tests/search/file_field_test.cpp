@@ -71,8 +71,11 @@ TEST(FindAtCharBoundary, StartsOnlyAtCharacterBoundaries) {
         {"\x82" "ab", "ab", std::string::npos},
         // The needle's other bytes are compared as bytes: "a" and a first byte.
         {"a\x8d\x91 ", "a\x8d", 0},
-        // A lone first byte is a character that is never there.
-        {"\x82\xa0\x82\xa2 ", "\x82", std::string::npos},
+        // A lone first byte is found at a character that begins with it, never at a second
+        // byte that equals it.
+        {"\x82\xa0\x82\xa2 ", "\x82", 0},
+        {"\x91\x82\x82\xa0 ", "\x82", 2},
+        {"\x91\x82 ", "\x82", std::string::npos},
         {"  x", "  ", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(FindAtCharBoundary(c.text, c.needle), c.at) << c.text;

@@ -76,6 +76,24 @@ TEST_F(SearchKeyTest, ASinkThatTakesNoMoreLinesStopsTheSearch) {
     EXPECT_FALSE(searchKey.PrepareSearchKey(settings, sink, messages));
 }
 
+TEST_F(SearchKeyTest, ALoneLeadByteUnitIsLookedUpAtCharacterBoundaries) {
+    // The key c国 is cut into the units "c" with the first byte of 国, and 国's second byte
+    // 0x91 alone, which is also the first byte of 足 (0x91 0xAB).
+    const std::string key = Sj("c国");
+    const std::string cAndLead = key.substr(0, 2);
+    const struct {
+        const char* about;
+        std::string table;
+        std::vector<std::string> forms;
+    } cases[] = {
+        {"a base beginning with the byte", Sj("足/Z\n"), {key, cAndLead + "Z"}},
+        {"in the middle of a base, at a boundary", Sj("a足/Z\n"), {key, cAndLead}},
+        {"only as a second byte, which is no boundary", Sj("国/X\n"), {key}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Forms(key, c.table), c.forms) << c.about;
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST(CompileKeyPattern, SplitsAtTheFirstGapMark) {
     const struct {
         std::string form;
