@@ -79,3 +79,12 @@ TEST_F(CliProcessTest, AUsageErrorIsOneLineAndStatusTwo) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
 }
+
+TEST_F(CliProcessTest, TakesAFileNameThatLooksLikeAnOptionAfterTheEndOfOptions) {
+    Write("-a.txt", "abc");
+    Write("v.txt", "");
+    const CliRun run = RunCli("kwic --encoding=cp932 --profile=empty.ini --variants=v.txt -kb -- -a.txt");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("\x81\x6d" "b" "\x81\x6e" "c"), std::string::npos) << run.out;  // ［b］c
+}
