@@ -66,10 +66,15 @@ CMainWindow::CMainWindow()
     BuildLayout();
 
     doc_ = std::make_unique<CZanodDoc>(*view_);
+    view_->SetNewResultHandler([this] {
+        doc_->OnNewResult();
+        UpdateTitle();
+    });
     frame_ = std::make_unique<CMainFrame>(
         FramePlatform{messages_, cursor_, *view_, *searchBar_, clipboard_, directories_, program_, drives_, *dialogs_},
         UserProfilePath());
-    recent_.Load(ProfileFile::Load(UserProfilePath()));
+    const ProfileFile profile = ProfileFile::Load(UserProfilePath());
+    recent_.Load(profile);
 
     BuildAccelerators();
     BindCommands();
