@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
 namespace {
 
 CliParse Parse(std::vector<std::string> args, TextEncoding encoding = TextEncoding::Utf8) {
@@ -80,6 +84,68 @@ TEST(ParseCliOptions, RefusesWhatItCannotTakeAsGiven) {
         EXPECT_FALSE(parse.options) << testing::PrintToString(args);
         EXPECT_FALSE(parse.error.empty());
         EXPECT_EQ(parse.error.find('\n'), std::string::npos);
+    }
+}
+
+// Options and operands as GNU programs take them.
+TEST(ParseCliOptions, FollowsTheGnuConventions) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::string> key;
+        std::string operand;
+    };
+    const Case cases[] = {
+        {{"kwic", "-k", "a", "--", "-x.db"}, "a", "-x.db"},
+        {{"kwic", "--", "a.db"}, std::nullopt, "a.db"},
+        {{"kwic", "-ka", "a.db"}, "a", "a.db"},
+        {{"kwic", "--key=a", "a.db"}, "a", "a.db"},
+        {{"kwic", "--key=", "a.db"}, "", "a.db"},
+        {{"kwic", "--key=a=b", "a.db"}, "a=b", "a.db"},
+        {{"kwic", "--ke", "a", "a.db"}, "a", "a.db"},  // an abbreviation that names one option
+        {{"-k", "a", "kwic", "a.db"}, "a", "a.db"},
+        {{"kwic", "a.db", "-k", "a"}, "a", "a.db"},
+        {{"kwic", "-k", "-x", "a.db"}, "-x", "a.db"},  // a value is taken whatever it looks like
+        {{"kwic", "--key", "--", "a.db"}, "--", "a.db"},
+        {{"kwic", "-k", "a", "-k", "b", "a.db"}, "b", "a.db"},  // the last one holds
+        {{"kwic", "-"}, std::nullopt, "-"},
+    };
+    for (const Case& c : cases) {
+        const auto parse = Parse(c.args);
+        ASSERT_TRUE(parse.options) << testing::PrintToString(c.args) << ": " << parse.error;
+        EXPECT_EQ(parse.options->command, "kwic");
+        EXPECT_EQ(parse.options->key, c.key) << testing::PrintToString(c.args);
+        EXPECT_EQ(parse.options->operand, c.operand) << testing::PrintToString(c.args);
+    }
+}
+
+// The environment that makes getopt stop at the first operand must not change a command line
+// whose options follow the command.
+TEST(ParseCliOptions, TakesOptionsAfterTheCommandUnderPosixlyCorrect) {
+    ::setenv("POSIXLY_CORRECT", "1", 1);
+    const auto parse = Parse({"kwic", "a.db", "--key", "a"});
+    ::unsetenv("POSIXLY_CORRECT");
+    ASSERT_TRUE(parse.options) << parse.error;
+    EXPECT_EQ(parse.options->key, "a");
+}
+
+TEST(ParseCliOptions, SaysWhichOptionItRefusesAndWhy) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"kwic", "--bogus", "a.db"}, "unknown option --bogus"},
+        {{"kwic", "--bogus=1", "a.db"}, "unknown option --bogus"},
+        {{"kwic", "-x", "a.db"}, "unknown option -x"},
+        {{"kwic", "--ignore-blanks", "-xk", "a", "a.db"}, "unknown option -x"},
+        {{"kwic", "--e", "x", "a.db"}, "ambiguous option --e (--except-start, --except-end, --encoding)"},
+        {{"kwic", "--ignore-blanks=1", "a.db"}, "option --ignore-blanks takes no value"},
+        {{"kwic", "--help=1"}, "option --help takes no value"},
+        {{"kwic", "a.db", "-k"}, "option -k needs a value"},
+        {{"kwic", "a.db", "--key"}, "option --key needs a value"},
+        {{"kwic", "a.db", "--ke"}, "option --key needs a value"},
+        {{"kwic", "a.db", "--encoding"}, "option --encoding needs a value"},
+    };
+    for (const auto& [args, reason] : cases) {
+        const auto parse = Parse(args);
+        EXPECT_FALSE(parse.options) << testing::PrintToString(args);
+        EXPECT_EQ(parse.error, reason) << testing::PrintToString(args);
     }
 }
 

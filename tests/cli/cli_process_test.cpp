@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -77,5 +78,26 @@ TEST_F(CliProcessTest, AUsageErrorIsOneLineAndStatusTwo) {
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
+TEST_F(CliProcessTest, TakesAFileNameThatLooksLikeAnOptionAfterTheEndOfOptions) {
+    Write("-a.txt", "abc");
+    Write("v.txt", "");
+    const CliRun run = RunCli("kwic --encoding=cp932 --profile=empty.ini --variants=v.txt -kb -- -a.txt");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("\x81\x6d" "b" "\x81\x6e" "c"), std::string::npos) << run.out;  // ［b］c
+}
+
+// A FIFO named as the file to read is no text: the file error comes at once, as for a missing
+// file, even with nobody at the FIFO's other end.
+TEST_F(CliProcessTest, AFifoGivesTheFileErrorWithoutWaiting) {
+    ASSERT_EQ(::mkfifo((folder_ + "/pipe.db").c_str(), 0600), 0);
+    Write("v.txt", "");
+    for (const char* command : {"kwic --profile empty.ini --variants v.txt --key a", "gaiji --profile empty.ini"}) {
+        const CliRun run = RunCli(std::string(command) + " --encoding utf-8 pipe.db");
+        EXPECT_EQ(run.status, 1) << command;
+        EXPECT_EQ(run.err, "Error: 検索ファイルの誤り\n") << command;
     }
 }
