@@ -8,8 +8,8 @@
 enum class EntryKind { RegularFile, Directory, Other };
 
 struct DirectoryEntry {
-    // CP932, no directory part. A name with no CP932 form has "〓" for every character that
-    // could not be converted, so that it can still be named in a message.
+    // CP932, no directory part. A name with no CP932 form has the escapes of the bytes that
+    // could not be converted ("\xFF\xFE.db"), so that a message can still name it.
     std::string name;
     bool hasCp932Name = true;
     EntryKind kind = EntryKind::Other;  // a symbolic link counts as what it points to
