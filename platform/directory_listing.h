@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,3 +23,7 @@ struct DirectoryListing {
 
 // directory is CP932; an empty text is the current directory.
 DirectoryListing ListDirectory(const std::string& directory);
+
+// Why ListDirectory cannot open the directory, in the system's words ("No such file or
+// directory"); nothing when it can.
+std::optional<std::string> DirectoryListingFailure(const std::string& directory);

@@ -23,6 +23,7 @@ PACKAGES=(
     x11-xserver-utils  # xmodmap: keys of their own for the Japanese characters the window tests type
     imagemagick      # screenshots of the window (import)
     poppler-utils    # the text of a printed PDF (pdftotext)
+    util-linux       # setpriv: a test run as root tries a locked directory as an ordinary user
 )
 
 installed() {
