@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "search/key_header.h"
 #include "search/mbcs.h"
 #include "search/texts.h"
 
@@ -53,7 +54,8 @@ void KwicSearch::SetMarkers(const SearchSettings& settings) {
 void KwicSearch::SearchKwicFile(const SearchSettings& settings, const std::string& path) {
     sink_.EmptyResult();
     SetMarkers(settings);
-    if (!key_.PrepareSearchKey(settings, sink_, messages_)) return;
+    key_.PrepareSearchKey(settings, messages_);
+    if (!WriteKeyHeader(key_.KeyForms(), sink_)) return;
     if (!reader_.Open(std::string(UpToZeroByte(path)))) {
         messages_.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         return;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/native_path.h"
 
@@ -54,14 +56,17 @@ bool TextModeReader::Open(const std::string& path) {
     if (native.find('\0') != std::string::npos) {
         return false;  // the system would be given only the part before the NUL
     }
-    file_ = std::fopen(native.c_str(), "rb");
-    if (file_ == nullptr) {
+    // Opened without blocking, so that a FIFO with no writer cannot hold the program up; only
+    // a regular file is text (a directory, a FIFO or a device is none).
+    const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
         return false;
     }
-    // fopen opens a directory for reading without complaint; only the reads fail.
     struct stat status;
-    if (fstat(fileno(file_), &status) != 0 || S_ISDIR(status.st_mode)) {
-        Close();
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
+        (file_ = ::fdopen(fd, "rb")) == nullptr) {
+        ::close(fd);
         return false;
     }
     return true;

@@ -149,3 +149,15 @@ TEST_F(CliProcessTest, EndsWithAClearErrorWhenMemoryRunsOut) {
     EXPECT_TRUE(run.out.starts_with("\x8C\x9F\x8D\xF5\x83\x4C\x81\x5B\x81\x46")) << run.out.substr(0, 100);  // 検索キー：
     EXPECT_EQ(run.err, "zanod-cli: out of memory: the search stopped, the result is incomplete\n");
 }
+
+// A FIFO named as the file to read is no text: the file error comes at once, as for a missing
+// file, even with nobody at the FIFO's other end.
+TEST_F(CliProcessTest, AFifoGivesTheFileErrorWithoutWaiting) {
+    ASSERT_EQ(::mkfifo((folder_ + "/pipe.db").c_str(), 0600), 0);
+    Write("v.txt", "");
+    for (const char* command : {"kwic --profile empty.ini --variants v.txt --key a", "gaiji --profile empty.ini"}) {
+        const CliRun run = RunCli(std::string(command) + " --encoding utf-8 pipe.db");
+        EXPECT_EQ(run.status, 1) << command;
+        EXPECT_EQ(run.err, "Error: 検索ファイルの誤り\n") << command;
+    }
+}

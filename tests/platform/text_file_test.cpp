@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -128,12 +131,26 @@ TEST_F(TextModeReaderTest, OpensACp932Path) {
     EXPECT_EQ(ReadAll(reader), "text");
 }
 
-TEST_F(TextModeReaderTest, RefusesWhatIsNoReadableFile) {
+// Only a regular file is text. A FIFO is refused whether or not a writer holds its other end
+// (without one, a blocking open would wait for ever), and so is a device.
+TEST_F(TextModeReaderTest, RefusesWhatIsNoReadableRegularFile) {
     const std::string existing = Write("a", "text");
+    const std::string heldFifo = (dir_ / "held.fifo").string();
+    const std::string lonelyFifo = (dir_ / "lonely.fifo").string();
+    const std::string linkToFifo = (dir_ / "fifo.link").string();
+    ASSERT_EQ(::mkfifo(heldFifo.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(lonelyFifo.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(heldFifo.c_str(), linkToFifo.c_str()), 0);
+    const int writer = ::open(heldFifo.c_str(), O_RDWR);  // never blocks, and keeps a writer there
+    ASSERT_GE(writer, 0);
     const std::string cases[] = {
         (dir_ / "missing.txt").string(),
         dir_.string(),
         existing + '\0' + "b",
+        heldFifo,
+        linkToFifo,
+        "/dev/null",
+        lonelyFifo,
     };
     TextModeReader reader;
     for (const std::string& path : cases) {
@@ -141,6 +158,15 @@ TEST_F(TextModeReaderTest, RefusesWhatIsNoReadableFile) {
         EXPECT_FALSE(reader.Open(path));
         EXPECT_TRUE(reader.NextChunk().empty());
     }
+    ::close(writer);
+}
+
+TEST_F(TextModeReaderTest, OpensARegularFileThroughALink) {
+    const std::string link = (dir_ / "a.link").string();
+    ASSERT_EQ(::symlink(Write("a.txt", "linked").c_str(), link.c_str()), 0);
+    TextModeReader reader;
+    ASSERT_TRUE(reader.Open(link));
+    EXPECT_EQ(ReadAll(reader), "linked");
 }
 
 TEST_F(TextModeReaderTest, GivesNothingWhenNotOpen) {

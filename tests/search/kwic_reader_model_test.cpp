@@ -5,6 +5,7 @@
 #include <optional>
 #include <random>
 
+#include "search/key_header.h"
 #include "search/kwic_layout.h"
 #include "search/kwic_search.h"
 #include "test_support.h"
@@ -23,7 +24,8 @@ std::string ModelResult(const SearchSettings& settings, const std::string& bytes
     TextSink sink;
     RecordedMessages messages;
     SearchKey key;
-    key.PrepareSearchKey(settings, sink, messages);
+    key.PrepareSearchKey(settings, messages);
+    WriteKeyHeader(key.KeyForms(), sink);
     KwicLayout layout(sink);
 
     const std::vector<CharCode> text = ModelCodes(bytes);
