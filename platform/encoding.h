@@ -15,6 +15,12 @@ std::string Cp932ToUtf8(std::string_view cp932);
 // a caller must never go on with a silently changed text.
 std::optional<std::string> Utf8ToCp932(std::string_view utf8);
 
+// Never fails: every character that CP932 cannot encode, and every byte that starts no UTF-8
+// character, becomes "〓" (0x81 0xAC); the rest converts as Utf8ToCp932 does. For texts that
+// must still be shown or worked with; a file name takes the escapes below, as "〓" may well be
+// part of another file's name.
+std::string Utf8ToCp932WithGeta(std::string_view utf8);
+
 // For naming a text in a message when it does not convert: each byte that cannot be taken
 // appears as an escape "\xFF" (upper-case hex), everything else as it is.
 
