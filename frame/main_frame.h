@@ -3,12 +3,12 @@
 #include <string>
 
 #include "frame/frame_platform.h"
-#include "frame/search_settings.h"
 #include "frame/view_find.h"
 #include "search/file_field.h"
 #include "search/grep_search.h"
 #include "search/kwic_search.h"
 #include "search/result_buffer.h"
+#include "search/search_settings.h"
 
 // The main window's logic: it owns the settings, the result text, the search engines with
 // their key forms, and the jump origin, and handles every search and tool command. The

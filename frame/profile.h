@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/search_settings.h"
+#include "search/search_settings.h"
 
 // The program's profile: an INI text in CP932. Read and written byte by byte, so that
 // sections the program does not own, line ends and every byte of a value survive a save.

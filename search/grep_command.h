@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/search_settings.h"
 #include "platform/message_reporter.h"
 #include "search/grep_search.h"
+#include "search/search_settings.h"
 
 enum class GrepCommandOutcome {
     Searched,    // every matching file was searched (there may have been none)

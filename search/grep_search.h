@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/search_settings.h"
 #include "platform/message_reporter.h"
 #include "platform/text_file.h"
 #include "search/char_code.h"
@@ -13,6 +12,7 @@
 #include "search/grep_layout.h"
 #include "search/result_sink.h"
 #include "search/search_key.h"
+#include "search/search_settings.h"
 
 // The GREP search of one file: every record (a line, or the text up to the GREP delimiter)
 // that holds a key form is written whole with its first and last line numbers, once for

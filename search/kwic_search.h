@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "frame/search_settings.h"
 #include "platform/message_reporter.h"
 #include "platform/text_file.h"
 #include "search/kwic_layout.h"
 #include "search/record_buffer.h"
 #include "search/result_sink.h"
 #include "search/search_key.h"
+#include "search/search_settings.h"
 
 // The KWIC search of one file: the file is cut into records at the delimiter, the location
 // information is moved out of each record, excluded text and blanks are left out, and at every
@@ -25,6 +25,9 @@ public:
     static constexpr std::size_t kLeadSlots = 20;
     // A record may reach this length (lead slots included); one code more fills the buffer.
     static constexpr std::size_t kMaxRecordLength = 19'000;
+    // The location information of a record may hold as many codes as its text; one code more
+    // fills it, as a location start never closed would.
+    static constexpr std::size_t kMaxLocationCodes = kMaxRecordLength - kLeadSlots;
 
     KwicSearch(ResultSink& sink, MessageReporter& messages);
 
@@ -38,6 +41,7 @@ private:
     Step ReadText();
     Step TakeCode(CharCode code);
     Step EndRecord(CharCode delimiter, bool storable);
+    Step AppendLocationCode(CharCode code);
     Step WriteRecordHits();
 
     ResultSink& sink_;

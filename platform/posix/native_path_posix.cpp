@@ -2,10 +2,19 @@
 
 #include "platform/encoding.h"
 
+const char kPathSeparator = '/';
+const bool kDriveLetters = false;
+
 std::string NativePath(std::string_view cp932Path) {
     return Cp932ToUtf8(cp932Path);
 }
 
 bool IsIncompleteDirectory(std::string_view cp932Path) {
     return cp932Path.empty();
+}
+
+std::string JoinNativePath(std::string_view nativeDirectory, std::string_view name) {
+    std::string path(nativeDirectory);
+    if (!path.empty() && path.back() != '/') path.push_back('/');
+    return path.append(name);
 }
