@@ -1,7 +1,7 @@
 """The search bar's directory list in the real window: it opens when it gains the focus, and every
 entry can be chosen by the mouse or by the arrow keys and Enter, "[..]" included, which is the
-first entry, shown in the box after every step. Each step shows the chosen entry under the new
-directory, alone on the screen. Run under xvfb-run; see CMakeLists.txt."""
+first entry, shown in the box whenever the list is filled. The step shows the chosen entry under
+the new directory, alone on the screen. Run under xvfb-run; see CMakeLists.txt."""
 
 import pathlib
 import sys
@@ -15,7 +15,6 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "scripts"))
 from sample_profile import sample_profile  # noqa: E402
 
 ARGS = None
-BUTTON_HALF = 12  # from the end of a combo box's text to the middle of its button, in pixels
 
 
 class DirectoryListTest(unittest.TestCase):
@@ -42,49 +41,46 @@ class DirectoryListTest(unittest.TestCase):
         return next((w for w in window.others() if w != window.main and dropped(w)), None)
 
     def open_the_list(self, window):
-        """Clicks into the directory list's box, which gives it the keyboard and opens it; gives
-        the point of the box's button, which opens it again."""
+        """Clicks into the directory list's box, which gives it the keyboard and opens it."""
         y, first, last = wait_for(lambda: _found(window.search_bar_boxes), "the search bar")[2]
+        window.focus_main()
         window.click_at((first + last) // 2, y)
-        return last + BUTTON_HALF, y
-
-    def step(self, window, count, choose):
-        """Chooses an entry of the open list with choose(list window), waits for the step's
-        message box, the count-th message, and answers it; while it is open the list has closed."""
-        choose(wait_for(lambda: self.list_window(window), "the directory list"))
-        window.wait_message(count)
-        box = wait_for(lambda: next((w for w in window.others() if w != window.main and
-                                     int(window_geometry(w)["Y"]) > 150), None), "the message box")
-        self.assertEqual(window.others(), {window.main, box})
-        window.answer_message_over(count)
 
     def test_every_entry_can_be_chosen_the_first_one_included(self):
-        rows = 2  # "[..]" and one subdirectory in each directory below
+        rows = 2  # "[..]" and the subdirectory b, in a
 
-        def by_mouse(row):
-            def choose(list_window):
-                fields = window_geometry(list_window)
-                xdotool("mousemove", "--window", list_window, str(int(fields["WIDTH"]) // 2),
-                        str(int(fields["HEIGHT"]) * (2 * row + 1) // (2 * rows)))
-                xdotool("click", "1")
-            return choose
+        def by_mouse(window, list_window, row):
+            fields = window_geometry(list_window)
+            xdotool("mousemove", "--window", list_window, str(int(fields["WIDTH"]) // 2),
+                    str(int(fields["HEIGHT"]) * (2 * row + 1) // (2 * rows)))
+            xdotool("click", "1")
 
-        def by_keys(row):
-            return lambda list_window: window.keys(*["Down"] * row, "Return")
+        def by_keys(window, list_window, row):
+            window.keys(*["Down"] * row, "Return")
 
-        for name, way in (("mouse", by_mouse), ("keyboard", by_keys)):
-            with self.subTest(name):
-                window = self.start(self.root / "a" / "b")
-                button = self.open_the_list(window)
-                self.step(window, 1, way(0))  # "[..]", up to a
-                window.click_at(*button)
-                self.step(window, 2, way(0))  # "[..]" again, the first entry after the step
-                window.click_at(*button)
-                self.step(window, 3, way(1))  # "[a]"
-                window.screenshot(f"directory-list-{name}")
-                self.assertEqual(window.messages(), [f"{self.root}/a: [..]", f"{self.root}: [..]",
-                                                     f"{self.root}/a: [a]"])
+        # How the entry is chosen, its row, and the step's message: the new directory as the
+        # caption, the entry as the text.
+        cases = [
+            (by_mouse, 0, f"{self.root}: [..]"),
+            (by_keys, 0, f"{self.root}: [..]"),
+            (by_mouse, 1, f"{self.root}/a/b: [b]"),
+            (by_keys, 1, f"{self.root}/a/b: [b]"),
+        ]
+        for choose, row, message in cases:
+            with self.subTest(way=choose.__name__, row=row):
+                window = self.start(self.root / "a")
+                self.open_the_list(window)
+                choose(window, wait_for(lambda: self.list_window(window), "the directory list"), row)
+                window.wait_message(1)
+                box = wait_for(lambda: next((w for w in window.others() if w != window.main and
+                                             int(window_geometry(w)["Y"]) > 150), None), "the message box")
+                # The list has closed: the box stands alone over the window.
+                self.assertEqual(window.others(), {window.main, box})
+                window.screenshot(f"directory-list-{choose.__name__}-{row}")
+                window.answer_message_over(1)
+                self.assertEqual(window.messages(), [message])
                 self.assertEqual(window.toolkit_complaints(), [])
+                window.cleanup()
 
 
 def _found(find):

@@ -196,5 +196,6 @@ class ZanodWindow:
             self.process.kill()
             self.process.wait()
         # The test's own output shows what the program wrote, a sanitizer's report above all.
-        sys.stderr.write(self.errors.read_text(encoding="utf-8", errors="replace"))
+        if self.errors.exists():
+            sys.stderr.write(self.errors.read_text(encoding="utf-8", errors="replace"))
         shutil.rmtree(self.dir, ignore_errors=True)
