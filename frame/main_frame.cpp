@@ -1,5 +1,6 @@
 #include "frame/main_frame.h"
 
+#include <new>
 #include <utility>
 
 #include "frame/parent_directory.h"
@@ -32,6 +33,15 @@ void CMainFrame::OnDestroy() {
     ProfileFile profile = ProfileFile::Load(profilePath_);
     SaveSearchSettings(settings_, profile);
     profile.Save(profilePath_);
+}
+
+void CMainFrame::RunCommand(void (CMainFrame::*command)()) {
+    try {
+        (this->*command)();
+    } catch (const std::bad_alloc&) {
+        platform_.cursor.ShowArrowCursor();
+        platform_.messages.ShowMessage(texts::kMsgOutOfMemory, texts::kCaptionError);
+    }
 }
 
 void CMainFrame::StartNewResult() {
