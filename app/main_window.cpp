@@ -69,7 +69,7 @@ CMainWindow::CMainWindow()
     frame_ = std::make_unique<CMainFrame>(
         FramePlatform{messages_, cursor_, *view_, *searchBar_, clipboard_, directories_, program_, drives_, *dialogs_},
         UserProfilePath());
-    recent_.Load(ProfileFile::Load(UserProfilePath()));
+    recent_.Load(frame_->Profile().AsRead());
 
     BuildAccelerators();
     BindCommands();
@@ -340,11 +340,8 @@ void CMainWindow::OnClose(wxCloseEvent& event) {
         return;
     }
     CStartupPictureWnd::CloseSplash();
+    // The recent files go into the profile that the frame saves with its settings.
+    recent_.Save(frame_->Profile());
     frame_->OnDestroy();
-    // The settings are in the profile now; the recent files go in beside them.
-    const std::string profilePath = UserProfilePath();
-    ProfileFile profile = ProfileFile::Load(profilePath);
-    recent_.Save(profile);
-    profile.Save(profilePath);
     Destroy();
 }

@@ -14,7 +14,7 @@ void CZanodDoc::OnNewDocument() {
 }
 
 bool CZanodDoc::OnOpenDocument(const wxString& path, wxString& error) {
-    const std::optional<std::string> bytes = ReadFileBytes(std::string(path.utf8_str()));
+    const std::optional<std::string> bytes = ReadFileBytes(std::string(path.utf8_str())).bytes;
     if (!bytes) {
         error = wxString::Format(Utf8ToWx("%s を開けません."), path);
         return false;

@@ -10,6 +10,7 @@
 #include "cli/cli_options.h"
 #include "cli/stream_output.h"
 #include "frame/profile.h"
+#include "frame/user_profile.h"
 #include "platform/native_path.h"
 #include "search/gaiji_scan.h"
 #include "search/grep_command.h"
@@ -64,7 +65,12 @@ int main(int argc, char** argv) {
     }
 
     SearchSettings settings;
-    LoadSearchSettings(ProfileFile::Load(options.profilePath.value_or(UserProfilePath())), settings);
+    const UserProfile profile(options.profilePath.value_or(UserProfilePath()));
+    if (!profile.ReadProblem().empty()) {
+        std::fprintf(stderr, "zanod-cli: the profile %s is not used (%s): the settings are the defaults\n",
+                     profile.Path().c_str(), profile.ReadProblem().c_str());
+    }
+    LoadSearchSettings(profile.AsRead(), settings);
     options.ApplyTo(settings);
     if (IsIncompleteDirectory(settings.SearchPath)) settings.SearchPath = ".";
 
