@@ -4,6 +4,7 @@
 
 #include "search/code_alignment.h"
 #include "search/find_hits.h"
+#include "search/key_header.h"
 #include "search/mbcs.h"
 #include "search/texts.h"
 
@@ -27,7 +28,8 @@ void GrepSearch::SetRecordRule(const SearchSettings& settings) {
 }
 
 bool GrepSearch::GrepFile(const SearchSettings& settings, const std::string& path) {
-    if (!key_.PrepareSearchKey(settings, sink_, messages_)) return false;
+    key_.PrepareSearchKey(settings, messages_);
+    if (!WriteKeyHeader(key_.KeyForms(), sink_)) return false;
     const std::string openPath(UpToZeroByte(path));
     if (!reader_.Open(openPath)) {
         messages_.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);

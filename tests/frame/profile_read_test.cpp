@@ -2,14 +2,14 @@
 
 #include "frame/profile.h"
 #include "frame/user_profile.h"
-#include "temp_dir.h"
+#include "tests/common/temp_folder.h"
 
 using namespace std::string_literals;
 
 namespace {
 
 ProfileFile LoadBytes(std::string_view bytes) {
-    TempDir dir;
+    TempFolder dir;
     WriteBytes(dir.File("p.ini"), bytes);
     return UserProfile(dir.File("p.ini")).AsRead();
 }
@@ -93,7 +93,7 @@ TEST(ProfileReadInt, MissingKeyIsNothing) {
 }
 
 TEST(ProfileLoad, UnreadableFileGivesAnEmptyProfile) {
-    TempDir dir;
+    TempFolder dir;
     std::filesystem::create_directory(dir.File("folder.ini"));
     WriteBytes(dir.File("file"), "[Zanod]\r\nSearchString=x\r\n");
     const struct {

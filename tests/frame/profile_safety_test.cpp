@@ -26,7 +26,7 @@ protected:
             frame_->OnDestroy();
         };
         testing::internal::CaptureStderr();
-        const bool ran = asOrdinaryUser ? RunAsOrdinaryUser(std::filesystem::path(ProfilePath()).parent_path(), run) : (run(), true);
+        const bool ran = asOrdinaryUser ? RunAsOrdinaryUser(profileFolder_.Path(), run) : (run(), true);
         std::string said = testing::internal::GetCapturedStderr();
         if (!ran) return std::nullopt;
         return said;

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "frame/file_bytes.h"
-#include "temp_dir.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ PutRun Put(const std::string& path, std::string text) {
 }
 
 TEST(ProfileSave, ReplacesTheOldFileAndLeavesNoTemporaryFile) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.File("p.ini");
     WriteBytes(path, "old bytes");
     const PutRun run = Put(path, "new");
@@ -40,7 +40,7 @@ TEST(ProfileSave, ReplacesTheOldFileAndLeavesNoTemporaryFile) {
 }
 
 TEST(ProfileSave, KeepsThePermissionsOfTheOldFile) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.File("p.ini");
     WriteBytes(path, "");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
@@ -54,7 +54,7 @@ TEST(ProfileSave, KeepsThePermissionsOfTheOldFile) {
 TEST(ProfileSave, WritesThroughALinkAndKeepsIt) {
     for (const bool targetExists : {true, false}) {
         SCOPED_TRACE(targetExists ? "existing target" : "missing target");
-        TempDir dir;
+        TempFolder dir;
         const std::string target = dir.File("kept.ini");
         const std::string link = dir.File("p.ini");
         if (targetExists) WriteBytes(target, "old");
@@ -69,7 +69,7 @@ TEST(ProfileSave, WritesThroughALinkAndKeepsIt) {
 }
 
 TEST(ProfileSave, MakesAMissingFolderOneLevelDeep) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.File("config/p.ini");
     const PutRun run = Put(path, "x");
     EXPECT_EQ(run.problem, std::nullopt);
@@ -81,20 +81,20 @@ TEST(ProfileSave, MakesAMissingFolderOneLevelDeep) {
 }
 
 TEST(ProfileSave, FailsWhereTwoFolderLevelsAreMissing) {
-    TempDir dir;
+    TempFolder dir;
     EXPECT_EQ(Put(dir.File("a/b/p.ini"), "x").problem, "its folder cannot be made: No such file or directory");
     EXPECT_TRUE(dir.Names().empty());
 }
 
 TEST(ProfileSave, FailsWhereTheFolderIsAFile) {
-    TempDir dir;
+    TempFolder dir;
     WriteBytes(dir.File("p.ini"), "old");
     EXPECT_EQ(Put(dir.File("p.ini/q.ini"), "x").problem, "it cannot be looked at: Not a directory");
     EXPECT_EQ(ReadBytes(dir.File("p.ini")), "old");
 }
 
 TEST(ProfileSave, FailsOverAFolderAndLeavesItAsItWas) {
-    TempDir dir;
+    TempFolder dir;
     const std::string target = dir.File("p.ini");
     std::filesystem::create_directory(target);
     WriteBytes(target + "/inside", "kept");
@@ -110,7 +110,7 @@ TEST(ProfileSave, FailsOverAFolderAndLeavesItAsItWas) {
 // its new file over the one it locked. An update started meanwhile waits for it, then works
 // on the new file, not on the old one it first opened.
 TEST(ProfileSave, AnUpdateWaitsForTheOneUnderWayAndBuildsOnIt) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.File("p.ini");
     WriteBytes(path, "0");
     const int other = ::open(path.c_str(), O_RDWR);

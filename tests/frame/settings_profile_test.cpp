@@ -4,7 +4,7 @@
 
 #include "frame/profile.h"
 #include "frame/user_profile.h"
-#include "temp_dir.h"
+#include "tests/common/temp_folder.h"
 
 using namespace std::string_literals;
 
@@ -33,7 +33,7 @@ SearchSettings Distinct() {
 
 // Loads the settings from a file holding bytes, saves them back and returns the file.
 std::string LoadAndSave(std::string_view bytes, SearchSettings& settings) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.File("zanod.ini");
     WriteBytes(path, bytes);
     UserProfile profile(path);
@@ -44,7 +44,7 @@ std::string LoadAndSave(std::string_view bytes, SearchSettings& settings) {
 }
 
 TEST(SettingsProfile, FirstStartGivesTheDefaultsAndKeepsTheLiveFields) {
-    TempDir dir;
+    TempFolder dir;
     SearchSettings settings = Distinct();
     settings.GrepDelimiter = "g";
     settings.UseGrepDelimiter = 1;
@@ -66,7 +66,7 @@ TEST(SettingsProfile, ReadsAllElevenKeysInAnyCaseAndOrder) {
 }
 
 TEST(SettingsProfile, FreshProfileGetsTheKeysInTheirOrder) {
-    TempDir dir;
+    TempFolder dir;
     UserProfile profile(dir.File("zanod.ini"));
     SaveSearchSettings(Distinct(), profile);
     ASSERT_EQ(profile.Save(), std::nullopt);
@@ -84,7 +84,7 @@ TEST_P(SettingsValueRoundTrip, ComesBackByteForByte) {
                                &saved.KwicPosStart, &saved.ItaijiPath}) {
         *field = GetParam();
     }
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.File("zanod.ini");
     UserProfile profile(path);
     SaveSearchSettings(saved, profile);

@@ -8,7 +8,7 @@
 
 #include <sys/stat.h>
 
-#include "temp_dir.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ class UserProfileMerge : public testing::TestWithParam<MergeCase> {};
 
 TEST_P(UserProfileMerge, SavesWhatThisProgramChangedIntoTheProfileAsItStands) {
     const MergeCase& c = GetParam();
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.File("zanod.ini");
     WriteBytes(path, c.atStart);
     UserProfile profile(path);
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"A", "mine"}}, "; new\n[Zanod]\nA=mine\nC=1\n[More]\nD=2\n"}));
 
 TEST(UserProfile, EditsWorkOnTheProfileAsItStandsInTheirOrder) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.File("zanod.ini");
     UserProfile profile(path);
     WriteBytes(path, "[List]\nItem=other\n");
@@ -67,7 +67,7 @@ TEST(UserProfile, EditsWorkOnTheProfileAsItStandsInTheirOrder) {
 }
 
 TEST(UserProfile, WithoutChangesTheFileIsNotWritten) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.File("zanod.ini");
     WriteBytes(path, "[Zanod]\nA=0\n");
     struct stat before {};
@@ -83,7 +83,7 @@ TEST(UserProfile, WithoutChangesTheFileIsNotWritten) {
 // Programs that started together save at the same moment, each a key of its own: every key is
 // there at the end, which only taking turns over read, merge and rename gives.
 TEST(UserProfile, SavesAtTheSameMomentKeepEveryChange) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.File("zanod.ini");
     WriteBytes(path, "[Zanod]\n");
     constexpr int kPrograms = 8;
