@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "search/changed_file.h"
 #include "search/code_alignment.h"
 #include "search/find_hits.h"
 #include "search/key_header.h"
@@ -47,6 +48,7 @@ bool GrepSearch::GrepFile(const SearchSettings& settings, const std::string& pat
     pendingFirstByte_.reset();
     // A first byte still pending at the end is dropped; the last record is matched.
     const bool go = ReadText() == Step::Go && EndRecord() == Step::Go;
+    if (go) ReportChangedFile(reader_, openPath, messages_);
     reader_.Close();
     return go;
 }

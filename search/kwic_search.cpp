@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "search/changed_file.h"
 #include "search/key_header.h"
 #include "search/mbcs.h"
 #include "search/texts.h"
@@ -66,7 +67,7 @@ void KwicSearch::SearchKwicFile(const SearchSettings& settings, const std::strin
     remembered_ = ReaderState::Normal;
     if (ReadText() == Step::Go) {
         record_->codes[record_->length] = 0;
-        WriteRecordHits();
+        if (WriteRecordHits() == Step::Go) ReportChangedFile(reader_, UpToZeroByte(path), messages_);
     }
     reader_.Close();
 }
