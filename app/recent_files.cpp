@@ -1,6 +1,8 @@
 #include "app/recent_files.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "frame/profile.h"
 #include "frame/user_profile.h"
@@ -12,6 +14,13 @@ namespace {
 constexpr std::string_view kSection = "Recent File List";
 
 std::string KeyOf(int number) { return "File" + std::to_string(number); }
+
+// The path itself when there is no current directory to make it absolute against.
+std::string Absolute(const std::string& nativePath) {
+    std::error_code noCurrentDirectory;
+    const std::filesystem::path absolute = std::filesystem::absolute(nativePath, noCurrentDirectory);
+    return noCurrentDirectory ? nativePath : absolute.string();
+}
 
 }  // namespace
 
@@ -46,12 +55,12 @@ void RecentFiles::Write(ProfileFile& profile) const {
 }
 
 void RecentFiles::Add(const std::string& nativePath) {
-    steps_.push_back({true, nativePath});
+    steps_.push_back({true, Absolute(nativePath)});
     Apply(steps_.back());
 }
 
 void RecentFiles::Remove(const std::string& nativePath) {
-    steps_.push_back({false, nativePath});
+    steps_.push_back({false, Absolute(nativePath)});
     Apply(steps_.back());
 }
 

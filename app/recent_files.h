@@ -18,8 +18,10 @@ public:
     // that the files another program added meanwhile stay listed. A list this program left as
     // it was is not written.
     void Save(UserProfile& profile) const;
-    // Puts path first; a path already listed moves up, the oldest falls off the end.
+    // Puts path first, made absolute against the current directory so that the entry opens
+    // from anywhere; a path already listed moves up, the oldest falls off the end.
     void Add(const std::string& nativePath);
+    // Takes path off the list, a relative one as Add would have listed it.
     void Remove(const std::string& nativePath);
     const std::vector<std::string>& Paths() const { return paths_; }
 
