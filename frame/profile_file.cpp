@@ -2,6 +2,7 @@
 
 #include "frame/profile.h"
 #include "frame/profile_lines.h"
+#include "platform/file_bytes.h"
 #include "search/text_fields.h"
 
 namespace {

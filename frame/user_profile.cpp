@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "frame/file_bytes.h"
+#include "platform/file_bytes.h"
 
 UserProfile::UserProfile(std::string nativePath) : path_(std::move(nativePath)) {
     FileRead file = ReadFileBytes(path_);

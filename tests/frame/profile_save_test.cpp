@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "frame/file_bytes.h"
+#include "platform/file_bytes.h"
 #include "tests/common/temp_folder.h"
 
 namespace {

@@ -1,9 +1,10 @@
-#include "frame/file_bytes.h"
+#include "platform/file_bytes.h"
 
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -32,11 +33,10 @@ private:
     int fd_;
 };
 
-std::string ParentDirectory(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
+// The folder a native path lies in; "." for a bare file name.
+std::string FolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
 }
 
 bool EnsureDirectory(const std::string& directory) {
@@ -133,7 +133,7 @@ std::optional<std::string> WriteAndRename(const std::string& nativePath, std::st
         ::unlink(tempPath.c_str());
         return problem;
     }
-    SyncDirectory(ParentDirectory(nativePath));
+    SyncDirectory(FolderOf(nativePath));
     return std::nullopt;
 }
 
@@ -157,7 +157,7 @@ FileRead ReadFileBytes(const std::string& nativePath) {
 bool ReplaceFileBytes(const std::string& linkOrPath, std::string_view bytes) {
     // A file kept elsewhere behind a link is written where it is; the link stays.
     const std::string nativePath = LinkTarget(linkOrPath);
-    return EnsureDirectory(ParentDirectory(nativePath)) && !WriteAndRename(nativePath, bytes);
+    return EnsureDirectory(FolderOf(nativePath)) && !WriteAndRename(nativePath, bytes);
 }
 
 std::optional<std::string> UpdateFileBytes(const std::string& linkOrPath, const BytesUpdate& update) {
@@ -167,7 +167,7 @@ std::optional<std::string> UpdateFileBytes(const std::string& linkOrPath, const 
         if (!S_ISREG(status.st_mode)) return std::string(kNotRegular);
     } else if (errno != ENOENT) {
         return SystemSays("it cannot be looked at");
-    } else if (!EnsureDirectory(ParentDirectory(linkOrPath))) {
+    } else if (!EnsureDirectory(FolderOf(linkOrPath))) {
         return SystemSays("its folder cannot be made");
     }
     // Each turn opens what stands at the path now; another program's update may rename its new
