@@ -12,7 +12,9 @@
 #include "cli/cli_options.h"
 #include "cli/stream_output.h"
 #include "frame/profile.h"
+#include "frame/user_profile.h"
 #include "platform/directory_listing.h"
+#include "platform/encoding.h"
 #include "platform/native_path.h"
 #include "search/gaiji_scan.h"
 #include "search/grep_command.h"
@@ -95,7 +97,13 @@ int main(int argc, char** argv) {
     StreamMessageReporter messages(stderr, options.encoding);
     try {
         SearchSettings settings;
-        LoadSearchSettings(ProfileFile::Load(options.profilePath.value_or(UserProfilePath())), settings);
+        const UserProfile profile(options.profilePath.value_or(UserProfilePath()));
+        if (!profile.ReadProblem().empty()) {
+            messages.ShowMessage("the profile " + Utf8ToCp932(profile.Path()).value_or(profile.Path()) +
+                                     " is not used (" + profile.ReadProblem() + "): the settings are the defaults",
+                                 kCliCaption);
+        }
+        LoadSearchSettings(profile.AsRead(), settings);
         options.ApplyTo(settings);
         if (options.command == "grep") settings.FilePattern = options.operand;
         if (IsIncompleteDirectory(settings.SearchPath)) settings.SearchPath = ".";

@@ -166,3 +166,18 @@ TEST_F(CliProcessTest, AFifoGivesTheFileErrorWithoutWaiting) {
         EXPECT_EQ(run.err, "Error: 検索ファイルの誤り\n") << command;
     }
 }
+
+// A profile that is there but cannot be read is not taken for an empty one in silence.
+TEST_F(CliProcessTest, AProfileThatCannotBeReadIsNamedAndTheDefaultsAreUsed) {
+    ASSERT_EQ(::mkfifo((folder_ + "/pipe.ini").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder_ + "/folder.ini");
+    Write("a.txt", "abc");
+    Write("v.txt", "");
+    for (const char* profile : {"pipe.ini", "folder.ini"}) {
+        const CliRun run = RunCli(std::string("kwic --profile ") + profile + " --variants v.txt --key b a.txt");
+        EXPECT_EQ(run.status, 1) << profile;
+        EXPECT_EQ(run.err, std::string("zanod-cli: the profile ") + profile +
+                               " is not used (it is not a regular file): the settings are the defaults\n");
+        EXPECT_NE(run.out.find("b"), std::string::npos) << profile;
+    }
+}
