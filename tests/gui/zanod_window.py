@@ -63,13 +63,15 @@ def _quietly(attempt):
 
 
 class ZanodWindow:
-    def __init__(self, program, profile_bytes, args=(), artifacts=None):
+    def __init__(self, program, profile_bytes, args=(), artifacts=None, environment=None):
+        """Starts the program; environment holds variables it gets besides the test's own."""
         self.dir = pathlib.Path(tempfile.mkdtemp(prefix="zanod-gui-"))
         self.profile = self.dir / "zanod.ini"
         self.profile.write_bytes(profile_bytes)
         self.log = self.dir / "messages.log"
         self.artifacts = artifacts
-        env = dict(os.environ, ZANOD_PROFILE=str(self.profile), ZANOD_MESSAGE_LOG=str(self.log))
+        env = dict(os.environ, **(environment or {}), ZANOD_PROFILE=str(self.profile),
+                   ZANOD_MESSAGE_LOG=str(self.log))
         self.process = subprocess.Popen([program, *args], env=env, cwd=self.dir)
         self.main = wait_for(lambda: self.window_of_size(lambda w, h: w >= 600), "the main window")
 
