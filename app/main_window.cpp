@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
@@ -66,15 +67,21 @@ CMainWindow::CMainWindow()
     BuildLayout();
 
     doc_ = std::make_unique<CZanodDoc>(*view_);
+    view_->SetNewResultHandler([this] {
+        doc_->OnNewResult();
+        UpdateTitle();
+    });
     frame_ = std::make_unique<CMainFrame>(
         FramePlatform{messages_, cursor_, *view_, *searchBar_, clipboard_, directories_, program_, drives_, *dialogs_},
         UserProfilePath());
-    recent_.Load(ProfileFile::Load(UserProfilePath()));
+    const ProfileFile profile = ProfileFile::Load(UserProfilePath());
+    recent_.Load(profile);
 
     BuildAccelerators();
     BindCommands();
     RebuildRecentMenu();
     UpdateTitle();
+    RestoreLayout(LoadWindowLayout(profile));
     Bind(wxEVT_CLOSE_WINDOW, &CMainWindow::OnClose, this);
     Bind(wxEVT_IDLE, &CMainWindow::OnIdle, this);
 }
@@ -107,6 +114,36 @@ void CMainWindow::BuildLayout() {
         if (event.GetPane()->window == toolbar_) GetMenuBar()->Check(WxCommandId(ids::kViewToolbar), false);
     });
     layout_.Update();
+}
+
+void CMainWindow::RestoreLayout(const WindowLayout& layout) {
+    if (layout.frame) {
+        const wxRect rect(layout.frame->left, layout.frame->top, layout.frame->width, layout.frame->height);
+        // A place whose top edge is on no screen (one no longer attached) is not taken: the
+        // window could not be grabbed there.
+        const wxPoint topMiddle(rect.x + rect.width / 2, rect.y);
+        if (wxDisplay::GetFromPoint(topMiddle) != wxNOT_FOUND) SetSize(rect);
+        if (layout.frame->maximized) Maximize();
+    }
+    if (!layout.toolbarPane.empty()) {
+        wxAuiPaneInfo& pane = layout_.GetPane(toolbar_);
+        layout_.LoadPaneInfo(wxString::FromUTF8(layout.toolbarPane), pane);
+        layout_.Update();
+        GetMenuBar()->Check(WxCommandId(ids::kViewToolbar), pane.IsShown());
+    }
+}
+
+WindowLayout CMainWindow::CurrentLayout(const WindowLayout& saved) {
+    const wxRect rect = GetRect();
+    WindowLayout layout;
+    layout.frame = WindowLayout::Frame{rect.x, rect.y, rect.width, rect.height, IsMaximized()};
+    // A maximized or minimized window keeps the place it had before, to go back to.
+    if ((IsMaximized() || IsIconized()) && saved.frame) {
+        layout.frame = saved.frame;
+        layout.frame->maximized = IsMaximized();
+    }
+    layout.toolbarPane = layout_.SavePaneInfo(layout_.GetPane(toolbar_)).utf8_str();
+    return layout;
 }
 
 void CMainWindow::BuildStatusBar() {
@@ -237,7 +274,7 @@ void CMainWindow::OnAbout() {
 
 bool CMainWindow::SaveModified() {
     if (!doc_->IsModified()) return true;
-    wxMessageDialog ask(this, wxString::Format(Utf8ToWx("%s への変更を保存しますか?"), doc_->Title()),
+    wxMessageDialog ask(this, wxString::Format(Utf8ToWx(strings::kAskSaveChanges), doc_->Title()),
                         Utf8ToWx(strings::kAppTitle), wxYES_NO | wxCANCEL | wxICON_EXCLAMATION);
     switch (ask.ShowModal()) {
         case wxID_YES: return OnSave();
@@ -254,7 +291,7 @@ void CMainWindow::OnNew() {
 
 void CMainWindow::OnOpen() {
     if (!SaveModified()) return;
-    wxFileDialog dialog(this, Utf8ToWx("開く"), "", "", Utf8ToWx(strings::kAllFilesFilter) + "|*",
+    wxFileDialog dialog(this, Utf8ToWx(strings::kOpenCaption), "", "", Utf8ToWx(strings::kAllFilesFilter) + "|*",
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() == wxID_OK) OpenDocument(dialog.GetPath());
 }
@@ -285,7 +322,7 @@ bool CMainWindow::OnSave() {
 }
 
 bool CMainWindow::OnSaveAs() {
-    wxFileDialog dialog(this, Utf8ToWx("名前を付けて保存"), "", doc_->PathName().empty() ? wxString() : doc_->Title(),
+    wxFileDialog dialog(this, Utf8ToWx(strings::kSaveAsCaption), "", doc_->PathName().empty() ? wxString() : doc_->Title(),
                         Utf8ToWx(strings::kAllFilesFilter) + "|*", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) return false;
     return SaveTo(dialog.GetPath());
@@ -318,7 +355,7 @@ void CMainWindow::RebuildRecentMenu() {
     }
     const auto& paths = recent_.Paths();
     if (paths.empty()) {
-        fileMenu_->Insert(position, first, Utf8ToWx("最新のﾌｧｲﾙ"));
+        fileMenu_->Insert(position, first, Utf8ToWx(strings::kRecentFilesEntry));
         fileMenu_->Enable(first, false);
         return;
     }
@@ -326,7 +363,7 @@ void CMainWindow::RebuildRecentMenu() {
         wxString label = wxString::FromUTF8(paths[i]);
         label.Replace("&", "&&");
         fileMenu_->Insert(position + i, first + static_cast<int>(i),
-                          wxString::Format("&%zu %s", i + 1, label), Utf8ToWx("この文書を開く"));
+                          wxString::Format("&%zu %s", i + 1, label), Utf8ToWx(strings::kRecentFilePrompt));
     }
 }
 
@@ -341,10 +378,12 @@ void CMainWindow::OnClose(wxCloseEvent& event) {
     }
     CStartupPictureWnd::CloseSplash();
     frame_->OnDestroy();
-    // The settings are in the profile now; the recent files go in beside them.
+    // The settings are in the profile now; the recent files and the window's layout go in
+    // beside them.
     const std::string profilePath = UserProfilePath();
     ProfileFile profile = ProfileFile::Load(profilePath);
     recent_.Save(profile);
+    SaveWindowLayout(CurrentLayout(LoadWindowLayout(profile)), profile);
     profile.Save(profilePath);
     Destroy();
 }

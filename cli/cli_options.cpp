@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 
 #include <algorithm>
+#include <getopt.h>
 #include <iterator>
 #include <string_view>
 #include <utility>
@@ -58,84 +59,124 @@ std::optional<TextEncoding> EncodingNamed(std::string_view name) {
 
 CliParse Fail(std::string reason) { return {std::nullopt, std::move(reason)}; }
 
+// The options that take a text, in the order of the usage.
+struct TextOption {
+    const char* name;
+    char shortName;  // 0 for none
+    std::optional<std::string> CliOptions::*field;
+    bool isName;  // of a file or directory, which must be valid CP932
+};
+constexpr TextOption kTextOptions[] = {
+    {"key", 'k', &CliOptions::key, false},
+    {"variants", 0, &CliOptions::variants, true},
+    {"delimiter", 0, &CliOptions::delimiter, false},
+    {"pos-start", 0, &CliOptions::posStart, false},
+    {"pos-end", 0, &CliOptions::posEnd, false},
+    {"except-start", 0, &CliOptions::exceptStart, false},
+    {"except-end", 0, &CliOptions::exceptEnd, false},
+    {"grep-delimiter", 0, &CliOptions::grepDelimiter, false},
+    {"dir", 0, &CliOptions::dir, true},
+    {"profile", 0, &CliOptions::profilePath, true},
+};
+
+// getopt_long's codes: a short option is its letter; the others count on from kFirstLongCode.
+constexpr int kOperandCode = 1;
+constexpr int kFirstLongCode = 256;
+constexpr int kEncodingCode = kFirstLongCode + std::size(kTextOptions);
+constexpr int kIgnoreBlanksCode = kEncodingCode + 1;
+
+int CodeOf(const TextOption& option) {
+    return option.shortName ? option.shortName : kFirstLongCode + static_cast<int>(&option - kTextOptions);
+}
+
+std::vector<option> LongOptions() {
+    std::vector<option> options;
+    for (const TextOption& text : kTextOptions) options.push_back({text.name, required_argument, nullptr, CodeOf(text)});
+    options.push_back({"encoding", required_argument, nullptr, kEncodingCode});
+    options.push_back({"ignore-blanks", no_argument, nullptr, kIgnoreBlanksCode});
+    options.push_back({"help", no_argument, nullptr, 'h'});
+    options.push_back({nullptr, 0, nullptr, 0});
+    return options;
+}
+
+// The long option a code stands for.
+const option& LongOptionOf(const std::vector<option>& options, int code) {
+    return *std::find_if(options.begin(), options.end(), [&](const option& o) { return o.val == code; });
+}
+
+// What getopt_long refused, as one line; typed is the argument it stopped at.
+std::string RefusalReason(const std::vector<option>& options, int result, int refusedCode,
+                          std::string_view typed) {
+    if (!typed.starts_with("--")) {
+        const std::string shortForm = {'-', static_cast<char>(refusedCode)};
+        return result == ':' ? "option " + shortForm + " needs a value" : "unknown option " + shortForm;
+    }
+    const std::string_view name = typed.substr(2, typed.find('=') - 2);
+    if (refusedCode != 0) {
+        const std::string longForm = std::string("--") + LongOptionOf(options, refusedCode).name;
+        return result == ':' ? "option " + longForm + " needs a value" : "option " + longForm + " takes no value";
+    }
+    std::string candidates;
+    for (const option& o : options) {
+        if (name.empty() || !o.name || !std::string_view(o.name).starts_with(name)) continue;
+        candidates.append(candidates.empty() ? "--" : ", --").append(o.name);
+    }
+    if (!candidates.empty()) return "ambiguous option --" + std::string(name) + " (" + candidates + ")";
+    return "unknown option --" + std::string(name);
+}
+
 }  // namespace
+
+std::string KeyTooLong(std::string_view whose, std::size_t bytes) {
+    return std::string(whose) + " is " + std::to_string(bytes) + " bytes long in CP932, more than the " +
+           std::to_string(kKeyByteLimit) + " a search takes";
+}
 
 CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defaultEncoding) {
     CliOptions options;
     options.encoding = defaultEncoding;
-    std::optional<std::string> profile;
-    const std::pair<std::string_view, std::optional<std::string>*> valueOptions[] = {
-        {"--key", &options.key},
-        {"--variants", &options.variants},
-        {"--delimiter", &options.delimiter},
-        {"--pos-start", &options.posStart},
-        {"--pos-end", &options.posEnd},
-        {"--except-start", &options.exceptStart},
-        {"--except-end", &options.exceptEnd},
-        {"--grep-delimiter", &options.grepDelimiter},
-        {"--dir", &options.dir},
-        {"--profile", &profile},
-    };
+
+    // getopt_long takes writable texts and counts the program name.
+    std::vector<std::string> texts = args;
+    texts.insert(texts.begin(), "zanod-cli");
+    std::vector<char*> argv;
+    for (std::string& text : texts) argv.push_back(text.data());
+    argv.push_back(nullptr);
+    const std::vector<option> longOptions = LongOptions();
 
     // First the raw texts: the encoding that decides how to read them may come last.
+    // "-" keeps the operands in place among the options (whatever POSIXLY_CORRECT says),
+    // ":" makes a missing value its own answer; the messages are ours.
     std::vector<std::string> operands;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (arg == "-h" || arg == "--help") {
+    optind = 0;  // glibc starts afresh, as for a new program
+    opterr = 0;
+    const int argc = static_cast<int>(argv.size()) - 1;
+    for (;;) {
+        // The argument getopt_long goes on with, which is the one it refuses if it does.
+        const char* current = argv[std::max(optind, 1)];
+        const int code = getopt_long(argc, argv.data(), "-:hk:", longOptions.data(), nullptr);
+        if (code == -1) break;
+        if (code == kOperandCode) {
+            operands.emplace_back(optarg);
+        } else if (code == 'h') {
             options.help = true;
-            continue;
-        }
-        if (arg == "--ignore-blanks") {
+        } else if (code == kIgnoreBlanksCode) {
             options.ignoreBlanks = true;
-            continue;
-        }
-        std::string_view name = arg;
-        std::optional<std::string_view> value;
-        if (const std::size_t equals = arg.find('='); arg.starts_with("--") && equals != arg.npos) {
-            name = arg.substr(0, equals);
-            value = arg.substr(equals + 1);
-        }
-        if (name == "-k") name = "--key";
-        auto takeValue = [&]() -> bool {
-            if (!value && i + 1 < args.size()) value = args[++i];
-            return value.has_value();
-        };
-        if (name == "--encoding") {
-            if (!takeValue()) return Fail("option --encoding needs a value");
-            const auto encoding = EncodingNamed(*value);
-            if (!encoding) return Fail("unknown encoding '" + std::string(*value) + "' (cp932 or utf-8)");
+        } else if (code == kEncodingCode) {
+            const auto encoding = EncodingNamed(optarg);
+            if (!encoding) return Fail("unknown encoding '" + std::string(optarg) + "' (cp932 or utf-8)");
             options.encoding = *encoding;
-            continue;
+        } else if (code == '?' || code == ':') {
+            return Fail(RefusalReason(longOptions, code, optopt, current));
+        } else {
+            const auto text = std::find_if(std::begin(kTextOptions), std::end(kTextOptions),
+                                           [&](const TextOption& o) { return CodeOf(o) == code; });
+            options.*text->field = optarg;
         }
-        const auto known = std::find_if(std::begin(valueOptions), std::end(valueOptions),
-                                        [&](const auto& option) { return option.first == name; });
-        if (known != std::end(valueOptions)) {
-            if (!takeValue()) return Fail("option " + std::string(name) + " needs a value");
-            *known->second = std::string(*value);
-            continue;
-        }
-        if (arg.size() > 1 && arg[0] == '-') return Fail("unknown option " + std::string(arg));
-        operands.emplace_back(arg);
     }
+    // What follows "--" is operands, however it looks.
+    for (int i = optind; i < argc; ++i) operands.emplace_back(argv[i]);
     if (options.help) return {std::move(options), {}};
-
-    // Then every text in CP932: an argument that cannot be converted is never searched changed.
-    if (options.encoding == TextEncoding::Utf8) {
-        auto convert = [](std::string& text) {
-            const auto converted = Utf8ToCp932(text);
-            if (converted) text = *converted;
-            return converted.has_value();
-        };
-        for (const auto& [name, target] : valueOptions) {
-            if (*target && !convert(**target)) {
-                return Fail("the value of " + std::string(name) + " cannot be converted to CP932");
-            }
-        }
-        for (std::string& operand : operands) {
-            if (!convert(operand)) return Fail("the argument '" + operand + "' cannot be converted to CP932");
-        }
-    }
-    if (profile) options.profilePath = NativePath(*profile);
 
     if (operands.empty()) return Fail("no command given (kwic, grep or gaiji)");
     options.command = operands[0];
@@ -147,5 +188,35 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
         return Fail(options.command + (takesPattern ? " needs exactly one PATTERN" : " needs exactly one FILE"));
     }
     options.operand = operands[1];
+
+    // Then every text in CP932, never changed on the way: a UTF-8 text must convert, and a
+    // name given in CP932 must be one the system can be given as it stands.
+    const auto refusal = [&](std::string_view argument, const TextOption* option) {
+        const bool utf8 = options.encoding == TextEncoding::Utf8;
+        // Shown in the arguments' encoding, the bytes that do not convert as escapes.
+        const std::string shown = utf8 ? Cp932ToUtf8(Utf8ToCp932WithEscapes(argument)) : EscapeInvalidCp932(argument);
+        const std::string what = option ? "the value '" + shown + "' of --" + option->name : "the argument '" + shown + "'";
+        return Fail(what + (utf8 ? " cannot be converted to CP932" : " is not valid CP932"));
+    };
+    if (options.encoding == TextEncoding::Utf8) {
+        const auto convert = [](std::string& text) {
+            const auto converted = Utf8ToCp932(text);
+            if (converted) text = *converted;
+            return converted.has_value();
+        };
+        for (const TextOption& text : kTextOptions) {
+            std::optional<std::string>& value = options.*text.field;
+            if (value && !convert(*value)) return refusal(*value, &text);
+        }
+        if (!convert(options.operand)) return refusal(options.operand, nullptr);
+    } else {
+        for (const TextOption& text : kTextOptions) {
+            const std::optional<std::string>& value = options.*text.field;
+            if (text.isName && value && !IsValidCp932(*value)) return refusal(*value, &text);
+        }
+        if (!IsValidCp932(options.operand)) return refusal(options.operand, nullptr);
+    }
+    if (options.key && options.key->size() > kKeyByteLimit) return Fail(KeyTooLong("the key", options.key->size()));
+    if (options.profilePath) options.profilePath = NativePath(*options.profilePath);
     return {std::move(options), {}};
 }

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/native_path.h"
 #include "platform/text_file.h"
 #include "search/char_code.h"
 #include "search/mbcs.h"
@@ -60,11 +59,4 @@ bool ScanGaijiFile(const std::string& path, ResultSink& sink) {
     }
     WriteFoundCodes(found, sink);
     return true;
-}
-
-std::string GaijiFilePath(std::string_view directory, std::string_view file) {
-    std::string path(directory);
-    path.push_back(kPathSeparator);
-    path.append(file);
-    return path;
 }

@@ -9,6 +9,3 @@
 // numbered in the order of first appearance ("0001/" and the character's two bytes).
 // False when the file cannot be opened: nothing is written then.
 bool ScanGaijiFile(const std::string& path, ResultSink& sink);
-
-// The scanned file's path: the directory, one separator, the file text as it stands.
-std::string GaijiFilePath(std::string_view directory, std::string_view file);

@@ -6,12 +6,8 @@ bool GrepCandidates::Prepare(const SearchKey& key) {
     anchors_.clear();
     if (key.KeyFormCount() > kMaxForms) return false;
     for (std::size_t form = 0; form < key.KeyFormCount(); ++form) {
-        const KeyPattern& pattern = key.Pattern(form);
-        const CodeSequence& sequence = pattern.head.empty() && pattern.hasGap ? pattern.tail : pattern.head;
-        if (sequence.empty()) return false;
-        // A lone lead byte at the end is written as that byte alone: a prefix of the code.
-        std::string bytes;
-        for (CharCode code : sequence.codes) AppendCodeText(bytes, code);
+        std::string bytes = key.Pattern(form).RequiredBytes();
+        if (bytes.empty()) return false;
         anchors_.push_back({std::move(bytes)});
     }
     return true;

@@ -35,9 +35,7 @@ GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& se
     search.Sink().EmptyResult();
     FileField field;
     field.SetSearchDirectory(UpToZeroByte(settings.SearchPath));
-    if (field.SplitFileList(settings.FilePattern) == 0 || field.FileList().front().empty()) {
-        return GrepCommandOutcome::NoFileName;
-    }
+    if (!field.SplitNamesAFile(settings.FilePattern)) return GrepCommandOutcome::NoFileName;
     // A directory part of the name is searched below the search directory, and every found
     // name is joined to it.
     const std::string pathPattern = JoinPath(field.SearchDirectory(), field.FileList().front());

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "search/changed_file.h"
 #include "search/code_alignment.h"
 #include "search/find_hits.h"
+#include "search/key_header.h"
 #include "search/mbcs.h"
 #include "search/texts.h"
 
@@ -27,7 +29,8 @@ void GrepSearch::SetRecordRule(const SearchSettings& settings) {
 }
 
 bool GrepSearch::GrepFile(const SearchSettings& settings, const std::string& path) {
-    if (!key_.PrepareSearchKey(settings, sink_, messages_)) return false;
+    key_.PrepareSearchKey(settings, messages_);
+    if (!WriteKeyHeader(key_.KeyForms(), sink_)) return false;
     const std::string openPath(UpToZeroByte(path));
     if (!reader_.Open(openPath)) {
         messages_.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
@@ -45,6 +48,7 @@ bool GrepSearch::GrepFile(const SearchSettings& settings, const std::string& pat
     pendingFirstByte_.reset();
     // A first byte still pending at the end is dropped; the last record is matched.
     const bool go = ReadText() == Step::Go && EndRecord() == Step::Go;
+    if (go) ReportChangedFile(reader_, openPath, messages_);
     reader_.Close();
     return go;
 }

@@ -29,3 +29,18 @@ void CompileKeyPattern(std::string_view form, KeyPattern& pattern) {
         target->codes.push_back(code);
     }
 }
+
+std::string KeyPattern::RequiredBytes() const {
+    const CodeSequence& sequence = head.empty() && hasGap ? tail : head;
+    std::string bytes;
+    for (std::size_t k = 0; k < sequence.size(); ++k) {
+        const CharCode code = sequence.codes[k];
+        if (code < 0x80) {
+            bytes.push_back(static_cast<char>(code));
+            continue;
+        }
+        bytes.push_back(static_cast<char>(code >> 8));
+        if (!(sequence.lastIsLeadByteOnly && k + 1 == sequence.size())) bytes.push_back(static_cast<char>(code & 0xFF));
+    }
+    return bytes;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,11 @@ struct KeyPattern {
     CodeSequence head;
     CodeSequence tail;
     bool hasGap = false;
+
+    // Bytes that every raw text holding a match contains: the bytes of the head's codes, or
+    // of the tail's when the head is empty. Empty when the pattern can match without any (an
+    // empty form, "？"). A lone lead byte at the end gives that byte alone.
+    std::string RequiredBytes() const;
 };
 
 // Compiles the CP932 text of a form. The first gap mark splits it and is not stored; any

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "search/changed_file.h"
+#include "search/key_header.h"
 #include "search/mbcs.h"
 #include "search/texts.h"
 
@@ -25,7 +27,7 @@ KwicSearch::KwicSearch(ResultSink& sink, MessageReporter& messages)
       layout_(sink),
       record_(std::make_unique<RecordBuffer>()),
       codeFlags_(std::make_unique<std::array<std::uint8_t, 0x10000>>()) {
-    location_.reserve(64);
+    location_.reserve(kMaxLocationCodes);
     for (std::size_t slot = 0; slot < kLeadSlots; ++slot) record_->codes[slot] = kIdeographicSpaceCode;
 }
 
@@ -53,7 +55,8 @@ void KwicSearch::SetMarkers(const SearchSettings& settings) {
 void KwicSearch::SearchKwicFile(const SearchSettings& settings, const std::string& path) {
     sink_.EmptyResult();
     SetMarkers(settings);
-    if (!key_.PrepareSearchKey(settings, sink_, messages_)) return;
+    key_.PrepareSearchKey(settings, messages_);
+    if (!WriteKeyHeader(key_.KeyForms(), sink_)) return;
     if (!reader_.Open(std::string(UpToZeroByte(path)))) {
         messages_.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         return;
@@ -64,7 +67,7 @@ void KwicSearch::SearchKwicFile(const SearchSettings& settings, const std::strin
     remembered_ = ReaderState::Normal;
     if (ReadText() == Step::Go) {
         record_->codes[record_->length] = 0;
-        WriteRecordHits();
+        if (WriteRecordHits() == Step::Go) ReportChangedFile(reader_, UpToZeroByte(path), messages_);
     }
     reader_.Close();
 }
@@ -187,11 +190,11 @@ KwicSearch::Step KwicSearch::TakeCode(CharCode code) {
         if (state_ == ReaderState::Excluded) state_ = remembered_;
         break;
     case Class::InLocation:
-        if (storable) location_.push_back(code);
+        if (storable && AppendLocationCode(code) == Step::Stop) return Step::Stop;
         state_ = ReaderState::InLocation;
         break;
     case Class::LocationEnd:
-        if (storable) location_.push_back(code);
+        if (storable && AppendLocationCode(code) == Step::Stop) return Step::Stop;
         state_ = ReaderState::Normal;
         break;
     case Class::RecordEnd:
@@ -201,7 +204,7 @@ KwicSearch::Step KwicSearch::TakeCode(CharCode code) {
 }
 
 KwicSearch::Step KwicSearch::EndRecord(CharCode delimiter, bool storable) {
-    if (delimiter_ == locationEnd_ && storable) location_.push_back(delimiter);
+    if (delimiter_ == locationEnd_ && storable && AppendLocationCode(delimiter) == Step::Stop) return Step::Stop;
     record_->codes[record_->length] = 0;
     if (WriteRecordHits() == Step::Stop) return Step::Stop;
     record_->length = kLeadSlots;
@@ -212,6 +215,15 @@ KwicSearch::Step KwicSearch::EndRecord(CharCode delimiter, bool storable) {
     } else {
         state_ = ReaderState::Normal;
     }
+    return Step::Go;
+}
+
+KwicSearch::Step KwicSearch::AppendLocationCode(CharCode code) {
+    if (location_.size() == kMaxLocationCodes) {
+        messages_.ShowMessage(texts::kMsgLocationBufferFull, texts::kCaptionKwic);
+        return Step::Stop;
+    }
+    location_.push_back(code);
     return Step::Go;
 }
 

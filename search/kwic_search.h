@@ -25,6 +25,9 @@ public:
     static constexpr std::size_t kLeadSlots = 20;
     // A record may reach this length (lead slots included); one code more fills the buffer.
     static constexpr std::size_t kMaxRecordLength = 19'000;
+    // The location information of a record may hold as many codes as its text; one code more
+    // fills it, as a location start never closed would.
+    static constexpr std::size_t kMaxLocationCodes = kMaxRecordLength - kLeadSlots;
 
     KwicSearch(ResultSink& sink, MessageReporter& messages);
 
@@ -38,6 +41,7 @@ private:
     Step ReadText();
     Step TakeCode(CharCode code);
     Step EndRecord(CharCode delimiter, bool storable);
+    Step AppendLocationCode(CharCode code);
     Step WriteRecordHits();
 
     ResultSink& sink_;

@@ -9,9 +9,6 @@ std::size_t FindCharAtBoundary(std::string_view text, char c) {
 
 std::size_t FindAtCharBoundary(std::string_view text, std::string_view needle) {
     if (needle.empty()) return 0;
-    if (needle.size() == 1 && IsLeadByte(static_cast<unsigned char>(needle[0]))) {
-        return std::string_view::npos;
-    }
     for (std::size_t i = 0; i < text.size(); i += CharLength(text, i)) {
         if (text.substr(i, needle.size()) == needle) return i;
     }

@@ -27,9 +27,9 @@ inline std::string_view UpToZeroByte(std::string_view text) {
 std::size_t FindCharAtBoundary(std::string_view text, char c);
 
 // Offset of the first occurrence of needle that starts at a character boundary of text, or
-// npos; the bytes after the boundary are compared byte for byte. A needle that is a lone lead
-// byte is a character whose second byte is missing, and is never found. An empty needle is
-// found at 0.
+// npos; the bytes after the boundary are compared byte for byte, so a needle that ends in a
+// lone lead byte is found where a character beginning with that byte stands. An empty needle
+// is found at 0.
 std::size_t FindAtCharBoundary(std::string_view text, std::string_view needle);
 
 // Offset of the last whole character of a non-empty text.

@@ -4,8 +4,7 @@
 #include "search/mbcs.h"
 #include "search/texts.h"
 
-bool SearchKey::PrepareSearchKey(const SearchSettings& settings, ResultSink& sink,
-                                 MessageReporter& messages) {
+void SearchKey::PrepareSearchKey(const SearchSettings& settings, MessageReporter& messages) {
     const std::string_view key = UpToZeroByte(settings.SearchString);
     forms_.assign(1, std::string(key));
     if (variantTable_.LoadVariantTable(std::string(UpToZeroByte(settings.ItaijiPath)))) {
@@ -16,12 +15,7 @@ bool SearchKey::PrepareSearchKey(const SearchSettings& settings, ResultSink& sin
     }
 
     if (patterns_.size() < forms_.size()) patterns_.resize(forms_.size());
-    headerLine_.assign(texts::kKeyHeader);
-    for (std::size_t form = 0; form < forms_.size(); ++form) {
-        headerLine_.append(texts::kOpenBracket).append(forms_[form]).append(texts::kCloseBracket);
-        CompileKeyPattern(forms_[form], patterns_[form]);
-    }
-    return sink.AppendResultLine(headerLine_) && sink.AppendResultLine(texts::kResultHeader);
+    for (std::size_t form = 0; form < forms_.size(); ++form) CompileKeyPattern(forms_[form], patterns_[form]);
 }
 
 void SearchKey::ExpandForms(std::string_view key, MessageReporter& messages) {

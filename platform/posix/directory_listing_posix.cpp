@@ -1,39 +1,17 @@
 #include "platform/directory_listing.h"
 
 #include <dirent.h>
+#include <errno.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <memory>
+#include <utility>
 
 #include "platform/encoding.h"
 #include "platform/native_path.h"
 
 namespace {
-
-constexpr char kUnconvertibleMark[] = "\x81\xac";  // 〓
-
-// The bytes of the UTF-8 sequence at offset, or 1 for a byte that starts none.
-std::size_t Utf8SequenceLength(const std::string& text, std::size_t offset) {
-    const auto lead = static_cast<unsigned char>(text[offset]);
-    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                             : lead >= 0xF0 && lead <= 0xF4 ? 4 : 1;
-    for (std::size_t k = 1; k < length; ++k) {
-        if (offset + k >= text.size() || (static_cast<unsigned char>(text[offset + k]) & 0xC0) != 0x80) return 1;
-    }
-    return length;
-}
-
-// The CP932 form of a native name, with the mark for every character that has none.
-std::string MarkedCp932Name(const std::string& native) {
-    std::string name;
-    for (std::size_t i = 0; i < native.size();) {
-        const std::size_t length = Utf8SequenceLength(native, i);
-        const auto converted = Utf8ToCp932(std::string_view(native).substr(i, length));
-        name.append(converted ? *converted : kUnconvertibleMark);
-        i += length;
-    }
-    return name;
-}
 
 EntryKind KindOf(const std::string& nativePath) {
     struct stat status;
@@ -43,13 +21,24 @@ EntryKind KindOf(const std::string& nativePath) {
     return EntryKind::Other;
 }
 
+using DirectoryHandle = std::unique_ptr<DIR, int (*)(DIR*)>;
+
+// Opens a CP932 directory and gives its native name; errno says why when it cannot.
+DirectoryHandle OpenDirectory(const std::string& directory, std::string& native) {
+    native = directory.empty() ? std::string(".") : NativePath(directory);
+    if (native.find('\0') != std::string::npos) {
+        errno = EINVAL;  // no system name holds a zero byte
+        return DirectoryHandle(nullptr, closedir);
+    }
+    return DirectoryHandle(opendir(native.c_str()), closedir);
+}
+
 }  // namespace
 
 DirectoryListing ListDirectory(const std::string& directory) {
     DirectoryListing listing;
-    std::string native = directory.empty() ? std::string(".") : NativePath(directory);
-    if (native.find('\0') != std::string::npos) return listing;
-    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(native.c_str()), closedir);
+    std::string native;
+    const DirectoryHandle dir = OpenDirectory(directory, native);
     if (!dir) return listing;
     listing.opened = true;
     if (native.back() != '/') native.push_back('/');
@@ -60,10 +49,16 @@ DirectoryListing ListDirectory(const std::string& directory) {
         if (auto converted = Utf8ToCp932(nativeName)) {
             listed.name = std::move(*converted);
         } else {
-            listed.name = MarkedCp932Name(nativeName);
+            listed.name = Utf8ToCp932WithEscapes(nativeName);
             listed.hasCp932Name = false;
         }
         listed.kind = KindOf(native + nativeName);
     }
     return listing;
+}
+
+std::optional<std::string> DirectoryListingFailure(const std::string& directory) {
+    std::string native;
+    if (OpenDirectory(directory, native)) return std::nullopt;
+    return std::strerror(errno);
 }

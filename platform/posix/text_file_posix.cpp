@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/native_path.h"
 
@@ -37,6 +39,17 @@ unsigned char* DropCarriageReturnsBeforeLineFeeds(unsigned char* begin, unsigned
     return out + (end - run);
 }
 
+template <typename State>
+State StateOf(const struct stat& status) {
+    State state;
+    state.device = static_cast<std::uint64_t>(status.st_dev);
+    state.inode = static_cast<std::uint64_t>(status.st_ino);
+    state.size = static_cast<std::uint64_t>(status.st_size);
+    state.changedSeconds = static_cast<std::int64_t>(status.st_mtim.tv_sec);
+    state.changedNanoseconds = static_cast<std::int64_t>(status.st_mtim.tv_nsec);
+    return state;
+}
+
 }  // namespace
 
 // One byte more than asked for: buffer_[0] takes a CR held back from the previous read, so
@@ -54,17 +67,29 @@ bool TextModeReader::Open(const std::string& path) {
     if (native.find('\0') != std::string::npos) {
         return false;  // the system would be given only the part before the NUL
     }
-    file_ = std::fopen(native.c_str(), "rb");
-    if (file_ == nullptr) {
+    // Opened without blocking, so that a FIFO with no writer cannot hold the program up; only
+    // a regular file is text (a directory, a FIFO or a device is none).
+    const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
         return false;
     }
-    // fopen opens a directory for reading without complaint; only the reads fail.
     struct stat status;
-    if (fstat(fileno(file_), &status) != 0 || S_ISDIR(status.st_mode)) {
-        Close();
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
+        (file_ = ::fdopen(fd, "rb")) == nullptr) {
+        ::close(fd);
         return false;
     }
+    nativePath_ = native;
+    opened_ = StateOf<FileState>(status);
     return true;
+}
+
+bool TextModeReader::ReadAsOpened() const {
+    if (file_ == nullptr || std::ferror(file_)) return false;
+    struct stat now, named;
+    return ::fstat(fileno(file_), &now) == 0 && StateOf<FileState>(now) == opened_ &&
+           ::stat(nativePath_.c_str(), &named) == 0 && StateOf<FileState>(named) == opened_;
 }
 
 std::span<const unsigned char> TextModeReader::NextChunk() {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
 namespace {
 
 CliParse Parse(std::vector<std::string> args, TextEncoding encoding = TextEncoding::Utf8) {
@@ -80,6 +84,134 @@ TEST(ParseCliOptions, RefusesWhatItCannotTakeAsGiven) {
         EXPECT_FALSE(parse.options) << testing::PrintToString(args);
         EXPECT_FALSE(parse.error.empty());
         EXPECT_EQ(parse.error.find('\n'), std::string::npos);
+    }
+}
+
+// Options and operands as GNU programs take them.
+TEST(ParseCliOptions, FollowsTheGnuConventions) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::string> key;
+        std::string operand;
+    };
+    const Case cases[] = {
+        {{"kwic", "-k", "a", "--", "-x.db"}, "a", "-x.db"},
+        {{"kwic", "--", "a.db"}, std::nullopt, "a.db"},
+        {{"kwic", "-ka", "a.db"}, "a", "a.db"},
+        {{"kwic", "--key=a", "a.db"}, "a", "a.db"},
+        {{"kwic", "--key=", "a.db"}, "", "a.db"},
+        {{"kwic", "--key=a=b", "a.db"}, "a=b", "a.db"},
+        {{"kwic", "--ke", "a", "a.db"}, "a", "a.db"},  // an abbreviation that names one option
+        {{"-k", "a", "kwic", "a.db"}, "a", "a.db"},
+        {{"kwic", "a.db", "-k", "a"}, "a", "a.db"},
+        {{"kwic", "-k", "-x", "a.db"}, "-x", "a.db"},  // a value is taken whatever it looks like
+        {{"kwic", "--key", "--", "a.db"}, "--", "a.db"},
+        {{"kwic", "-k", "a", "-k", "b", "a.db"}, "b", "a.db"},  // the last one holds
+        {{"kwic", "-"}, std::nullopt, "-"},
+    };
+    for (const Case& c : cases) {
+        const auto parse = Parse(c.args);
+        ASSERT_TRUE(parse.options) << testing::PrintToString(c.args) << ": " << parse.error;
+        EXPECT_EQ(parse.options->command, "kwic");
+        EXPECT_EQ(parse.options->key, c.key) << testing::PrintToString(c.args);
+        EXPECT_EQ(parse.options->operand, c.operand) << testing::PrintToString(c.args);
+    }
+}
+
+// The environment that makes getopt stop at the first operand must not change a command line
+// whose options follow the command.
+TEST(ParseCliOptions, TakesOptionsAfterTheCommandUnderPosixlyCorrect) {
+    ::setenv("POSIXLY_CORRECT", "1", 1);
+    const auto parse = Parse({"kwic", "a.db", "--key", "a"});
+    ::unsetenv("POSIXLY_CORRECT");
+    ASSERT_TRUE(parse.options) << parse.error;
+    EXPECT_EQ(parse.options->key, "a");
+}
+
+TEST(ParseCliOptions, SaysWhichOptionItRefusesAndWhy) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"kwic", "--bogus", "a.db"}, "unknown option --bogus"},
+        {{"kwic", "--bogus=1", "a.db"}, "unknown option --bogus"},
+        {{"kwic", "-x", "a.db"}, "unknown option -x"},
+        {{"kwic", "--ignore-blanks", "-xk", "a", "a.db"}, "unknown option -x"},
+        {{"kwic", "--e", "x", "a.db"}, "ambiguous option --e (--except-start, --except-end, --encoding)"},
+        {{"kwic", "--ignore-blanks=1", "a.db"}, "option --ignore-blanks takes no value"},
+        {{"kwic", "--help=1"}, "option --help takes no value"},
+        {{"kwic", "a.db", "-k"}, "option -k needs a value"},
+        {{"kwic", "a.db", "--key"}, "option --key needs a value"},
+        {{"kwic", "a.db", "--ke"}, "option --key needs a value"},
+        {{"kwic", "a.db", "--encoding"}, "option --encoding needs a value"},
+    };
+    for (const auto& [args, reason] : cases) {
+        const auto parse = Parse(args);
+        EXPECT_FALSE(parse.options) << testing::PrintToString(args);
+        EXPECT_EQ(parse.error, reason) << testing::PrintToString(args);
+    }
+}
+
+// The key is bounded in CP932 bytes, as the engines see it, whatever its length as given.
+TEST(ParseCliOptions, TakesAKeyUpToTheLimitAndRefusesALongerOne) {
+    const std::string kanji = "\xE5\x9B\xBD";  // 国: three bytes in UTF-8, two in CP932
+    std::string halfLimit;
+    for (std::size_t i = 0; i < kKeyByteLimit / 2; ++i) halfLimit += kanji;
+    const struct {
+        std::string key;
+        TextEncoding encoding;
+        std::size_t cp932Bytes;
+    } cases[] = {
+        {std::string(kKeyByteLimit, 'k'), TextEncoding::Utf8, kKeyByteLimit},
+        {std::string(kKeyByteLimit + 1, 'k'), TextEncoding::Utf8, kKeyByteLimit + 1},
+        {std::string(kKeyByteLimit + 1, 'k'), TextEncoding::Cp932, kKeyByteLimit + 1},
+        {halfLimit + "k", TextEncoding::Utf8, kKeyByteLimit},
+        {halfLimit + kanji, TextEncoding::Utf8, kKeyByteLimit + 1},
+        {std::string(1000000, 'k'), TextEncoding::Utf8, 1000000},
+    };
+    for (const auto& c : cases) {
+        const auto parse = Parse({"kwic", "--key", c.key, "a.db"}, c.encoding);
+        SCOPED_TRACE(c.cp932Bytes);
+        if (c.cp932Bytes <= kKeyByteLimit) {
+            ASSERT_TRUE(parse.options) << parse.error;
+            EXPECT_EQ(parse.options->key->size(), c.cp932Bytes);
+        } else {
+            EXPECT_FALSE(parse.options);
+            EXPECT_EQ(parse.error, KeyTooLong("the key", c.cp932Bytes));
+        }
+    }
+    EXPECT_EQ(KeyTooLong("the key", 120), "the key is 120 bytes long in CP932, more than the 119 a search takes");
+}
+
+// A name given in CP932 is given to the system unchanged, so it must be valid CP932; a key or
+// a marker may be any bytes (a lone lead byte is a key of its own).
+TEST(ParseCliOptions, RefusesANameThatIsNoCp932AndNamesItsBadBytes) {
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"kwic", "\xFF\xFE.db"}, "the argument '\\xFF\\xFE.db' is not valid CP932"},
+        {{"grep", "\x8D\x91\x80*"}, "the argument '\x8D\x91\\x80*' is not valid CP932"},
+        {{"gaiji", "a\x81"}, "the argument 'a\\x81' is not valid CP932"},
+        {{"kwic", "--variants", "\xA0.txt", "a.db"}, "the value '\\xA0.txt' of --variants is not valid CP932"},
+        {{"grep", "--dir", "d\xFD", "*"}, "the value 'd\\xFD' of --dir is not valid CP932"},
+        {{"kwic", "--profile", "\xFFp.ini", "a.db"}, "the value '\\xFFp.ini' of --profile is not valid CP932"},
+    };
+    for (const auto& [args, reason] : refused) {
+        const auto parse = Parse(args, TextEncoding::Cp932);
+        EXPECT_FALSE(parse.options) << testing::PrintToString(args);
+        EXPECT_EQ(parse.error, reason);
+    }
+    const auto parse = Parse({"kwic", "--key", "\x8D", "--delimiter", "\xFF", "\x8D\x91.db"}, TextEncoding::Cp932);
+    ASSERT_TRUE(parse.options) << parse.error;
+    EXPECT_EQ(parse.options->key, "\x8D");
+    EXPECT_EQ(parse.options->delimiter, "\xFF");
+    EXPECT_EQ(parse.options->operand, "\x8D\x91.db");
+}
+
+TEST(ParseCliOptions, NamesTheBytesOfAUtf8ArgumentThatDoNotConvert) {
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"kwic", "\xE5\x9B\xBD\xF0\x9F\x98\x80.db"}, "the argument '\xE5\x9B\xBD\\xF0\\x9F\\x98\\x80.db' cannot be converted to CP932"},
+        {{"kwic", "--key", "a\x8D", "a.db"}, "the value 'a\\x8D' of --key cannot be converted to CP932"},
+    };
+    for (const auto& [args, reason] : refused) {
+        const auto parse = Parse(args, TextEncoding::Utf8);
+        EXPECT_FALSE(parse.options) << testing::PrintToString(args);
+        EXPECT_EQ(parse.error, reason);
     }
 }
 

@@ -140,7 +140,7 @@ def match(template, controls):
 class TemplateLayoutTest(unittest.TestCase):
     def start(self, scale="1"):
         window = DesktopWindow(ARGS.program, b"[Zanod]\r\nSearchPath=" + str(ARGS.data).encode() + b"\r\n",
-                               ("--embedding",), ARGS.artifacts, {"GDK_DPI_SCALE": scale})
+                               ("--embedding",), ARGS.artifacts, environment={"GDK_DPI_SCALE": scale})
         self.addCleanup(window.cleanup)
         return window, application(window.process.pid)
 

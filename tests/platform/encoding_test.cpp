@@ -133,6 +133,41 @@ TEST(EncodingTest, MarksEachInvalidByteAndConvertsTheRest) {
     }
 }
 
+// A text that does not convert is named in a message with the escapes of the bytes that did
+// not, so that it is told apart from any real text.
+TEST(EncodingTest, EscapesTheBytesOfACp932TextThatAreNoCharacter) {
+    const struct {
+        const char* name;
+        std::string cp932;
+        std::string shown;
+    } cases[] = {
+        {"valid text stays", "\x8A\xBF\xB1\\a.db", "\x8A\xBF\xB1\\a.db"},
+        {"two invalid bytes", "\xFF\xFE.db", "\\xFF\\xFE.db"},
+        {"0x80 and 0xA0", "\x80\xA0", "\\x80\\xA0"},
+        {"unassigned code: its lead only", "\x85\x40", "\\x85@"},
+        {"lead byte before a character", "\x85\x82\xA0", "\\x85\x82\xA0"},
+        {"lone lead byte at the end", "\x82\xA0\x81", "\x82\xA0\\x81"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EscapeInvalidCp932(c.cp932), c.shown);
+        EXPECT_EQ(IsValidCp932(c.cp932), c.cp932 == c.shown);
+    }
+}
+
+TEST(EncodingTest, EscapesTheBytesOfEachCharacterThatCp932CannotEncode) {
+    const Pair cases[] = {
+        {"convertible text", "\x8E\x91\x97\xBF.db", "資料.db"},
+        {"bytes that are no UTF-8", "\\xFF\\xFE.db", "\xFF\xFE.db"},
+        {"an emoji beside kanji", "\x8E\x91\\xF0\\x9F\\x98\\x80", "資😀"},
+        {"a cut-off sequence", "a\\xE8\\xB3", "a\xE8\xB3"},
+    };
+    for (const Pair& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Utf8ToCp932WithEscapes(c.utf8), c.cp932);
+    }
+}
+
 TEST(EncodingTest, ConvertsTextLongerThanOneStep) {
     std::string cp932;
     std::string utf8;
@@ -152,28 +187,35 @@ TEST(EncodingTest, ConvertsTextLongerThanOneStep) {
     EXPECT_EQ(Cp932ToUtf8(broken), marked);
 }
 
-TEST(EncodingTest, RefusesWhatCp932CannotHold) {
+// Utf8ToCp932 refuses the whole text; Utf8ToCp932WithGeta marks each character CP932 cannot
+// hold, and each byte that starts no UTF-8 character, and converts the rest.
+TEST(EncodingTest, RefusesWhatCp932CannotHoldOrMarksIt) {
+    const std::string g = "\x81\xAC";  // 〓
     const struct {
         const char* name;
         std::string utf8;
+        std::string marked;
     } cases[] = {
-        {"emoji", "😀"},
-        {"emoji inside text", "a😀b"},
-        {"accented Latin letter", "é"},
-        {"broken bar", "¦"},
-        {"byte order mark", "\uFEFF"},
-        {"byte 0xFF", "a\xFF"},
-        {"lone continuation byte", "\x80"},
-        {"truncated at the end", "a\xE3\x81"},
-        {"truncated before ASCII", "\xE3\x81z"},
-        {"overlong slash", "\xC0\xAF"},
-        {"encoded surrogate", "\xED\xA0\x80"},
-        {"beyond U+10FFFF", "\xF4\x90\x80\x80"},
+        {"emoji", "😀", g},
+        {"emoji inside text", "a😀b", "a" + g + "b"},
+        {"accented Latin letter", "é", g},
+        {"broken bar", "¦", g},
+        {"byte order mark", "\uFEFF", g},
+        {"byte 0xFF", "a\xFF", "a" + g},
+        {"lone continuation byte", "\x80", g},
+        {"truncated at the end", "a\xE3\x81", "a" + g + g},
+        {"truncated before ASCII", "\xE3\x81z", g + g + "z"},
+        {"overlong slash", "\xC0\xAF", g + g},
+        {"encoded surrogate", "\xED\xA0\x80", g},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", g},
+        {"kanji beside what has no form", "漢😀字", "\x8A\xBF" + g + "\x8E\x9A"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Utf8ToCp932(c.utf8), std::nullopt);
+        EXPECT_EQ(Utf8ToCp932WithGeta(c.utf8), c.marked);
     }
+    EXPECT_EQ(Utf8ToCp932WithGeta("漢字"), "\x8A\xBF\x8E\x9A");
 }
 
 }  // namespace

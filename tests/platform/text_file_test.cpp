@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <random>
 #include <string>
@@ -128,12 +133,26 @@ TEST_F(TextModeReaderTest, OpensACp932Path) {
     EXPECT_EQ(ReadAll(reader), "text");
 }
 
-TEST_F(TextModeReaderTest, RefusesWhatIsNoReadableFile) {
+// Only a regular file is text. A FIFO is refused whether or not a writer holds its other end
+// (without one, a blocking open would wait for ever), and so is a device.
+TEST_F(TextModeReaderTest, RefusesWhatIsNoReadableRegularFile) {
     const std::string existing = Write("a", "text");
+    const std::string heldFifo = (dir_ / "held.fifo").string();
+    const std::string lonelyFifo = (dir_ / "lonely.fifo").string();
+    const std::string linkToFifo = (dir_ / "fifo.link").string();
+    ASSERT_EQ(::mkfifo(heldFifo.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(lonelyFifo.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(heldFifo.c_str(), linkToFifo.c_str()), 0);
+    const int writer = ::open(heldFifo.c_str(), O_RDWR);  // never blocks, and keeps a writer there
+    ASSERT_GE(writer, 0);
     const std::string cases[] = {
         (dir_ / "missing.txt").string(),
         dir_.string(),
         existing + '\0' + "b",
+        heldFifo,
+        linkToFifo,
+        "/dev/null",
+        lonelyFifo,
     };
     TextModeReader reader;
     for (const std::string& path : cases) {
@@ -141,6 +160,15 @@ TEST_F(TextModeReaderTest, RefusesWhatIsNoReadableFile) {
         EXPECT_FALSE(reader.Open(path));
         EXPECT_TRUE(reader.NextChunk().empty());
     }
+    ::close(writer);
+}
+
+TEST_F(TextModeReaderTest, OpensARegularFileThroughALink) {
+    const std::string link = (dir_ / "a.link").string();
+    ASSERT_EQ(::symlink(Write("a.txt", "linked").c_str(), link.c_str()), 0);
+    TextModeReader reader;
+    ASSERT_TRUE(reader.Open(link));
+    EXPECT_EQ(ReadAll(reader), "linked");
 }
 
 TEST_F(TextModeReaderTest, GivesNothingWhenNotOpen) {
@@ -173,3 +201,43 @@ TEST_F(TextModeReaderTest, StartsAfreshOnEachOpen) {
 }
 
 }  // namespace
+
+TEST_F(TextModeReaderTest, TellsWhetherTheFileStayedAsItWasOpenedWhileItWasRead) {
+    // Each change is made after the first read of a file of two reads.
+    const std::string path = (dir_ / "a.txt").string();
+    const std::string other = (dir_ / "b.txt").string();
+    const struct {
+        const char* about;
+        std::function<void()> change;
+        bool asOpened;
+    } cases[] = {
+        {"left alone", [] {}, true},
+        {"shrunk", [&] { std::filesystem::resize_file(path, 1); }, false},
+        {"grown", [&] { std::ofstream(path, std::ios::binary | std::ios::app) << "more"; }, false},
+        {"removed", [&] { std::filesystem::remove(path); }, false},
+        {"replaced by another of the same size",
+         [&] {
+             std::ofstream(other, std::ios::binary) << "abcd";
+             std::filesystem::rename(other, path);
+         },
+         false},
+        {"written over in place",
+         [&] {
+             std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+             file << "x";
+             file.close();
+             // A time of change as coarse as the file system's still moves on.
+             std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(1));
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        Write("a.txt", "abcd");
+        TextModeReader reader(2);
+        ASSERT_TRUE(reader.Open(path));
+        ASSERT_FALSE(reader.NextChunk().empty());
+        c.change();
+        ReadAll(reader);
+        EXPECT_EQ(reader.ReadAsOpened(), c.asOpened) << c.about;
+    }
+}

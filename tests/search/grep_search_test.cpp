@@ -7,6 +7,7 @@
 #include "search/find_hits.h"
 #include "search/grep_layout.h"
 #include "search/grep_search.h"
+#include "search/key_header.h"
 #include "test_support.h"
 
 namespace {
@@ -16,7 +17,8 @@ std::string ModelResult(const SearchSettings& settings, const std::string& path,
     TextSink sink;
     RecordedMessages messages;
     SearchKey key;
-    key.PrepareSearchKey(settings, sink, messages);
+    key.PrepareSearchKey(settings, messages);
+    WriteKeyHeader(key.KeyForms(), sink);
     sink.AppendResultLine("[File# " + path + "]");
     GrepLayout layout(sink);
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <random>
 
+#include "search/key_header.h"
 #include "search/kwic_layout.h"
 #include "search/kwic_search.h"
 #include "test_support.h"
@@ -23,7 +24,8 @@ std::string ModelResult(const SearchSettings& settings, const std::string& bytes
     TextSink sink;
     RecordedMessages messages;
     SearchKey key;
-    key.PrepareSearchKey(settings, sink, messages);
+    key.PrepareSearchKey(settings, messages);
+    WriteKeyHeader(key.KeyForms(), sink);
     KwicLayout layout(sink);
 
     const std::vector<CharCode> text = ModelCodes(bytes);
@@ -39,6 +41,12 @@ std::string ModelResult(const SearchSettings& settings, const std::string& bytes
     auto writeHits = [&] {
         record.codes[record.length] = 0;
         for (std::size_t form = 0; form < key.KeyFormCount(); ++form) layout.WriteKwicHits(key.Pattern(form), record, location);
+    };
+    // False when the location information is full: the search stops.
+    auto addToLocation = [&](CharCode code) {
+        if (location.size() == KwicSearch::kMaxLocationCodes) return false;
+        location.push_back(code);
+        return true;
     };
     for (CharCode code : text) {
         enum Class { CNormal, CExclusionStart, CExcluded, CExclusionEnd, CInLocation, CLocationEnd, CRecordEnd };
@@ -65,15 +73,15 @@ std::string ModelResult(const SearchSettings& settings, const std::string& bytes
             if (state == Excluded) state = remembered;
             break;
         case CInLocation:
-            if (!blank) location.push_back(code);
+            if (!blank && !addToLocation(code)) return sink.text;
             state = InLocation;
             break;
         case CLocationEnd:
-            if (!blank) location.push_back(code);
+            if (!blank && !addToLocation(code)) return sink.text;
             state = Normal;
             break;
         case CRecordEnd:
-            if (delimiter == locationEnd && !blank) location.push_back(code);
+            if (delimiter == locationEnd && !blank && !addToLocation(code)) return sink.text;
             writeHits();
             record.length = 20;
             location.clear();

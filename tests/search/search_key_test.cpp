@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "search/key_header.h"
 #include "search/texts.h"
 #include "test_support.h"
 
@@ -12,10 +13,9 @@ protected:
     std::vector<std::string> Forms(const std::string& key, const std::string& table) {
         settings.SearchString = key;
         settings.ItaijiPath = folder.Write("v.txt", table);
-        EXPECT_TRUE(searchKey.PrepareSearchKey(settings, sink, messages));
-        std::vector<std::string> forms;
-        for (std::size_t i = 0; i < searchKey.KeyFormCount(); ++i) forms.push_back(searchKey.KeyForm(i));
-        return forms;
+        searchKey.PrepareSearchKey(settings, messages);
+        EXPECT_TRUE(WriteKeyHeader(searchKey.KeyForms(), sink));
+        return std::vector<std::string>(searchKey.KeyForms().begin(), searchKey.KeyForms().end());
     }
 
     TempFolder folder;
@@ -50,7 +50,7 @@ TEST_F(SearchKeyTest, StopsExpandingBeforeTheFormsPass1024) {
         table += unit + "/" + std::string(1, static_cast<char>('A' + i)) + "\n";
     }
     const auto forms = Forms(key, table);
-    ASSERT_EQ(forms.size(), 1024u);
+    ASSERT_EQ(forms.size(), SearchKey::kMaxForms);
     EXPECT_EQ(forms.back(), "ABCDEFGHIJkkll");
     EXPECT_EQ(messages.shown,
               (std::vector<ShownMessage>{{std::string(texts::kCaptionKeyInput), std::string(texts::kMsgTooManyKeyForms)}}));
@@ -59,7 +59,7 @@ TEST_F(SearchKeyTest, StopsExpandingBeforeTheFormsPass1024) {
 TEST_F(SearchKeyTest, WithoutAVariantFileTheKeyIsSearchedAloneAndNotCut) {
     settings.SearchString = "a;b";
     settings.ItaijiPath = folder.Path() + "/missing.txt";
-    ASSERT_TRUE(searchKey.PrepareSearchKey(settings, sink, messages));
+    searchKey.PrepareSearchKey(settings, messages);
     EXPECT_EQ(searchKey.KeyFormCount(), 1u);
     EXPECT_EQ(messages.shown, (std::vector<ShownMessage>{{"Error", std::string(texts::kMsgVariantFileMissing)}}));
 }
@@ -71,23 +71,51 @@ TEST_F(SearchKeyTest, ReportsEveryKeyErrorAndKeepsTheKeyAsTyped) {
 }
 
 TEST_F(SearchKeyTest, ASinkThatTakesNoMoreLinesStopsTheSearch) {
-    sink.lineLimit = 0;
     settings.SearchString = "a";
-    EXPECT_FALSE(searchKey.PrepareSearchKey(settings, sink, messages));
+    searchKey.PrepareSearchKey(settings, messages);
+    // Refused at the first header line or at the second.
+    for (const std::size_t lineLimit : {0u, 1u}) {
+        sink.lineLimit = lineLimit;
+        sink.lines = 0;
+        EXPECT_FALSE(WriteKeyHeader(searchKey.KeyForms(), sink)) << lineLimit;
+    }
+}
+
+TEST_F(SearchKeyTest, ALoneLeadByteUnitIsLookedUpAtCharacterBoundaries) {
+    // The key c国 is cut into the units "c" with the first byte of 国, and 国's second byte
+    // 0x91 alone, which is also the first byte of 足 (0x91 0xAB).
+    const std::string key = Sj("c国");
+    const std::string cAndLead = key.substr(0, 2);
+    const struct {
+        const char* about;
+        std::string table;
+        std::vector<std::string> forms;
+    } cases[] = {
+        {"a base beginning with the byte", Sj("足/Z\n"), {key, cAndLead + "Z"}},
+        {"in the middle of a base, at a boundary", Sj("a足/Z\n"), {key, cAndLead}},
+        {"only as a second byte, which is no boundary", Sj("国/X\n"), {key}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Forms(key, c.table), c.forms) << c.about;
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST(CompileKeyPattern, SplitsAtTheFirstGapMark) {
+    // required: the bytes every text with a match holds, which the GREP search looks for.
     const struct {
         std::string form;
         std::vector<CharCode> head, tail;
         bool hasGap, headLead, tailLead;
+        std::string required;
     } cases[] = {
-        {"ab", {'a', 'b'}, {}, false, false, false},
-        {Sj("国？体？x"), {0x8D91}, {0x91CC, 'x'}, true, false, false},
-        {Sj("？"), {}, {}, true, false, false},
-        {"a\x82", {'a', 0x8200}, {}, false, true, false},
-        {Sj("a？") + "\xB1", {'a'}, {0xB100}, true, false, true},
-        {std::string(50, 'z'), std::vector<CharCode>(50, 'z'), {}, false, false, false},
+        {"ab", {'a', 'b'}, {}, false, false, false, "ab"},
+        {Sj("国？体？x"), {0x8D91}, {0x91CC, 'x'}, true, false, false, Sj("国")},
+        {Sj("？"), {}, {}, true, false, false, ""},
+        {"", {}, {}, false, false, false, ""},
+        {Sj("？体？x"), {}, {0x91CC, 'x'}, true, false, false, Sj("体x")},
+        {"a\x82", {'a', 0x8200}, {}, false, true, false, "a\x82"},
+        {Sj("a？") + "\xB1", {'a'}, {0xB100}, true, false, true, "a"},
+        {Sj("？") + "\xB1", {}, {0xB100}, true, false, true, "\xB1"},
+        {std::string(50, 'z'), std::vector<CharCode>(50, 'z'), {}, false, false, false, std::string(50, 'z')},
     };
     for (const auto& c : cases) {
         KeyPattern pattern;
@@ -97,5 +125,6 @@ TEST(CompileKeyPattern, SplitsAtTheFirstGapMark) {
         EXPECT_EQ(pattern.hasGap, c.hasGap) << c.form;
         EXPECT_EQ(pattern.head.lastIsLeadByteOnly, c.headLead) << c.form;
         EXPECT_EQ(pattern.tail.lastIsLeadByteOnly, c.tailLead) << c.form;
+        EXPECT_EQ(pattern.RequiredBytes(), c.required) << c.form;
     }
 }
