@@ -36,8 +36,8 @@ def cli_kwic(profile, key):
 
 
 class WindowTest(unittest.TestCase):
-    def start(self, profile, args=("--embedding",), files=None, env=None):
-        window = ZanodWindow(ARGS.program, profile, args, ARGS.artifacts, files, env)
+    def start(self, profile, args=("--embedding",), files=None, environment=None):
+        window = ZanodWindow(ARGS.program, profile, args, ARGS.artifacts, files, environment)
         self.addCleanup(window.cleanup)
         return window
 
@@ -161,7 +161,7 @@ class MemoryTest(WindowTest):
         profile = (f"[Zanod]\r\nSearchPath={folder}\r\nFilePattern=?.txt\r\nSearchString=key\r\n"
                    f"ItaijiPath={folder / 'v.txt'}\r\n").encode()
         # Every allocation of more than 8 MB fails, as on a machine whose memory is used up.
-        window = self.start(profile, env={"LD_PRELOAD": ARGS.fail_allocations, "ZANOD_FAIL_NEW_OVER": "8000000"})
+        window = self.start(profile, environment={"LD_PRELOAD": ARGS.fail_allocations, "ZANOD_FAIL_NEW_OVER": "8000000"})
         window.focus_main()
         window.keys("alt+g")
         window.answer_message(1)
