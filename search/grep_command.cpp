@@ -32,10 +32,12 @@ void ReportUnconvertibleName(const std::string& name, MessageReporter& messages)
 
 GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& search,
                                   MessageReporter& messages) {
-    search.Sink().EmptyResult();
+    SearchEvents& events = search.Events();
+    events.OnSearchStart();
     FileField field;
     field.SetSearchDirectory(UpToZeroByte(settings.SearchPath));
     if (field.SplitFileList(settings.FilePattern) == 0 || field.FileList().front().empty()) {
+        events.OnSearchEnd();
         return GrepCommandOutcome::NoFileName;
     }
     // A directory part of the name is searched below the search directory, and every found
@@ -58,8 +60,10 @@ GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& se
         names.push_back(entry.name);
     }
     std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
-        if (!search.GrepFile(settings, directory + name)) return GrepCommandOutcome::Stopped;
+    Flow flow = Flow::Go;
+    for (auto name = names.begin(); name != names.end() && flow == Flow::Go; ++name) {
+        flow = search.GrepFile(settings, directory + *name);
     }
-    return GrepCommandOutcome::Searched;
+    ReportSearchEnd(events, flow);
+    return flow == Flow::Go ? GrepCommandOutcome::Searched : GrepCommandOutcome::Stopped;
 }

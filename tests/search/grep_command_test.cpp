@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "search/grep_command.h"
+#include "search/grep_text_printer.h"
 #include "search/texts.h"
 #include "test_support.h"
 
@@ -28,7 +29,8 @@ GrepRun RunGrep(const std::string& directory, const std::string& field, std::siz
     TextSink sink;
     sink.lineLimit = lineLimit;
     RecordedMessages messages;
-    GrepSearch search(sink, messages);
+    GrepTextPrinter printer(sink);
+    GrepSearch search(printer, messages);
     const GrepCommandOutcome outcome = RunGrepCommand(settings, search, messages);
     return {outcome, sink.text, messages.shown};
 }

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 
 #include "search/find_hits.h"
-#include "search/grep_layout.h"
 #include "search/grep_search.h"
+#include "search/grep_text_printer.h"
 #include "search/key_header.h"
 #include "test_support.h"
 
@@ -20,7 +21,7 @@ std::string ModelResult(const SearchSettings& settings, const std::string& path,
     key.PrepareSearchKey(settings, messages);
     WriteKeyHeader(key.KeyForms(), sink);
     sink.AppendResultLine("[File# " + path + "]");
-    GrepLayout layout(sink);
+    GrepTextPrinter printer(sink);
 
     CharCode delimiter = '\n';
     if (settings.UseGrepDelimiter == 1 && !settings.GrepDelimiter.empty()) {
@@ -34,10 +35,17 @@ std::string ModelResult(const SearchSettings& settings, const std::string& path,
     auto match = [&] {
         record.push_back(0);
         const std::size_t length = record.size() - 1;
+        SearchHit hit;
+        hit.record = std::span<const CharCode>(record.data(), length);
+        hit.firstLine = firstLine;
+        hit.lastLine = line;
+        hit.firstInRecord = true;
         for (std::size_t form = 0; form < key.KeyFormCount(); ++form) {
-            FindHits(key.Pattern(form), record.data(), length, [&](const Hit& hit) {
-                layout.SetRecord(record.data(), length, firstLine, line);
-                for (int copy = 0; copy < (hit.paired ? 2 : 1); ++copy) layout.WriteGrepHit();
+            FindHits(key.Pattern(form), record.data(), length, [&](const Hit& where) {
+                hit.form = form;
+                hit.where = where;
+                printer.OnHit(hit);
+                hit.firstInRecord = false;
                 return true;
             });
         }
@@ -83,8 +91,9 @@ TEST(GrepReaderModel, GivesTheHitsTheRulesGive) {
 
         TextSink sink;
         RecordedMessages messages;
-        GrepSearch search(sink, messages, readSize);
-        ASSERT_TRUE(search.GrepFile(settings, path));
+        GrepTextPrinter printer(sink);
+        GrepSearch search(printer, messages, readSize);
+        ASSERT_EQ(search.GrepFile(settings, path), Flow::Go);
         ASSERT_EQ(sink.text, ModelResult(settings, path, bytes)) << "round " << round << ", read size " << readSize;
     }
 }
@@ -97,8 +106,9 @@ TEST(GrepSearch, StopsAtOnceWhenTheResultIsFull) {
     TextSink sink;
     sink.lineLimit = 4;  // the two header lines, the file line and one hit
     RecordedMessages messages;
-    GrepSearch search(sink, messages);
-    EXPECT_FALSE(search.GrepFile(settings, path));
+    GrepTextPrinter printer(sink);
+    GrepSearch search(printer, messages);
+    EXPECT_EQ(search.GrepFile(settings, path), Flow::Fail);
     EXPECT_EQ(sink.lines, 5u);  // the line that was refused is the last one offered
 }
 
@@ -111,9 +121,10 @@ TEST(GrepSearch, SearchesARecordLongerThanAnyBuffer) {
     settings.SearchString = "key";
     TextSink sink;
     RecordedMessages messages;
-    GrepSearch search(sink, messages, 4096);
-    ASSERT_TRUE(search.GrepFile(settings, path));
-    const std::string expectedLong = ("[Line#000002-000002] " + line).substr(0, GrepLayout::kMaxLineBytes);
+    GrepTextPrinter printer(sink);
+    GrepSearch search(printer, messages, 4096);
+    ASSERT_EQ(search.GrepFile(settings, path), Flow::Go);
+    const std::string expectedLong = ("[Line#000002-000002] " + line).substr(0, GrepTextPrinter::kMaxLineBytes);
     EXPECT_NE(sink.text.find(expectedLong + "\r\n[Line#000003-000003] end key\r\n"), std::string::npos);
 }
 
@@ -123,9 +134,10 @@ TEST(GrepSearch, FindsTheCorpusLinesThatHoldTheKey) {
     settings.SearchString = Sj("夕方");
     TextSink sink;
     RecordedMessages messages;
-    GrepSearch search(sink, messages);
+    GrepTextPrinter printer(sink);
+    GrepSearch search(printer, messages);
     const std::string path = CorpusPath("yumejuya_799_ruby_6024.txt");
-    ASSERT_TRUE(search.GrepFile(settings, path));
+    ASSERT_EQ(search.GrepFile(settings, path), Flow::Go);
 
     std::ifstream file(path, std::ios::binary);
     std::string expected, line;
@@ -134,7 +146,7 @@ TEST(GrepSearch, FindsTheCorpusLinesThatHoldTheKey) {
         if (line.find(settings.SearchString) == std::string::npos) continue;
         char prefix[40];
         std::snprintf(prefix, sizeof prefix, "[Line#%06d-%06d] ", number, number);
-        expected += (prefix + line).substr(0, GrepLayout::kMaxLineBytes) + "\r\n";
+        expected += (prefix + line).substr(0, GrepTextPrinter::kMaxLineBytes) + "\r\n";
     }
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(sink.text.substr(sink.text.find("[Line#")), expected);
