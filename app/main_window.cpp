@@ -237,7 +237,7 @@ void CMainWindow::OnAbout() {
 
 bool CMainWindow::SaveModified() {
     if (!doc_->IsModified()) return true;
-    wxMessageDialog ask(this, wxString::Format(Utf8ToWx("%s への変更を保存しますか?"), doc_->Title()),
+    wxMessageDialog ask(this, wxString::Format(Utf8ToWx(strings::kAskSaveChanges), doc_->Title()),
                         Utf8ToWx(strings::kAppTitle), wxYES_NO | wxCANCEL | wxICON_EXCLAMATION);
     switch (ask.ShowModal()) {
         case wxID_YES: return OnSave();
@@ -254,7 +254,7 @@ void CMainWindow::OnNew() {
 
 void CMainWindow::OnOpen() {
     if (!SaveModified()) return;
-    wxFileDialog dialog(this, Utf8ToWx("開く"), "", "", Utf8ToWx(strings::kAllFilesFilter) + "|*",
+    wxFileDialog dialog(this, Utf8ToWx(strings::kOpenCaption), "", "", Utf8ToWx(strings::kAllFilesFilter) + "|*",
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() == wxID_OK) OpenDocument(dialog.GetPath());
 }
@@ -285,7 +285,7 @@ bool CMainWindow::OnSave() {
 }
 
 bool CMainWindow::OnSaveAs() {
-    wxFileDialog dialog(this, Utf8ToWx("名前を付けて保存"), "", doc_->PathName().empty() ? wxString() : doc_->Title(),
+    wxFileDialog dialog(this, Utf8ToWx(strings::kSaveAsCaption), "", doc_->PathName().empty() ? wxString() : doc_->Title(),
                         Utf8ToWx(strings::kAllFilesFilter) + "|*", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) return false;
     return SaveTo(dialog.GetPath());
@@ -318,7 +318,7 @@ void CMainWindow::RebuildRecentMenu() {
     }
     const auto& paths = recent_.Paths();
     if (paths.empty()) {
-        fileMenu_->Insert(position, first, Utf8ToWx("最新のﾌｧｲﾙ"));
+        fileMenu_->Insert(position, first, Utf8ToWx(strings::kRecentFilesEntry));
         fileMenu_->Enable(first, false);
         return;
     }
@@ -326,7 +326,7 @@ void CMainWindow::RebuildRecentMenu() {
         wxString label = wxString::FromUTF8(paths[i]);
         label.Replace("&", "&&");
         fileMenu_->Insert(position + i, first + static_cast<int>(i),
-                          wxString::Format("&%zu %s", i + 1, label), Utf8ToWx("この文書を開く"));
+                          wxString::Format("&%zu %s", i + 1, label), Utf8ToWx(strings::kRecentFilePrompt));
     }
 }
 

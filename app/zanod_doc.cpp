@@ -16,15 +16,14 @@ void CZanodDoc::OnNewDocument() {
 bool CZanodDoc::OnOpenDocument(const wxString& path, wxString& error) {
     const std::optional<std::string> bytes = ReadFileBytes(std::string(path.utf8_str()));
     if (!bytes) {
-        error = wxString::Format(Utf8ToWx("%s を開けません."), path);
+        error = wxString::Format(Utf8ToWx(strings::kCannotOpen), path);
         return false;
     }
     view_.SetDocumentText(*bytes);
     path_ = path;
     // The text is shown all the same; the user is told that a save would not give it back.
     if (Utf8ToCp932(Cp932ToUtf8(*bytes)) != *bytes) {
-        error = Utf8ToWx("このﾌｧｲﾙには CP932 の文字でないﾊﾞｲﾄがあり, 〓 として表示しています.\n"
-                         "保存すると, そのﾊﾞｲﾄは 〓 として書かれます.");
+        error = Utf8ToWx(strings::kShownWithGeta);
     }
     return true;
 }
@@ -32,11 +31,11 @@ bool CZanodDoc::OnOpenDocument(const wxString& path, wxString& error) {
 bool CZanodDoc::OnSaveDocument(const wxString& path, wxString& error) {
     const std::optional<std::string> bytes = Utf8ToCp932(view_.DocumentUtf8());
     if (!bytes) {
-        error = Utf8ToWx("CP932 で書けない文字があるため, 保存できません.");
+        error = Utf8ToWx(strings::kCannotWriteAsCp932);
         return false;
     }
     if (!ReplaceFileBytes(std::string(path.utf8_str()), *bytes)) {
-        error = wxString::Format(Utf8ToWx("%s に保存できません."), path);
+        error = wxString::Format(Utf8ToWx(strings::kCannotSave), path);
         return false;
     }
     path_ = path;

@@ -1,37 +1,10 @@
 #include "dialogs/jump_dlg.h"
 
-#include <charconv>
-#include <limits>
 #include <optional>
-#include <string_view>
 #include <utility>
 
-#include "search/texts.h"
-
-namespace {
-
-// Blanks and tabs, an optional sign, decimal digits, blanks and tabs, and nothing else; a
-// number that does not fit an int is no integer either.
-std::optional<int> ParseInteger(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(" \t") + 1 - first);
-    const bool negative = text.front() == '-';
-    if (text.front() == '+' || negative) text.remove_prefix(1);
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    long long magnitude = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    const long long value = negative ? -magnitude : magnitude;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<int>(value);
-}
-
-}  // namespace
+#include "res/ui_texts.h"
+#include "search/text_fields.h"
 
 CJumpDlg::CJumpDlg(MessageReporter& messages) : messages_(messages) {}
 
@@ -45,7 +18,7 @@ void CJumpDlg::OnLineRadio() { ChooseCount(0); }
 void CJumpDlg::OnCharacterRadio() { ChooseCount(1); }
 
 bool CJumpDlg::OnOK() {
-    const std::optional<int> number = ParseInteger(NumberText);
+    const std::optional<int> number = ParseDecimalInt(NumberText);
     if (!number) {
         messages_.ShowMessage(texts::kMsgEnterInteger, kApplicationTitle);
         numberFocusRequested_ = true;

@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "search/mbcs.h"
+#include "search/text_fields.h"
 
 namespace {
-
-unsigned char FoldLetter(unsigned char byte) {
-    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
-}
 
 // Compares the characters that start at offset in both texts, which agree up to there.
 // Sets length to the bytes of a's character.
@@ -19,8 +16,8 @@ int CompareCharAt(std::string_view a, std::string_view b, std::size_t offset, st
         auto x = static_cast<unsigned char>(a[i]);
         auto y = static_cast<unsigned char>(b[i]);
         if (length == 1) {
-            x = FoldLetter(x);
-            y = FoldLetter(y);
+            x = FoldAsciiLetter(x);
+            y = FoldAsciiLetter(y);
         }
         if (x != y) return x < y ? -1 : 1;
     }

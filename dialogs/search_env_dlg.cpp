@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "search/texts.h"
+#include "res/ui_texts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "frame/bar_text.h"
 #include "frame/main_frame.h"
-#include "search/texts.h"
+#include "res/ui_texts.h"
 
 void CMainFrame::OnSearchFind() {
     const std::string key = settings_.SearchString;

@@ -5,6 +5,7 @@
 #include "frame/parent_directory.h"
 #include "frame/profile.h"
 #include "platform/native_path.h"
+#include "res/ui_texts.h"
 #include "search/texts.h"
 
 CMainFrame::CMainFrame(const FramePlatform& platform, std::string profilePath)

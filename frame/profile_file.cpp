@@ -1,9 +1,9 @@
-#include <charconv>
 #include <string>
 
 #include "frame/file_bytes.h"
 #include "frame/profile.h"
 #include "frame/profile_lines.h"
+#include "search/text_fields.h"
 
 namespace {
 
@@ -65,19 +65,6 @@ std::size_t LastKeyLine(const Lines& lines, std::size_t header) {
     return last;
 }
 
-// Integers the way the program has always read them: decimal, optionally signed, blanks
-// around allowed. Anything else is no number.
-std::optional<int> ParseInt(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 ProfileFile ProfileFile::Load(const std::string& nativePath) {
@@ -98,7 +85,7 @@ std::optional<std::string> ProfileFile::GetString(std::string_view section,
 std::optional<int> ProfileFile::GetInt(std::string_view section, std::string_view key) const {
     const auto text = GetString(section, key);
     if (!text) return std::nullopt;
-    return ParseInt(*text);
+    return ParseDecimalInt(*text);
 }
 
 void ProfileFile::SetString(std::string_view section, std::string_view key,

@@ -1,25 +1,7 @@
 #include "frame/profile_lines.h"
 
-namespace {
-
-constexpr std::string_view kBlanks = " \t";
-
-std::string_view TrimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
-}
-
-bool IsLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
-unsigned char FoldAscii(unsigned char byte) {
-    return (byte >= 'A' && byte <= 'Z') ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
-}
-
-}  // namespace
+#include "search/mbcs.h"
+#include "search/text_fields.h"
 
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
@@ -66,7 +48,7 @@ bool SameName(std::string_view a, std::string_view b) {
         if (IsLeadByte(x) && i + 1 < a.size()) {
             if (x != y || a[i + 1] != b[i + 1]) return false;
             ++i;
-        } else if (FoldAscii(x) != FoldAscii(y)) {
+        } else if (FoldAsciiLetter(x) != FoldAsciiLetter(y)) {
             return false;
         }
     }

@@ -1,8 +1,8 @@
 #include "frame/bar_text.h"
 #include "frame/main_frame.h"
+#include "res/ui_texts.h"
 #include "search/gaiji_scan.h"
 #include "search/grep_command.h"
-#include "search/texts.h"
 
 void CMainFrame::OnSearchKwic() {
     platform_.cursor.ShowWaitCursor();
@@ -10,7 +10,7 @@ void CMainFrame::OnSearchKwic() {
     ReadSearchBar();
     fileField_.SetSearchDirectory(settings_.SearchPath);
     // Only the first name of the field is searched.
-    if (fileField_.SplitFileList(settings_.FilePattern) == 0 || fileField_.FileList().front().empty()) {
+    if (!fileField_.SplitNamesAFile(settings_.FilePattern)) {
         ShowFileError();
         return;
     }
@@ -35,7 +35,7 @@ void CMainFrame::OnGaijiScan() {
     StartNewResult();
     settings_.SearchPath = platform_.searchBar.DirectoryLabel();
     settings_.FilePattern = WholeCharsWithin(platform_.searchBar.FileText(), kBarTextLimit);
-    if (!ScanGaijiFile(GaijiFilePath(settings_.SearchPath, settings_.FilePattern), gaijiList_)) {
+    if (!ScanGaijiFile(JoinPathUnchecked(settings_.SearchPath, settings_.FilePattern), gaijiList_)) {
         ShowFileError();
         return;
     }

@@ -2,18 +2,13 @@
 
 #include "frame/home_directory.h"
 #include "frame/profile.h"
+#include "platform/native_path.h"
 
 namespace {
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-std::string JoinName(const std::string& directory, const std::string& name) {
-    if (directory.empty()) return name;
-    if (directory.back() == '/') return directory + name;
-    return directory + "/" + name;
 }
 
 }  // namespace
@@ -23,6 +18,6 @@ std::string UserProfilePath() {
     if (!profile.empty()) return profile;
     // A relative XDG_CONFIG_HOME is invalid and ignored, as the XDG base directory rules say.
     const std::string configHome = Environment("XDG_CONFIG_HOME");
-    if (configHome.starts_with('/')) return JoinName(configHome, "zanod.ini");
-    return JoinName(JoinName(HomeDirectory(), ".config"), "zanod.ini");
+    if (configHome.starts_with('/')) return JoinNativePath(configHome, "zanod.ini");
+    return JoinNativePath(JoinNativePath(HomeDirectory(), ".config"), "zanod.ini");
 }

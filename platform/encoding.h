@@ -14,3 +14,8 @@ std::string Cp932ToUtf8(std::string_view cp932);
 // Empty when the text is not valid UTF-8 or holds a character that CP932 cannot encode:
 // a caller must never go on with a silently changed text.
 std::optional<std::string> Utf8ToCp932(std::string_view utf8);
+
+// Never fails: every character that CP932 cannot encode, and every byte that starts no UTF-8
+// character, becomes "〓" (0x81 0xAC); the rest converts as Utf8ToCp932 does. For names and
+// texts that must still be shown or worked with.
+std::string Utf8ToCp932WithGeta(std::string_view utf8);

@@ -15,6 +15,10 @@ inline constexpr char kPathSeparator = '/';
 // The name the operating system is given for a CP932 path (UTF-8 on POSIX).
 std::string NativePath(std::string_view cp932Path);
 
+// A native path in a directory: name alone when directory is empty, else directory and name
+// with one separator between them.
+std::string JoinNativePath(std::string_view nativeDirectory, std::string_view name);
+
 // True when a directory setting names no usable directory and the default is put in its
 // place: on POSIX an empty text (the root "/" is a directory like any other).
 bool IsIncompleteDirectory(std::string_view cp932Path);

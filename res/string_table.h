@@ -11,6 +11,19 @@ inline constexpr std::string_view kUntitled = "Untitled";                 // 614
 inline constexpr std::string_view kIdle = "ﾚﾃﾞｨ";                         // the message pane at rest
 inline constexpr std::string_view kAllFilesFilter = "すべてのﾌｧｲﾙ (*.*)";
 inline constexpr std::string_view kNoSearchBar = "ダイアログバーを作成できません.";
+// The document's commands and their file dialogs; %s stands for a file's name or path.
+inline constexpr std::string_view kAskSaveChanges = "%s への変更を保存しますか?";
+inline constexpr std::string_view kOpenCaption = "開く";
+inline constexpr std::string_view kSaveAsCaption = "名前を付けて保存";
+inline constexpr std::string_view kCannotOpen = "%s を開けません.";
+inline constexpr std::string_view kCannotSave = "%s に保存できません.";
+inline constexpr std::string_view kShownWithGeta =
+    "このﾌｧｲﾙには CP932 の文字でないﾊﾞｲﾄがあり, 〓 として表示しています.\n"
+    "保存すると, そのﾊﾞｲﾄは 〓 として書かれます.";
+inline constexpr std::string_view kCannotWriteAsCp932 = "CP932 で書けない文字があるため, 保存できません.";
+// The File menu's list of recent files: the entry before it and each file's prompt.
+inline constexpr std::string_view kRecentFilesEntry = "最新のﾌｧｲﾙ";
+inline constexpr std::string_view kRecentFilePrompt = "この文書を開く";
 // The key-state panes after the message pane, in order.
 inline constexpr std::array<std::string_view, 4> kIndicators = {"ｶﾅ", "CAP", "NUM", "SCRL"};
 

@@ -3,7 +3,6 @@
 #include <bitset>
 #include <memory>
 
-#include "platform/native_path.h"
 #include "platform/text_file.h"
 #include "search/char_code.h"
 #include "search/mbcs.h"
@@ -51,11 +50,4 @@ bool ScanGaijiFile(const std::string& path, SearchEvents& events) {
     reader.Close();
     ReportSearchEnd(events, ReportFileEnd(events, flow));
     return true;
-}
-
-std::string GaijiFilePath(std::string_view directory, std::string_view file) {
-    std::string path(directory);
-    path.push_back(kPathSeparator);
-    path.append(file);
-    return path;
 }

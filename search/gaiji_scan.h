@@ -9,6 +9,3 @@
 // at its first appearance (OnGaijiCode). False when the file cannot be opened: the search then
 // starts and ends with no file.
 bool ScanGaijiFile(const std::string& path, SearchEvents& events);
-
-// The scanned file's path: the directory, one separator, the file text as it stands.
-std::string GaijiFilePath(std::string_view directory, std::string_view file);

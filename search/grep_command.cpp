@@ -36,7 +36,7 @@ GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& se
     events.OnSearchStart();
     FileField field;
     field.SetSearchDirectory(UpToZeroByte(settings.SearchPath));
-    if (field.SplitFileList(settings.FilePattern) == 0 || field.FileList().front().empty()) {
+    if (!field.SplitNamesAFile(settings.FilePattern)) {
         events.OnSearchEnd();
         return GrepCommandOutcome::NoFileName;
     }

@@ -25,7 +25,7 @@ KwicSearch::KwicSearch(SearchEvents& events, MessageReporter& messages)
       messages_(messages),
       record_(std::make_unique<RecordBuffer>()),
       codeFlags_(std::make_unique<std::array<std::uint8_t, 0x10000>>()) {
-    location_.reserve(64);
+    location_.reserve(kMaxLocationCodes);
     for (std::size_t slot = 0; slot < kLeadSlots; ++slot) record_->codes[slot] = kIdeographicSpaceCode;
 }
 
@@ -199,11 +199,11 @@ Flow KwicSearch::TakeCode(CharCode code) {
         if (state_ == ReaderState::Excluded) state_ = remembered_;
         break;
     case Class::InLocation:
-        if (storable) location_.push_back(code);
+        if (storable && AppendLocationCode(code) == Flow::Stop) return Flow::Stop;
         state_ = ReaderState::InLocation;
         break;
     case Class::LocationEnd:
-        if (storable) location_.push_back(code);
+        if (storable && AppendLocationCode(code) == Flow::Stop) return Flow::Stop;
         state_ = ReaderState::Normal;
         break;
     case Class::RecordEnd:
@@ -213,7 +213,9 @@ Flow KwicSearch::TakeCode(CharCode code) {
 }
 
 Flow KwicSearch::EndRecord(CharCode delimiter, bool storable) {
-    if (delimiter_ == locationEnd_ && storable) location_.push_back(delimiter);
+    if (delimiter_ == locationEnd_ && storable) {
+        if (const Flow flow = AppendLocationCode(delimiter); flow != Flow::Go) return flow;
+    }
     record_->codes[record_->length] = 0;
     if (const Flow flow = ReportHits(); flow != Flow::Go) return flow;
     record_->length = kLeadSlots;
@@ -224,6 +226,15 @@ Flow KwicSearch::EndRecord(CharCode delimiter, bool storable) {
     } else {
         state_ = ReaderState::Normal;
     }
+    return Flow::Go;
+}
+
+Flow KwicSearch::AppendLocationCode(CharCode code) {
+    if (location_.size() == kMaxLocationCodes) {
+        messages_.ShowMessage(texts::kMsgLocationBufferFull, texts::kCaptionKwic);
+        return Flow::Stop;
+    }
+    location_.push_back(code);
     return Flow::Go;
 }
 

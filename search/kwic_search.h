@@ -24,6 +24,9 @@ public:
     static constexpr std::size_t kLeadSlots = 20;
     // A record may reach this length (lead slots included); one code more fills the buffer.
     static constexpr std::size_t kMaxRecordLength = 19'000;
+    // The location information of a record may hold as many codes as its text; one code more
+    // fills it, as a location start never closed would.
+    static constexpr std::size_t kMaxLocationCodes = kMaxRecordLength - kLeadSlots;
 
     KwicSearch(SearchEvents& events, MessageReporter& messages);
 
@@ -37,6 +40,7 @@ private:
     Flow ReadText();
     Flow TakeCode(CharCode code);
     Flow EndRecord(CharCode delimiter, bool storable);
+    Flow AppendLocationCode(CharCode code);
     Flow ReportHits();
 
     SearchEvents& events_;

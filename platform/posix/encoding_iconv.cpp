@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <iconv.h>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -12,6 +13,7 @@ constexpr const char* kCp932 = "CP932";
 constexpr const char* kUtf8 = "UTF-8";
 
 constexpr std::string_view kGetaMark = "\xE3\x80\x93";  // U+3013, in place of an invalid byte
+constexpr std::string_view kCp932GetaMark = "\x81\xac";  // 〓 in CP932
 
 // One conversion direction, opened on first use in a thread and closed when the thread ends.
 class Converter {
@@ -54,6 +56,17 @@ private:
     iconv_t cd_;
 };
 
+// The bytes of the UTF-8 sequence at offset, or 1 for a byte that starts none.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t offset) {
+    const auto lead = static_cast<unsigned char>(text[offset]);
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4 : 1;
+    for (std::size_t k = 1; k < length; ++k) {
+        if (offset + k >= text.size() || (static_cast<unsigned char>(text[offset + k]) & 0xC0) != 0x80) return 1;
+    }
+    return length;
+}
+
 Converter& FromCp932() {
     thread_local Converter converter(kUtf8, kCp932);
     converter.Reset();
@@ -87,6 +100,18 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
     cp932.reserve(utf8.size());
     if (converter.Convert(utf8, cp932) != 0) {
         return std::nullopt;
+    }
+    return cp932;
+}
+
+std::string Utf8ToCp932WithGeta(std::string_view utf8) {
+    if (auto whole = Utf8ToCp932(utf8)) return *std::move(whole);
+    std::string cp932;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t length = Utf8SequenceLength(utf8, i);
+        const auto converted = Utf8ToCp932(utf8.substr(i, length));
+        cp932.append(converted ? std::string_view(*converted) : kCp932GetaMark);
+        i += length;
     }
     return cp932;
 }

@@ -9,3 +9,9 @@ std::string NativePath(std::string_view cp932Path) {
 bool IsIncompleteDirectory(std::string_view cp932Path) {
     return cp932Path.empty();
 }
+
+std::string JoinNativePath(std::string_view nativeDirectory, std::string_view name) {
+    std::string path(nativeDirectory);
+    if (!path.empty() && path.back() != '/') path.push_back('/');
+    return path.append(name);
+}

@@ -8,7 +8,7 @@
 
 #include "frame/main_frame.h"
 #include "scripted_platform.h"
-#include "temp_dir.h"
+#include "tests/common/temp_folder.h"
 #include "tests/search/test_support.h"
 
 // A main frame on the scripted platform, with its profile in a fresh folder.
@@ -39,7 +39,7 @@ protected:
     std::vector<UiEvent> Screens() const { return platform_.log.Screens(); }
 
     ScriptedPlatform platform_;
-    TempDir profileFolder_;
+    TempFolder profileFolder_;
     TempFolder files_;
     std::unique_ptr<CMainFrame> frame_;
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/profile.h"
-#include "temp_dir.h"
+#include "tests/common/temp_folder.h"
 
 using namespace std::string_literals;
 
@@ -19,7 +19,7 @@ class ProfileEdit : public testing::TestWithParam<EditCase> {};
 
 TEST_P(ProfileEdit, ChangesOnlyTheKeyLine) {
     const EditCase& c = GetParam();
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.File("p.ini");
     WriteBytes(path, c.before);
     ProfileFile profile = ProfileFile::Load(path);
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xFF\x00\r\n[Zanod]\r\n\x1A\x81\r\nA=2\r\n"s}));
 
 TEST(ProfileEdit, SetIntWritesDecimalText) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.File("p.ini");
     ProfileFile profile;
     profile.SetInt("Zanod", "Case", 0);

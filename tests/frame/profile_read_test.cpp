@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "frame/profile.h"
-#include "temp_dir.h"
+#include "tests/common/temp_folder.h"
 
 using namespace std::string_literals;
 
 namespace {
 
 ProfileFile LoadBytes(std::string_view bytes) {
-    TempDir dir;
+    TempFolder dir;
     WriteBytes(dir.File("p.ini"), bytes);
     return ProfileFile::Load(dir.File("p.ini"));
 }
@@ -92,7 +92,7 @@ TEST(ProfileReadInt, MissingKeyIsNothing) {
 }
 
 TEST(ProfileLoad, UnreadableFileGivesAnEmptyProfile) {
-    TempDir dir;
+    TempFolder dir;
     std::filesystem::create_directory(dir.File("folder.ini"));
     for (const std::string& path : {dir.File("missing.ini"), dir.File("folder.ini")}) {
         EXPECT_EQ(ProfileFile::Load(path).GetString("Zanod", "SearchString"), std::nullopt) << path;

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "frame/profile.h"
-#include "temp_dir.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ ProfileFile OneKey(std::string_view value) {
 }
 
 TEST(ProfileSave, ReplacesTheOldFileAndLeavesNoTemporaryFile) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.File("p.ini");
     WriteBytes(path, "old bytes");
     ASSERT_TRUE(OneKey("new").Save(path));
@@ -24,7 +24,7 @@ TEST(ProfileSave, ReplacesTheOldFileAndLeavesNoTemporaryFile) {
 }
 
 TEST(ProfileSave, KeepsThePermissionsOfTheOldFile) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.File("p.ini");
     WriteBytes(path, "");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
@@ -35,7 +35,7 @@ TEST(ProfileSave, KeepsThePermissionsOfTheOldFile) {
 }
 
 TEST(ProfileSave, WritesThroughALinkAndKeepsIt) {
-    TempDir dir;
+    TempFolder dir;
     const std::string target = dir.File("kept.ini");
     const std::string link = dir.File("p.ini");
     WriteBytes(target, "old");
@@ -48,7 +48,7 @@ TEST(ProfileSave, WritesThroughALinkAndKeepsIt) {
 }
 
 TEST(ProfileSave, MakesAMissingFolderOneLevelDeep) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.File("config/p.ini");
     ASSERT_TRUE(OneKey("x").Save(path));
     EXPECT_EQ(ReadBytes(path), "[Zanod]\r\nA=x\r\n");
@@ -58,13 +58,13 @@ TEST(ProfileSave, MakesAMissingFolderOneLevelDeep) {
 }
 
 TEST(ProfileSave, FailsWhereTwoFolderLevelsAreMissing) {
-    TempDir dir;
+    TempFolder dir;
     EXPECT_FALSE(OneKey("x").Save(dir.File("a/b/p.ini")));
     EXPECT_TRUE(dir.Names().empty());
 }
 
 TEST(ProfileSave, FailsWhereTheFolderIsAFile) {
-    TempDir dir;
+    TempFolder dir;
     WriteBytes(dir.File("p.ini"), "old");
     EXPECT_FALSE(OneKey("x").Save(dir.File("p.ini/q.ini")));
     EXPECT_EQ(ReadBytes(dir.File("p.ini")), "old");
@@ -73,7 +73,7 @@ TEST(ProfileSave, FailsWhereTheFolderIsAFile) {
 // The temporary file is written in full before the rename fails: it must go again, and what
 // stands at the target must stay as it was.
 TEST(ProfileSave, FailsOverAFolderAndLeavesItAsItWas) {
-    TempDir dir;
+    TempFolder dir;
     const std::string target = dir.File("p.ini");
     std::filesystem::create_directory(target);
     WriteBytes(target + "/inside", "kept");

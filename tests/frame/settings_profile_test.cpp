@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "frame/profile.h"
-#include "temp_dir.h"
+#include "tests/common/temp_folder.h"
 
 using namespace std::string_literals;
 
@@ -32,7 +32,7 @@ SearchSettings Distinct() {
 
 // Loads the settings from a file holding bytes, saves them back and returns the file.
 std::string LoadAndSave(std::string_view bytes, SearchSettings& settings) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.File("zanod.ini");
     WriteBytes(path, bytes);
     ProfileFile profile = ProfileFile::Load(path);
@@ -43,7 +43,7 @@ std::string LoadAndSave(std::string_view bytes, SearchSettings& settings) {
 }
 
 TEST(SettingsProfile, FirstStartGivesTheDefaultsAndKeepsTheLiveFields) {
-    TempDir dir;
+    TempFolder dir;
     SearchSettings settings = Distinct();
     settings.GrepDelimiter = "g";
     settings.UseGrepDelimiter = 1;
@@ -67,7 +67,7 @@ TEST(SettingsProfile, ReadsAllElevenKeysInAnyCaseAndOrder) {
 TEST(SettingsProfile, FreshProfileGetsTheKeysInTheirOrder) {
     ProfileFile profile;
     SaveSearchSettings(Distinct(), profile);
-    TempDir dir;
+    TempFolder dir;
     ASSERT_TRUE(profile.Save(dir.File("zanod.ini")));
     EXPECT_EQ(ReadBytes(dir.File("zanod.ini")),
               "[Zanod]\r\nSearchString=key\r\nFilePattern=*.txt\r\nDelimiter=d\r\n"
@@ -83,7 +83,7 @@ TEST_P(SettingsValueRoundTrip, ComesBackByteForByte) {
                                &saved.KwicPosStart, &saved.ItaijiPath}) {
         *field = GetParam();
     }
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.File("zanod.ini");
     ProfileFile profile;
     SaveSearchSettings(saved, profile);

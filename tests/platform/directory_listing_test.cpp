@@ -1,29 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/directory_listing.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
 class DirectoryListingTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = testing::TempDir() + "zanod_listing.XXXXXX";
-        dir_ = mkdtemp(pattern.data());
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    void Touch(const std::string& name) { std::ofstream(dir_ + "/" + name) << "x"; }
+    void Touch(const std::string& name) { folder_.Write(name, "x"); }
     const DirectoryEntry* Find(const DirectoryListing& listing, const std::string& name) {
         const auto found = std::find_if(listing.entries.begin(), listing.entries.end(),
                                         [&](const DirectoryEntry& entry) { return entry.name == name; });
         return found == listing.entries.end() ? nullptr : &*found;
     }
-    std::string dir_;
+    TempFolder folder_;
+    const std::string& dir_ = folder_.Path();
 };
 
 TEST_F(DirectoryListingTest, TellsFilesFromDirectoriesAndFollowsLinks) {

@@ -152,28 +152,35 @@ TEST(EncodingTest, ConvertsTextLongerThanOneStep) {
     EXPECT_EQ(Cp932ToUtf8(broken), marked);
 }
 
-TEST(EncodingTest, RefusesWhatCp932CannotHold) {
+// Utf8ToCp932 refuses the whole text; Utf8ToCp932WithGeta marks each character CP932 cannot
+// hold, and each byte that starts no UTF-8 character, and converts the rest.
+TEST(EncodingTest, RefusesWhatCp932CannotHoldOrMarksIt) {
+    const std::string g = "\x81\xAC";  // 〓
     const struct {
         const char* name;
         std::string utf8;
+        std::string marked;
     } cases[] = {
-        {"emoji", "😀"},
-        {"emoji inside text", "a😀b"},
-        {"accented Latin letter", "é"},
-        {"broken bar", "¦"},
-        {"byte order mark", "\uFEFF"},
-        {"byte 0xFF", "a\xFF"},
-        {"lone continuation byte", "\x80"},
-        {"truncated at the end", "a\xE3\x81"},
-        {"truncated before ASCII", "\xE3\x81z"},
-        {"overlong slash", "\xC0\xAF"},
-        {"encoded surrogate", "\xED\xA0\x80"},
-        {"beyond U+10FFFF", "\xF4\x90\x80\x80"},
+        {"emoji", "😀", g},
+        {"emoji inside text", "a😀b", "a" + g + "b"},
+        {"accented Latin letter", "é", g},
+        {"broken bar", "¦", g},
+        {"byte order mark", "\uFEFF", g},
+        {"byte 0xFF", "a\xFF", "a" + g},
+        {"lone continuation byte", "\x80", g},
+        {"truncated at the end", "a\xE3\x81", "a" + g + g},
+        {"truncated before ASCII", "\xE3\x81z", g + g + "z"},
+        {"overlong slash", "\xC0\xAF", g + g},
+        {"encoded surrogate", "\xED\xA0\x80", g},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", g},
+        {"kanji beside what has no form", "漢😀字", "\x8A\xBF" + g + "\x8E\x9A"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Utf8ToCp932(c.utf8), std::nullopt);
+        EXPECT_EQ(Utf8ToCp932WithGeta(c.utf8), c.marked);
     }
+    EXPECT_EQ(Utf8ToCp932WithGeta("漢字"), "\x8A\xBF\x8E\x9A");
 }
 
 }  // namespace

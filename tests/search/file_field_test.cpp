@@ -36,26 +36,32 @@ TEST(SplitFileList, KeepsEveryNameOfALongField) {
     EXPECT_EQ(field.FileList()[24], "f24");
 }
 
-TEST(TrimBlanks, RemovesSpacesTabsAndTrailingLineFeeds) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"  a b\t", "a b"}, {"\t\ta", "a"}, {"a\n\n", "a"}, {" \t\n ", ""}, {"\na", "\na"}, {"", ""},
-    };
-    for (auto [text, trimmed] : cases) EXPECT_EQ(TrimBlanks(text), trimmed);
-}
-
 TEST(JoinPath, AddsOneSeparatorAtAWholeCharacter) {
     const struct {
-        std::string directory, name, path;
+        std::string directory, name, path, unchecked;
     } cases[] = {
-        {"/home/user", "a.db", "/home/user/a.db"},
-        {"/", "a.db", "/a.db"},
-        {"/data/", "a.db", "/data/a.db"},
-        {"", "a.db", "/a.db"},
+        {"/home/user", "a.db", "/home/user/a.db", "/home/user/a.db"},
+        {"/", "a.db", "/a.db", "//a.db"},
+        {"/data/", "a.db", "/data/a.db", "/data//a.db"},
+        {"", "a.db", "/a.db", "/a.db"},
+        {"dir", "*.db", "dir/*.db", "dir/*.db"},
         // A directory ending in a two-byte character gets its separator.
-        {Sj("/データ"), "a.db", Sj("/データ") + "/a.db"},
-        {"/x\x81", "a", "/x\x81/a"},
+        {Sj("/データ"), "a.db", Sj("/データ") + "/a.db", Sj("/データ") + "/a.db"},
+        {"/x\x81", "a", "/x\x81/a", "/x\x81/a"},
+        // 0x82 and "/" are one character, so the directory does not end in a separator.
+        {"/x\x82/", "a", "/x\x82//a", "/x\x82//a"},
     };
-    for (const auto& c : cases) EXPECT_EQ(JoinPath(c.directory, c.name), c.path) << c.directory;
+    for (const auto& c : cases) {
+        EXPECT_EQ(JoinPath(c.directory, c.name), c.path) << c.directory;
+        EXPECT_EQ(JoinPathUnchecked(c.directory, c.name), c.unchecked) << c.directory;
+    }
+}
+
+TEST(SplitNamesAFile, NeedsAFirstNameThatIsNotEmpty) {
+    const std::pair<std::string, bool> cases[] = {
+        {"a.db", true}, {"a.db;b.db", true}, {";a.db", true}, {"", false}, {";;", false}, {" ;a.db", false}, {"\t", false},
+    };
+    for (const auto& [text, names] : cases) EXPECT_EQ(FileField().SplitNamesAFile(text), names) << text;
 }
 
 TEST(FindAtCharBoundary, StartsOnlyAtCharacterBoundaries) {

@@ -102,8 +102,3 @@ TEST(ScanGaijiFile, FailsOnAFileItCannotOpen) {
     EXPECT_EQ(sink.text, "");
 }
 
-TEST(GaijiFilePath, PutsOneSeparatorBetweenWhateverStands) {
-    EXPECT_EQ(GaijiFilePath("dir", "a.db"), "dir/a.db");
-    EXPECT_EQ(GaijiFilePath("dir/", "a.db"), "dir//a.db");
-    EXPECT_EQ(GaijiFilePath("dir", "*.db"), "dir/*.db");
-}

@@ -60,14 +60,16 @@ std::optional<CharCode> Marker(const std::string& setting) {
 
 struct ModelRecords {
     std::vector<HitRecord> records;  // without hits
-    bool overflowed = false;         // a record outgrew the buffer: it and everything after are lost
+    // A record's text or location outgrew its buffer: it and everything after are lost.
+    std::optional<std::string_view> fullMessage;
 };
 
 // The records of bytes as the rules cut them, one code at a time. A code that is a marker acts
 // as the marker that ranks highest: the delimiter, then the location end, the location start,
 // the exclusion end and the exclusion start. Any other code goes by the state: into the text,
 // into the location, or nowhere while excluded. A blank is never kept; a blank that is a marker
-// still acts as that marker.
+// still acts as that marker. A record's text and its location each hold a bounded number of
+// codes; one more ends the search.
 ModelRecords ReadRecords(const SearchSettings& settings, const std::string& bytes) {
     enum Role { Text, RecordEnd, LocationEnd, LocationStart, ExclusionEnd, ExclusionStart };
     const auto delimiter = Marker(settings.Delimiter);
@@ -86,7 +88,7 @@ ModelRecords ReadRecords(const SearchSettings& settings, const std::string& byte
         }
         return Text;
     };
-    const std::size_t mostCodes = KwicSearch::kMaxRecordLength - KwicSearch::kLeadSlots;
+    const std::size_t mostTextCodes = KwicSearch::kMaxRecordLength - KwicSearch::kLeadSlots;
 
     enum State { Normal, Excluded, InLocation };
     State state = Normal;
@@ -97,17 +99,23 @@ ModelRecords ReadRecords(const SearchSettings& settings, const std::string& byte
         const Role role = roleOf(code);
         const bool blank = code == kLineFeedCode || code == kSpaceCode || code == kIdeographicSpaceCode;
         if (blank && role == Text) continue;
+        // False when the location was full.
         auto keepInLocation = [&] {
-            if (!blank) record.location.push_back(code);
+            if (blank) return true;
+            if (record.location.size() == KwicSearch::kMaxLocationCodes) {
+                model.fullMessage = texts::kMsgLocationBufferFull;
+                return false;
+            }
+            record.location.push_back(code);
+            return true;
         };
         switch (role) {
         case Text:
-            if (state == InLocation) {
-                record.location.push_back(code);
-            } else if (state == Normal) {
+            if (state == InLocation && !keepInLocation()) return model;
+            if (state == Normal) {
                 record.text.push_back(code);
-                if (record.text.size() > mostCodes) {
-                    model.overflowed = true;
+                if (record.text.size() > mostTextCodes) {
+                    model.fullMessage = texts::kMsgRecordBufferFull;
                     return model;
                 }
             }
@@ -120,22 +128,22 @@ ModelRecords ReadRecords(const SearchSettings& settings, const std::string& byte
             if (state == Excluded) state = beforeExclusion;
             break;
         case LocationStart:
-            keepInLocation();
+            if (!keepInLocation()) return model;
             state = InLocation;
             break;
         case LocationEnd:
-            keepInLocation();
+            if (!keepInLocation()) return model;
             state = Normal;
             break;
         case RecordEnd:
             // The delimiter belongs to neither record's text; it closes this record's location
             // or opens the next one's when it is that marker too.
-            if (delimiter == locationEnd) keepInLocation();
+            if (delimiter == locationEnd && !keepInLocation()) return model;
             model.records.push_back(record);
             record = {};
             state = Normal;
             if (delimiter == locationStart) {
-                keepInLocation();
+                keepInLocation();  // the first code of an empty location
                 state = InLocation;
             }
             break;
@@ -173,9 +181,8 @@ TEST(KwicReaderModel, GivesTheRecordsAndHitsTheRulesGive) {
     const std::vector<std::string> pieces = {"a", "b", "\x81\x40", " ", "\n", "\r\n", "\r", Sj("【"), Sj("】"),
                                              Sj("《"), Sj("》"), "#", "\x82", "\xB1", Sj("国"), std::string(1, '\0')};
     const std::vector<std::string> markers = {"", "#", Sj("【"), Sj("】"), Sj("《"), Sj("》"), " ", "\n", "\x81\x40", "a"};
-    // The empty key has a hit at every slot, so every record is reported whole.
+    // The empty key has a hit at every slot, so every record is reported.
     const std::vector<std::string> keys = {"", "a", Sj("国？b")};
-    const ShownMessage recordBufferFull{std::string(texts::kCaptionKwic), std::string(texts::kMsgRecordBufferFull)};
     SearchSettings settings;
     for (int round = 0; round < 400; ++round) {
         for (std::string* marker : {&settings.Delimiter, &settings.KwicPosStart, &settings.KwicPosEnd,
@@ -183,7 +190,8 @@ TEST(KwicReaderModel, GivesTheRecordsAndHitsTheRulesGive) {
             *marker = markers[random() % markers.size()];
         }
         settings.SearchString = keys[random() % keys.size()];
-        // Now and then a file long enough to cross the reader's chunks and to fill a record.
+        // Now and then a file long enough to cross the reader's chunks and to fill a record or a
+        // location.
         const std::size_t pieceCount = random() % 8 == 0 ? 60000 : random() % 300;
         std::string bytes;
         for (std::size_t n = 0; n < pieceCount; ++n) bytes += pieces[random() % pieces.size()];
@@ -195,7 +203,12 @@ TEST(KwicReaderModel, GivesTheRecordsAndHitsTheRulesGive) {
         SearchKey key;
         key.PrepareSearchKey(settings, messages);
         ASSERT_EQ(recorded.records, WithHits(model.records, key)) << "round " << round;
-        const bool bufferFull = std::find(messages.shown.begin(), messages.shown.end(), recordBufferFull) != messages.shown.end();
-        ASSERT_EQ(bufferFull, model.overflowed) << "round " << round;
+        std::vector<ShownMessage> fullMessages;
+        for (const ShownMessage& shown : messages.shown) {
+            if (shown.caption == texts::kCaptionKwic) fullMessages.push_back(shown);
+        }
+        std::vector<ShownMessage> expected;
+        if (model.fullMessage) expected.push_back({std::string(texts::kCaptionKwic), std::string(*model.fullMessage)});
+        ASSERT_EQ(fullMessages, expected) << "round " << round;
     }
 }

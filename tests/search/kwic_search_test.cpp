@@ -66,6 +66,36 @@ TEST_F(KwicSearchTest, ARecordOfTheLargestSizeIsSearchedAndOneMoreCodeStopsTheSe
     EXPECT_EQ(messages.shown[1], (ShownMessage{std::string(texts::kCaptionKwic), std::string(texts::kMsgRecordBufferFull)}));
 }
 
+TEST_F(KwicSearchTest, ALocationOfTheLargestSizeIsWrittenAndOneMoreCodeStopsTheSearch) {
+    UseBrackets();
+    settings.SearchString = "c";
+    const auto location = [](std::size_t codes) { return Sj("【") + std::string(codes - 2, '9') + Sj("】"); };
+    constexpr std::size_t kMax = KwicSearch::kMaxLocationCodes;
+    // Three records that each hold one hit, the middle one with the location under test.
+    const struct {
+        const char* about;
+        std::string delimiter, bytes;
+        bool stopped;
+    } cases[] = {
+        {"the largest size", Sj("【"), Sj("【1】c") + location(kMax) + "c" + Sj("【2】c"), false},
+        {"one code more", Sj("【"), Sj("【1】c") + location(kMax + 1) + "c" + Sj("【2】c"), true},
+        // A location start never closed takes in every code up to the next delimiter.
+        {"never closed", Sj("【"), Sj("【1】c") + Sj("【") + std::string(100'000, 'c') + Sj("【2】c"), true},
+        // The delimiter that is the location end closes the location as the record ends.
+        {"the largest size, closed by the delimiter", Sj("】"), Sj("c【1】") + "c" + location(kMax) + Sj("c【2】"), false},
+        {"one more, closed by the delimiter", Sj("】"), Sj("c【1】") + "c" + location(kMax + 1) + Sj("c【2】"), true},
+    };
+    for (const auto& c : cases) {
+        settings.Delimiter = c.delimiter;
+        messages.shown.clear();
+        // A search that stops writes the lines of the records before only.
+        EXPECT_EQ(HitLines(c.bytes).size(), c.stopped ? 1u : 3u) << c.about;
+        std::vector<ShownMessage> expected = {{std::string(texts::kCaptionError), std::string(texts::kMsgVariantFileMissing)}};
+        if (c.stopped) expected.push_back({std::string(texts::kCaptionKwic), std::string(texts::kMsgLocationBufferFull)});
+        EXPECT_EQ(messages.shown, expected) << c.about;
+    }
+}
+
 TEST_F(KwicSearchTest, CodesAndLineEndsAcrossTheReadersChunksAreWhole) {
     // The reader hands the file out in pieces: put a two-byte character and a CR LF across the
     // first boundaries.

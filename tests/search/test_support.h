@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +11,7 @@
 #include "platform/message_reporter.h"
 #include "search/char_code.h"
 #include "search/result_sink.h"
+#include "tests/common/temp_folder.h"
 
 // Collects the result text exactly as the result buffer would hold it.
 class TextSink final : public ResultSink {
@@ -50,28 +48,6 @@ inline std::string Sj(std::string_view utf8) {
     EXPECT_TRUE(converted.has_value()) << utf8;
     return converted.value_or("");
 }
-
-// A fresh folder for the files of one test.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = testing::TempDir() + "zanod_search.XXXXXX";
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string Write(const std::string& name, std::string_view bytes) const {
-        const std::string file = path_ + "/" + name;
-        std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return file;
-    }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // The shared corpus beside the project.
 inline std::string CorpusPath(const std::string& name) {
