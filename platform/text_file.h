@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -22,10 +23,23 @@ public:
     bool Open(const std::string& path);
     // The next piece of the text; an empty span once the text has ended.
     std::span<const unsigned char> NextChunk();
+    // Once the text has been read: false when what was read may not be the file as it was
+    // opened, because a read failed, or the file's size or time of change is not what it was,
+    // or its path names another file now or none.
+    bool ReadAsOpened() const;
     void Close();
 
 private:
+    // What tells a file and its state apart: device, file number, size and time of change.
+    struct FileState {
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t changedSeconds = 0, changedNanoseconds = 0;
+        bool operator==(const FileState&) const = default;
+    };
+
     std::FILE* file_ = nullptr;
+    std::string nativePath_;
+    FileState opened_;
     std::vector<unsigned char> buffer_;
     bool heldCarriageReturn_ = false;  // a CR that ended the previous read, not yet placed
     bool ended_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "search/changed_file.h"
 #include "search/code_alignment.h"
 #include "search/mbcs.h"
 #include "search/record_hits.h"
@@ -45,6 +46,7 @@ Flow GrepSearch::GrepFile(const SearchSettings& settings, const std::string& pat
     // A first byte still pending at the end is dropped; the last record is matched.
     if (flow == Flow::Go) flow = ReadText();
     if (flow == Flow::Go) flow = EndRecord();
+    if (flow == Flow::Go) ReportChangedFile(reader_, openPath, messages_);
     reader_.Close();
     return ReportFileEnd(events_, flow);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "search/changed_file.h"
 #include "search/mbcs.h"
 #include "search/record_hits.h"
 #include "search/texts.h"
@@ -75,6 +76,7 @@ Flow KwicSearch::SearchFile(const std::string& path) {
         record_->codes[record_->length] = 0;
         flow = ReportHits();
     }
+    if (flow == Flow::Go) ReportChangedFile(reader_, openPath, messages_);
     reader_.Close();
     return ReportFileEnd(events_, flow);
 }

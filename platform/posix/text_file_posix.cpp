@@ -39,6 +39,17 @@ unsigned char* DropCarriageReturnsBeforeLineFeeds(unsigned char* begin, unsigned
     return out + (end - run);
 }
 
+template <typename State>
+State StateOf(const struct stat& status) {
+    State state;
+    state.device = static_cast<std::uint64_t>(status.st_dev);
+    state.inode = static_cast<std::uint64_t>(status.st_ino);
+    state.size = static_cast<std::uint64_t>(status.st_size);
+    state.changedSeconds = static_cast<std::int64_t>(status.st_mtim.tv_sec);
+    state.changedNanoseconds = static_cast<std::int64_t>(status.st_mtim.tv_nsec);
+    return state;
+}
+
 }  // namespace
 
 // One byte more than asked for: buffer_[0] takes a CR held back from the previous read, so
@@ -69,7 +80,16 @@ bool TextModeReader::Open(const std::string& path) {
         ::close(fd);
         return false;
     }
+    nativePath_ = native;
+    opened_ = StateOf<FileState>(status);
     return true;
+}
+
+bool TextModeReader::ReadAsOpened() const {
+    if (file_ == nullptr || std::ferror(file_)) return false;
+    struct stat now, named;
+    return ::fstat(fileno(file_), &now) == 0 && StateOf<FileState>(now) == opened_ &&
+           ::stat(nativePath_.c_str(), &named) == 0 && StateOf<FileState>(named) == opened_;
 }
 
 std::span<const unsigned char> TextModeReader::NextChunk() {

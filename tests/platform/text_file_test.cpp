@@ -6,7 +6,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <random>
 #include <string>
@@ -199,3 +201,43 @@ TEST_F(TextModeReaderTest, StartsAfreshOnEachOpen) {
 }
 
 }  // namespace
+
+TEST_F(TextModeReaderTest, TellsWhetherTheFileStayedAsItWasOpenedWhileItWasRead) {
+    // Each change is made after the first read of a file of two reads.
+    const std::string path = (dir_ / "a.txt").string();
+    const std::string other = (dir_ / "b.txt").string();
+    const struct {
+        const char* about;
+        std::function<void()> change;
+        bool asOpened;
+    } cases[] = {
+        {"left alone", [] {}, true},
+        {"shrunk", [&] { std::filesystem::resize_file(path, 1); }, false},
+        {"grown", [&] { std::ofstream(path, std::ios::binary | std::ios::app) << "more"; }, false},
+        {"removed", [&] { std::filesystem::remove(path); }, false},
+        {"replaced by another of the same size",
+         [&] {
+             std::ofstream(other, std::ios::binary) << "abcd";
+             std::filesystem::rename(other, path);
+         },
+         false},
+        {"written over in place",
+         [&] {
+             std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+             file << "x";
+             file.close();
+             // A time of change as coarse as the file system's still moves on.
+             std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(1));
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        Write("a.txt", "abcd");
+        TextModeReader reader(2);
+        ASSERT_TRUE(reader.Open(path));
+        ASSERT_FALSE(reader.NextChunk().empty());
+        c.change();
+        ReadAll(reader);
+        EXPECT_EQ(reader.ReadAsOpened(), c.asOpened) << c.about;
+    }
+}

@@ -1,0 +1,12 @@
+#include "search/changed_file.h"
+
+#include <string>
+
+#include "search/texts.h"
+
+void ReportChangedFile(const TextModeReader& reader, std::string_view path, MessageReporter& messages) {
+    if (reader.ReadAsOpened()) return;
+    std::string text(texts::kMsgFileChanged);
+    text.append(path);
+    messages.ShowMessage(text, texts::kCaptionError);
+}
