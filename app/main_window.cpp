@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
@@ -66,15 +67,21 @@ CMainWindow::CMainWindow()
     BuildLayout();
 
     doc_ = std::make_unique<CZanodDoc>(*view_);
+    view_->SetNewResultHandler([this] {
+        doc_->OnNewResult();
+        UpdateTitle();
+    });
     frame_ = std::make_unique<CMainFrame>(
         FramePlatform{messages_, cursor_, *view_, *searchBar_, clipboard_, directories_, program_, drives_, *dialogs_},
         UserProfilePath());
-    recent_.Load(ProfileFile::Load(UserProfilePath()));
+    const ProfileFile profile = ProfileFile::Load(UserProfilePath());
+    recent_.Load(profile);
 
     BuildAccelerators();
     BindCommands();
     RebuildRecentMenu();
     UpdateTitle();
+    RestoreLayout(LoadWindowLayout(profile));
     Bind(wxEVT_CLOSE_WINDOW, &CMainWindow::OnClose, this);
     Bind(wxEVT_IDLE, &CMainWindow::OnIdle, this);
 }
@@ -107,6 +114,36 @@ void CMainWindow::BuildLayout() {
         if (event.GetPane()->window == toolbar_) GetMenuBar()->Check(WxCommandId(ids::kViewToolbar), false);
     });
     layout_.Update();
+}
+
+void CMainWindow::RestoreLayout(const WindowLayout& layout) {
+    if (layout.frame) {
+        const wxRect rect(layout.frame->left, layout.frame->top, layout.frame->width, layout.frame->height);
+        // A place whose top edge is on no screen (one no longer attached) is not taken: the
+        // window could not be grabbed there.
+        const wxPoint topMiddle(rect.x + rect.width / 2, rect.y);
+        if (wxDisplay::GetFromPoint(topMiddle) != wxNOT_FOUND) SetSize(rect);
+        if (layout.frame->maximized) Maximize();
+    }
+    if (!layout.toolbarPane.empty()) {
+        wxAuiPaneInfo& pane = layout_.GetPane(toolbar_);
+        layout_.LoadPaneInfo(wxString::FromUTF8(layout.toolbarPane), pane);
+        layout_.Update();
+        GetMenuBar()->Check(WxCommandId(ids::kViewToolbar), pane.IsShown());
+    }
+}
+
+WindowLayout CMainWindow::CurrentLayout(const WindowLayout& saved) {
+    const wxRect rect = GetRect();
+    WindowLayout layout;
+    layout.frame = WindowLayout::Frame{rect.x, rect.y, rect.width, rect.height, IsMaximized()};
+    // A maximized or minimized window keeps the place it had before, to go back to.
+    if ((IsMaximized() || IsIconized()) && saved.frame) {
+        layout.frame = saved.frame;
+        layout.frame->maximized = IsMaximized();
+    }
+    layout.toolbarPane = layout_.SavePaneInfo(layout_.GetPane(toolbar_)).utf8_str();
+    return layout;
 }
 
 void CMainWindow::BuildStatusBar() {
@@ -341,10 +378,12 @@ void CMainWindow::OnClose(wxCloseEvent& event) {
     }
     CStartupPictureWnd::CloseSplash();
     frame_->OnDestroy();
-    // The settings are in the profile now; the recent files go in beside them.
+    // The settings are in the profile now; the recent files and the window's layout go in
+    // beside them.
     const std::string profilePath = UserProfilePath();
     ProfileFile profile = ProfileFile::Load(profilePath);
     recent_.Save(profile);
+    SaveWindowLayout(CurrentLayout(LoadWindowLayout(profile)), profile);
     profile.Save(profilePath);
     Destroy();
 }

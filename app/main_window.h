@@ -8,6 +8,7 @@
 #include <wx/frame.h>
 
 #include "app/recent_files.h"
+#include "app/window_layout.h"
 #include "app/zanod_doc.h"
 #include "frame/main_frame.h"
 #include "frame/system_services.h"
@@ -35,6 +36,10 @@ public:
 
 private:
     void BuildStatusBar();
+    // The window's place and the toolbar's as the profile kept them; CurrentLayout gives them
+    // as they are now, the saved place standing in for a maximized window's own.
+    void RestoreLayout(const WindowLayout& layout);
+    WindowLayout CurrentLayout(const WindowLayout& saved);
     void BuildLayout();
     void BuildAccelerators();
     void BindCommands();

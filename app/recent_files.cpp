@@ -1,6 +1,8 @@
 #include "app/recent_files.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "frame/profile.h"
 #include "platform/encoding.h"
@@ -11,6 +13,13 @@ namespace {
 constexpr std::string_view kSection = "Recent File List";
 
 std::string KeyOf(int number) { return "File" + std::to_string(number); }
+
+// The path itself when there is no current directory to make it absolute against.
+std::string Absolute(const std::string& nativePath) {
+    std::error_code noCurrentDirectory;
+    const std::filesystem::path absolute = std::filesystem::absolute(nativePath, noCurrentDirectory);
+    return noCurrentDirectory ? nativePath : absolute.string();
+}
 
 }  // namespace
 
@@ -35,11 +44,12 @@ void RecentFiles::Save(ProfileFile& profile) const {
 }
 
 void RecentFiles::Add(const std::string& nativePath) {
-    Remove(nativePath);
-    paths_.insert(paths_.begin(), nativePath);
+    const std::string path = Absolute(nativePath);
+    Remove(path);
+    paths_.insert(paths_.begin(), path);
     if (paths_.size() > kSize) paths_.resize(kSize);
 }
 
 void RecentFiles::Remove(const std::string& nativePath) {
-    paths_.erase(std::remove(paths_.begin(), paths_.end(), nativePath), paths_.end());
+    paths_.erase(std::remove(paths_.begin(), paths_.end(), Absolute(nativePath)), paths_.end());
 }

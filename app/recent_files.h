@@ -13,8 +13,10 @@ public:
 
     void Load(const ProfileFile& profile);
     void Save(ProfileFile& profile) const;
-    // Puts path first; a path already listed moves up, the oldest falls off the end.
+    // Puts path first, made absolute against the current directory so that the entry opens
+    // from anywhere; a path already listed moves up, the oldest falls off the end.
     void Add(const std::string& nativePath);
+    // Takes path off the list, a relative one as Add would have listed it.
     void Remove(const std::string& nativePath);
     const std::vector<std::string>& Paths() const { return paths_; }
 

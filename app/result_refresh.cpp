@@ -26,7 +26,7 @@ void ResultRefresh::Finish() {
 void ResultRefresh::Write() {
     // The target is checked against what was written only here, once per interval: the
     // appended text is the latest text's tail only when nothing before it changed.
-    if (!target_.EditedSinceWritten() && latest_.size() >= written_.size() &&
+    if (!target_.ChangedSinceWritten() && latest_.size() >= written_.size() &&
         latest_.substr(0, written_.size()) == written_) {
         const std::string_view tail = latest_.substr(written_.size());
         if (!tail.empty()) target_.AppendText(tail);

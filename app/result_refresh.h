@@ -17,8 +17,9 @@ public:
         virtual ~Target() = default;
         virtual void ReplaceText(std::string_view text) = 0;
         virtual void AppendText(std::string_view text) = 0;
-        // True when the user changed the text since it was last written.
-        virtual bool EditedSinceWritten() const = 0;
+        // True when the text changed since the refresh last wrote it: the user edited it, or
+        // something other than the refresh put a text in.
+        virtual bool ChangedSinceWritten() const = 0;
         virtual void Repaint() = 0;
         // Asks for Finish to be called once the running command has returned.
         virtual void ScheduleFinish() = 0;

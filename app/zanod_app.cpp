@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/desktop_language.h"
 #include "app/main_window.h"
 #include "app/startup_picture_wnd.h"
 #include "platform/wx/wx_text.h"
 #include "res/string_table.h"
 
 bool CZanodApp::OnInit() {
+    UseDesktopLanguage();
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i].utf8_str());
     const CommandLine commandLine = ParseCommandLine(args);

@@ -13,6 +13,11 @@ void CZanodDoc::OnNewDocument() {
     path_.clear();
 }
 
+void CZanodDoc::OnNewResult() {
+    path_.clear();
+    view_.MarkDocumentSaved();
+}
+
 bool CZanodDoc::OnOpenDocument(const wxString& path, wxString& error) {
     const std::optional<std::string> bytes = ReadFileBytes(std::string(path.utf8_str()));
     if (!bytes) {

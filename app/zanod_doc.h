@@ -16,6 +16,9 @@ public:
     void OnNewDocument();
     // False with the reason (UTF-8) when the file cannot be read.
     bool OnOpenDocument(const wxString& path, wxString& error);
+    // A new result replaced the text: the document is no file's any more, and unchanged, so
+    // that a save asks for a name and never writes the result over the file that was open.
+    void OnNewResult();
     // False with the reason when the file cannot be written or the text holds a character that
     // CP932 cannot write; the file is then left as it was.
     bool OnSaveDocument(const wxString& path, wxString& error);

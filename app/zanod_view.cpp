@@ -28,6 +28,8 @@ CZanodView::CZanodView(wxWindow* parent)
 
 void CZanodView::SetDocumentText(std::string_view cp932) {
     WriteUtf8(Cp932ToUtf8(cp932), true);
+    // Not the result's text: the next result replaces it whole.
+    changedSinceWritten_ = true;
     EmptyUndoBuffer();
     SetSavePoint();
     GotoPos(0);
@@ -42,15 +44,24 @@ std::string CZanodView::DocumentUtf8() const {
     return std::string(bytes.data(), static_cast<std::size_t>(length));
 }
 
-void CZanodView::ShowResultText(std::string_view text) { refresh_.Show(text); }
+void CZanodView::ShowResultText(std::string_view text) {
+    if (text.empty() && newResult_) newResult_();
+    refresh_.Show(text);
+}
 
 void CZanodView::FinishResult() const {
     if (refresh_.Pending()) Self().refresh_.Finish();
 }
 
-void CZanodView::ReplaceText(std::string_view text) { WriteUtf8(Cp932ToUtf8(text), true); }
+void CZanodView::ReplaceText(std::string_view text) {
+    WriteUtf8(Cp932ToUtf8(text), true);
+    changedSinceWritten_ = false;
+}
 
-void CZanodView::AppendText(std::string_view text) { WriteUtf8(Cp932ToUtf8(text), false); }
+void CZanodView::AppendText(std::string_view text) {
+    WriteUtf8(Cp932ToUtf8(text), false);
+    changedSinceWritten_ = false;
+}
 
 void CZanodView::WriteUtf8(const std::string& utf8, bool replace) {
     // A search's writes are not the user's edits: no undo, and the document stays unmodified,
@@ -64,7 +75,6 @@ void CZanodView::WriteUtf8(const std::string& utf8, bool replace) {
     EmptyUndoBuffer();
     if (!wasModified) SetSavePoint();
     writing_ = false;
-    editedSinceWritten_ = false;
 }
 
 void CZanodView::Repaint() {
@@ -78,7 +88,7 @@ void CZanodView::ScheduleFinish() {
 
 void CZanodView::OnModified(wxStyledTextEvent& event) {
     if (!writing_ && (event.GetModificationType() & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT))) {
-        editedSinceWritten_ = true;
+        changedSinceWritten_ = true;
     }
     event.Skip();
 }

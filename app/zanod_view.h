@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <wx/stc/stc.h>
 
@@ -25,8 +27,10 @@ public:
     void MarkDocumentSaved() { SetSavePoint(); }
 
     // ResultView: the growing result. Written into the control at most once per interval and
-    // once more when the command has returned.
+    // once more when the command has returned. The empty text, which starts every result, tells
+    // the handler first.
     void ShowResultText(std::string_view text) override;
+    void SetNewResultHandler(std::function<void()> handler) { newResult_ = std::move(handler); }
     // Writes a result still pending; everything that reads the text calls it first.
     void FinishResult() const;
 
@@ -45,7 +49,7 @@ private:
     // ResultRefresh::Target
     void ReplaceText(std::string_view text) override;
     void AppendText(std::string_view text) override;
-    bool EditedSinceWritten() const override { return editedSinceWritten_; }
+    bool ChangedSinceWritten() const override { return changedSinceWritten_; }
     void Repaint() override;
     void ScheduleFinish() override;
 
@@ -58,5 +62,6 @@ private:
 
     ResultRefresh refresh_;
     bool writing_ = false;
-    bool editedSinceWritten_ = false;
+    bool changedSinceWritten_ = false;
+    std::function<void()> newResult_;
 };

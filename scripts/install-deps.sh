@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and the benchmark need, those that are
-# missing only. Runs apt-get directly as root, through sudo otherwise.
+# missing only, and makes the Japanese locale the window tests run in (ja_JP.UTF-8) when the
+# system lacks it. Runs apt-get and locale-gen directly as root, through sudo otherwise.
 set -euo pipefail
 
 # Everything the project needs from Debian, in one place.
@@ -14,6 +15,8 @@ PACKAGES=(
     git
     time             # the benchmark's peak memory
     libwxgtk3.2-dev  # the desktop program (wxWidgets with its styled-text control)
+    wx3.2-i18n       # wxWidgets' own dialogs in Japanese
+    locales          # locale-gen, for ja_JP.UTF-8
     libgtk-3-dev     # the menu bar's command entries close their popup through GTK
     fonts-ipafont-gothic  # IPAGothic and IPAPGothic, the Japanese faces the program shows
     adwaita-icon-theme    # the toolbar's stock icons
@@ -21,20 +24,29 @@ PACKAGES=(
     xauth            # xvfb-run's display authority
     xdotool          # the window tests' keyboard and mouse
     x11-xserver-utils  # xmodmap: keys of their own for the Japanese characters the window tests type
+    x11-utils        # xprop: the window tests tell menus from dialogs by their window type
     imagemagick      # screenshots of the window (import)
     poppler-utils    # the text of a printed PDF (pdftotext)
+    util-linux       # setpriv: a test run as root tries a locked directory as an ordinary user
 )
 
 installed() {
     [[ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true)" == "install ok installed" ]]
 }
 
+# The window tests run in ja_JP.UTF-8, the locale of the program's users.
+TEST_LOCALE="ja_JP.UTF-8"
+
+has_test_locale() {
+    locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'
+}
+
 missing=()
 for package in "${PACKAGES[@]}"; do
     installed "$package" || missing+=("$package")
 done
-if ((${#missing[@]} == 0)); then
-    echo "install-deps: all packages present"
+if ((${#missing[@]} == 0)) && has_test_locale; then
+    echo "install-deps: all packages and the $TEST_LOCALE locale present"
     exit 0
 fi
 
@@ -43,10 +55,24 @@ if ((EUID == 0)); then
 elif command -v sudo >/dev/null 2>&1; then
     as_root=(sudo env)
 else
-    echo "install-deps: missing ${missing[*]}; run as root or install sudo" >&2
+    echo "install-deps: missing ${missing[*]:-} ${TEST_LOCALE}; run as root or install sudo" >&2
     exit 1
 fi
 
-echo "install-deps: installing ${missing[*]}"
-"${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get update
-"${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+if ((${#missing[@]} > 0)); then
+    echo "install-deps: installing ${missing[*]}"
+    "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get update
+    "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+if ! has_test_locale; then
+    echo "install-deps: generating the $TEST_LOCALE locale"
+    # Enabled in /etc/locale.gen so that a later locale-gen keeps it; the locales already made
+    # stay as they are (--keep-existing).
+    if grep -qE "^[[:space:]]*#?[[:space:]]*$TEST_LOCALE[[:space:]]+UTF-8" /etc/locale.gen 2>/dev/null; then
+        "${as_root[@]}" sed -i -E "s/^[[:space:]]*#?[[:space:]]*($TEST_LOCALE[[:space:]]+UTF-8)/\1/" /etc/locale.gen
+    else
+        echo "$TEST_LOCALE UTF-8" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+    "${as_root[@]}" locale-gen --keep-existing
+fi

@@ -40,4 +40,17 @@ TEST(RecentFiles, JapanesePathsAreCp932InTheProfile) {
     EXPECT_EQ(loaded.Paths(), recent.Paths());
 }
 
+TEST(RecentFiles, ARelativePathIsListedAbsoluteAndTakenOffAsItWasGiven) {
+    const std::filesystem::path here = std::filesystem::current_path();
+    RecentFiles recent;
+    recent.Add("kwic-result.txt");
+    recent.Add("sub/../国.txt");
+    recent.Add("/already/absolute.txt");
+    EXPECT_EQ(recent.Paths(), (std::vector<std::string>{"/already/absolute.txt", (here / "sub/../国.txt").string(),
+                                                        (here / "kwic-result.txt").string()}));
+    recent.Remove("kwic-result.txt");
+    recent.Remove("sub/../国.txt");
+    EXPECT_EQ(recent.Paths(), (std::vector<std::string>{"/already/absolute.txt"}));
+}
+
 }  // namespace

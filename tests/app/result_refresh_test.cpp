@@ -20,7 +20,7 @@ public:
         text_ += text;
         appended += text.size();
     }
-    bool EditedSinceWritten() const override { return edited; }
+    bool ChangedSinceWritten() const override { return edited; }
     void Repaint() override {
         ++repaints;
         edited = false;

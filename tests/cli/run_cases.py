@@ -5,8 +5,9 @@ usage: run_cases.py --shared DIR --cli PATH --kinds KWIC[,GREP,...]
 
 Copies the cases of those kinds into a temporary folder and runs the shared check.py on it.
 A case whose input folder is empty arrives without it (version control keeps no empty
-folders), so an empty one is made for it. Symbolic links arrive as small files holding their
-targets; the ones listed in SYMBOLIC_LINKS are made links again.
+folders), so an empty one is made for it. Symbolic links are copied as links (a dangling one
+included); where they arrived as small files holding their targets, the ones listed in
+SYMBOLIC_LINKS are made links again.
 """
 import argparse
 import json
@@ -49,14 +50,17 @@ def main():
                 if json.load(f)["kind"] not in kinds:
                     continue
             target = os.path.join(tmp, name)
-            shutil.copytree(os.path.join(cases, name), target)
+            shutil.copytree(os.path.join(cases, name), target, symlinks=True)
             # The shared copies are read-only; the runner's own folders must not be.
             os.chmod(target, 0o755)
             for root, dirs, files in os.walk(target):
                 for entry in dirs:
                     os.chmod(os.path.join(root, entry), 0o755)
                 for entry in files:
-                    os.chmod(os.path.join(root, entry), 0o644)
+                    path = os.path.join(root, entry)
+                    # A link's mode is its target's: the shared file, or nothing at all.
+                    if not os.path.islink(path):
+                        os.chmod(path, 0o644)
             os.makedirs(os.path.join(target, "in"), exist_ok=True)
             restore_links(target, SYMBOLIC_LINKS.get(name, []))
         check = os.path.join(cases, "check.py")

@@ -46,12 +46,12 @@ class PrintPreviewTest(unittest.TestCase):
         window = self.start_with_result()
         result = window.view_text()
         window.open_window("the print dialog", "f", "p")
-        # The dialog's one printer here is "Print to File"; it writes output.pdf where the
-        # program runs.
+        # The dialog's one printer here is "Print to File"; it writes a PDF where the program
+        # runs, named in the desktop's language (出力.pdf).
         window.keys("Down")
         window.keys("alt+p")
-        pdf = pathlib.Path(window.dir) / "output.pdf"
-        text = wait_for(lambda: pdf.exists() and pdf_text(pdf), "the PDF")
+        pdfs = lambda: list(pathlib.Path(window.dir).glob("*.pdf"))  # noqa: E731
+        text = wait_for(lambda: pdfs() and pdf_text(pdfs()[0]), "the PDF")
         for line in result.decode("cp932").split("\r\n")[:6]:
             for word in line.split():
                 self.assertIn(word, text)

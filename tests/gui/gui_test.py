@@ -3,7 +3,9 @@ read back through File > Save As, the message boxes, the profile written at exit
 screen. Run under xvfb-run; see CMakeLists.txt."""
 
 import argparse
+import os
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -33,8 +35,8 @@ def cli_kwic(profile, key):
 
 
 class WindowTest(unittest.TestCase):
-    def start(self, profile, args=("--embedding",)):
-        window = ZanodWindow(ARGS.program, profile, args, ARGS.artifacts)
+    def start(self, profile, args=("--embedding",), files=None):
+        window = ZanodWindow(ARGS.program, profile, args, ARGS.artifacts, files)
         self.addCleanup(window.cleanup)
         return window
 
@@ -94,6 +96,30 @@ class DocumentTest(WindowTest):
         window.save_as(saved)
         self.assertEqual(saved.read_bytes(), original)
         window.close()
+
+    def test_a_search_replaces_the_opened_file_whole_and_never_saves_over_it(self):
+        # A file named on the command line, relative to the current directory, as run-sample.sh
+        # opens its result; then a search of the sample.
+        original = "開いた文書の本文\r\n".encode("cp932")
+        profile = sample_profile(KEY_GAKU)
+        window = self.start(profile, ("--embedding", "opened.txt"), {"opened.txt": original})
+        self.assertEqual(window.title(), "opened.txt - zanod")
+        window.focus_main()
+        window.keys("alt+s")
+        window.answer_message(1)
+        self.assertEqual(window.title(), "Untitled - zanod")
+        # Ctrl+S asks for a name: the result is untitled, and nothing of the file is left in it.
+        saved = window.dir / "result.txt"
+        window.save_as(saved, ask=("f", "s"))
+        self.assertEqual(saved.read_bytes(), cli_kwic(profile, KEY_GAKU))
+        self.assertEqual((window.dir / "opened.txt").read_bytes(), original)
+        self.assertEqual(window.close(), 0)  # no question: the result is unchanged since its save
+        # The recent files are absolute paths, so that they open from any folder.
+        listed = [line.split("=", 1)[1] for line in window.profile.read_text(encoding="cp932").splitlines()
+                  if re.match(r"File\d=.", line)]
+        self.assertEqual([os.path.realpath(path) for path in listed[:2]],
+                         [os.path.realpath(window.dir / name) for name in ("result.txt", "opened.txt")])
+        self.assertTrue(all(os.path.isabs(path) for path in listed))
 
 
 class SplashTest(WindowTest):

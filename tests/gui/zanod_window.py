@@ -62,11 +62,22 @@ def _quietly(attempt):
         return False
 
 
+def window_title(window):
+    """The window's title as UTF-8 text (_NET_WM_NAME); None while it has none."""
+    shown = subprocess.run(["xprop", "-id", window, "-notype", "_NET_WM_NAME"], capture_output=True, text=True)
+    _, _, value = shown.stdout.partition(" = ")
+    return value.strip().strip('"') or None
+
+
 class ZanodWindow:
-    def __init__(self, program, profile_bytes, args=(), artifacts=None):
+    def __init__(self, program, profile_bytes, args=(), artifacts=None, files=None):
+        """Starts the program in a folder of its own, which holds the profile and the files
+        (name: bytes) given."""
         self.dir = pathlib.Path(tempfile.mkdtemp(prefix="zanod-gui-"))
         self.profile = self.dir / "zanod.ini"
         self.profile.write_bytes(profile_bytes)
+        for name, data in (files or {}).items():
+            (self.dir / name).write_bytes(data)
         self.log = self.dir / "messages.log"
         self.artifacts = artifacts
         env = dict(os.environ, ZANOD_PROFILE=str(self.profile), ZANOD_MESSAGE_LOG=str(self.log))
@@ -140,10 +151,13 @@ class ZanodWindow:
         self.new_window(before, "the menu")
         self.keys(*keys)
 
-    def save_as(self, path):
-        """File > Save As, the path typed into the file chooser."""
+    def title(self):
+        return window_title(self.main)
+
+    def save_as(self, path, ask=("f", "a")):
+        """File > Save As (or the menu keys ask), the path typed into the file chooser."""
         before = {w for w, _, _ in self.windows()}
-        self.menu("f", "a")
+        self.menu(*ask)
         chooser = self.new_window(before | {w for w, width, _ in self.windows() if width < 300},
                                   "the file chooser")
         # The chooser may not have its name box ready when it maps: type again until it takes.

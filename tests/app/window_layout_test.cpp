@@ -1,0 +1,65 @@
+#include "app/window_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "frame/profile.h"
+
+namespace {
+
+class WindowLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::remove(path_); }
+    void TearDown() override { std::filesystem::remove(path_); }
+
+    void Write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
+    std::string Read() const {
+        std::ifstream in(path_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    const std::string path_ =
+        (std::filesystem::temp_directory_path() / "zanod-window-layout-test.ini").string();
+};
+
+TEST_F(WindowLayoutTest, IsKeptInASectionOfItsOwnAndReadBackAsSaved) {
+    // The settings' section as the user left it: odd spacing, a bare LF, a key of another program.
+    const std::string settings = "[Zanod]\r\nSearchString=\x8a\x77\r\nCase = 1\nOther=x\r\n";
+    Write(settings);
+    WindowLayout layout;
+    layout.frame = WindowLayout::Frame{-20, 35, 1000, 700, true};
+    layout.toolbarPane = "name=toolbar;caption=;state=2099196;dir=4;layer=10;row=0;pos=0;prop=100000";
+    ProfileFile profile = ProfileFile::Load(path_);
+    SaveWindowLayout(layout, profile);
+    ASSERT_TRUE(profile.Save(path_));
+
+    const std::string saved = Read();
+    EXPECT_EQ(saved.substr(0, settings.size()), settings);
+    EXPECT_EQ(saved.substr(settings.size()).rfind("[Window]\r\n", 0), 0u) << saved;
+    const WindowLayout loaded = LoadWindowLayout(ProfileFile::Load(path_));
+    EXPECT_EQ(loaded.frame, layout.frame);
+    EXPECT_EQ(loaded.toolbarPane, layout.toolbarPane);
+}
+
+TEST_F(WindowLayoutTest, NoPlaceWithoutAWholeFrameOfSomeSize) {
+    // Each: the section's lines; none gives a frame, the toolkit's default place is taken.
+    const char* const cases[] = {
+        "",
+        "[Window]\r\nLeft=1\r\nTop=2\r\nWidth=300\r\n",
+        "[Window]\r\nLeft=1\r\nTop=2\r\nWidth=0\r\nHeight=200\r\n",
+        "[Window]\r\nLeft=1\r\nTop=2\r\nWidth=300\r\nHeight=-5\r\n",
+        "[Window]\r\nLeft=a\r\nTop=2\r\nWidth=300\r\nHeight=200\r\n",
+    };
+    for (const char* section : cases) {
+        Write(section);
+        const WindowLayout loaded = LoadWindowLayout(ProfileFile::Load(path_));
+        EXPECT_FALSE(loaded.frame) << section;
+        EXPECT_EQ(loaded.toolbarPane, "") << section;
+    }
+}
+
+}  // namespace
