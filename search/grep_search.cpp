@@ -42,11 +42,17 @@ Flow GrepSearch::GrepFile(const SearchSettings& settings, const std::string& pat
     firstLine_ = 1;
     recordStart_ = true;
     pendingFirstByte_.reset();
+    recordFull_ = false;
     flow = events_.OnFileStart(openPath);
     // A first byte still pending at the end is dropped; the last record is matched.
     if (flow == Flow::Go) flow = ReadText();
     if (flow == Flow::Go) flow = EndRecord();
     if (flow == Flow::Go) ReportChangedFile(reader_, openPath, messages_);
+    if (recordFull_) {
+        // A record too long for its bound ends this file's search only.
+        messages_.ShowMessage(texts::kMsgRecordBufferFull, texts::kCaptionGrep);
+        flow = Flow::Go;
+    }
     reader_.Close();
     return ReportFileEnd(events_, flow);
 }
@@ -81,12 +87,13 @@ Flow GrepSearch::PassOverRecords(const unsigned char* from, const unsigned char*
         line_ += CountLineFeedCodes(from, recordStart);
         from = recordStart;
         const unsigned char* const recordEnd = place < end ? NextLineFeedCode(recordStart, place, end) : nullptr;
-        if (recordEnd != nullptr) {
+        if (recordEnd != nullptr && static_cast<std::size_t>(recordEnd - recordStart) <= kMaxRecordCodes) {
             if (const Flow flow = ReadLine(recordStart, recordEnd); flow != Flow::Go) return flow;
             from = recordEnd + 1;
             continue;
         }
-        // The open record at the chunk's end: its end comes with the next chunk.
+        // The open record at the chunk's end, whose end comes with the next chunk, or a line
+        // that may pass the bound.
         if (const Flow flow = ReadCodes(from, end, true); flow != Flow::Go) return flow;
     }
     return Flow::Go;
@@ -95,8 +102,7 @@ Flow GrepSearch::PassOverRecords(const unsigned char* from, const unsigned char*
 // A whole record of a line: begin starts it and lineFeed ends it, so no line-feed code lies
 // between and every first byte before lineFeed has its second byte there too.
 Flow GrepSearch::ReadLine(const unsigned char* begin, const unsigned char* lineFeed) {
-    const auto bytes = static_cast<std::size_t>(lineFeed - begin);
-    if (record_.size() < bytes + 1) record_.resize(std::max(bytes + 1, record_.size() * 2));
+    MakeRecordRoom(static_cast<std::size_t>(lineFeed - begin) + 1);
     CharCode* const codes = record_.data();
     std::size_t length = 0;
     for (const unsigned char* p = begin; p < lineFeed; ++p) {
@@ -114,46 +120,62 @@ Flow GrepSearch::ReadLine(const unsigned char* begin, const unsigned char* lineF
     return Flow::Go;
 }
 
-Flow GrepSearch::ReadCodes(const unsigned char*& from, const unsigned char* end,
-                                       bool untilRecordEnd) {
-    // Room for every byte as a code, and the code 0: nothing is tested per code.
-    const std::size_t room = length_ + static_cast<std::size_t>(end - from) + 1;
-    if (record_.size() < room) record_.resize(std::max(room, record_.size() * 2));
-    CharCode* const codes = record_.data();
+Flow GrepSearch::ReadCodes(const unsigned char*& from, const unsigned char* end, bool untilRecordEnd) {
     int pending = pendingFirstByte_ ? *pendingFirstByte_ : -1;
     const unsigned char* p = from;
-    while (p < end) {
-        const unsigned char byte = *p++;
-        CharCode code;
-        if (pending >= 0) {
-            code = static_cast<CharCode>(pending << 8 | byte);
-            pending = -1;
-        } else if (StartsTwoByteCode(byte)) {
-            pending = byte;
-            continue;
-        } else {
-            code = byte;
+    bool recordEnded = false;
+    while (p < end && !recordEnded) {
+        // A slice of the text in which the record can pass its bound by one code at most, as
+        // every code takes a byte at least. Room for every byte of it as a code, and the code
+        // 0: nothing is tested per code.
+        const std::size_t left = length_ < kMaxRecordCodes ? kMaxRecordCodes - length_ : 1;
+        const unsigned char* const sliceEnd = p + std::min(static_cast<std::size_t>(end - p), left);
+        MakeRecordRoom(length_ + static_cast<std::size_t>(sliceEnd - p) + 1);
+        CharCode* const codes = record_.data();
+        while (p < sliceEnd) {
+            const unsigned char byte = *p++;
+            CharCode code;
+            if (pending >= 0) {
+                code = static_cast<CharCode>(pending << 8 | byte);
+                pending = -1;
+            } else if (StartsTwoByteCode(byte)) {
+                pending = byte;
+                continue;
+            } else {
+                code = byte;
+            }
+            if (recordStart_) {
+                firstLine_ = line_;
+                recordStart_ = false;
+            }
+            if (code == delimiter_) {
+                if (const Flow flow = EndRecord(); flow != Flow::Go) return flow;
+                if (code == kLineFeedCode) ++line_;
+                if (untilRecordEnd) {
+                    recordEnded = true;
+                    break;
+                }
+                continue;
+            }
+            if (code == kLineFeedCode) {
+                ++line_;
+            } else if (!(ignoreBlanks_ && (code == kSpaceCode || code == kIdeographicSpaceCode))) {
+                codes[length_++] = code;
+            }
         }
-        if (recordStart_) {
-            firstLine_ = line_;
-            recordStart_ = false;
-        }
-        if (code == delimiter_) {
-            if (const Flow flow = EndRecord(); flow != Flow::Go) return flow;
-            if (code == kLineFeedCode) ++line_;
-            if (untilRecordEnd) break;
-            continue;
-        }
-        if (code == kLineFeedCode) {
-            ++line_;
-        } else if (!(ignoreBlanks_ && (code == kSpaceCode || code == kIdeographicSpaceCode))) {
-            codes[length_++] = code;
+        if (length_ > kMaxRecordCodes) {
+            recordFull_ = true;
+            return Flow::Stop;
         }
     }
     pendingFirstByte_ = pending >= 0 ? std::optional<unsigned char>(static_cast<unsigned char>(pending))
                                      : std::nullopt;
     from = p;
     return Flow::Go;
+}
+
+void GrepSearch::MakeRecordRoom(std::size_t slots) {
+    if (record_.size() < slots) record_.resize(std::min(std::max(slots, record_.size() * 2), kMaxRecordCodes + 2));
 }
 
 Flow GrepSearch::EndRecord() {

@@ -19,6 +19,8 @@
 class GrepSearch {
 public:
     static constexpr std::size_t kReadBufferSize = 1 << 20;
+    // A record may hold this many codes; one more ends the search of its file with a message.
+    static constexpr std::size_t kMaxRecordCodes = 1 << 24;
 
     // readBufferSize: how much of a file is read at a time (a test makes it small).
     GrepSearch(SearchEvents& events, MessageReporter& messages, std::size_t readBufferSize = kReadBufferSize);
@@ -37,6 +39,7 @@ private:
     // from then pointing behind the delimiter; otherwise from reaches end.
     Flow ReadCodes(const unsigned char*& from, const unsigned char* end, bool untilRecordEnd);
     Flow ReadLine(const unsigned char* begin, const unsigned char* lineFeed);
+    void MakeRecordRoom(std::size_t slots);
     Flow EndRecord();
 
     SearchEvents& events_;
@@ -57,4 +60,5 @@ private:
     std::uint64_t firstLine_ = 1;
     bool recordStart_ = true;
     std::optional<unsigned char> pendingFirstByte_;
+    bool recordFull_ = false;  // a record passed its bound: the file's reading stopped there
 };
