@@ -12,7 +12,9 @@
 #include "cli/cli_options.h"
 #include "cli/stream_output.h"
 #include "frame/profile.h"
+#include "frame/user_profile.h"
 #include "platform/directory_listing.h"
+#include "platform/encoding.h"
 #include "platform/native_path.h"
 #include "search/gaiji_list_printer.h"
 #include "search/gaiji_scan.h"
@@ -44,7 +46,6 @@ void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink&
         KwicTextPrinter printer(sink);
         KwicSearch(printer, messages).SearchKwicFile(settings, options.operand);
     } else if (options.command == "grep") {
-        settings.FilePattern = options.operand;
         GrepTextPrinter printer(sink);
         GrepSearch search(printer, messages);
         if (RunGrepCommand(settings, search, messages) == GrepCommandOutcome::NoFileName) {
@@ -72,9 +73,10 @@ bool RefusesToSearch(const CliOptions& options, const SearchSettings& settings, 
     // The window shows an empty result for a directory it cannot read; here a mistyped name
     // must not look like a search without hits.
     if (options.command == "grep") {
-        if (const auto failure = DirectoryListingFailure(settings.SearchPath)) {
-            messages.ShowMessage("the search directory '" + settings.SearchPath + "' cannot be read: " + *failure,
-                                 kCliCaption);
+        const auto location = LocateGrepFiles(settings);
+        const auto failure = location ? DirectoryListingFailure(location->directory) : std::nullopt;
+        if (failure) {
+            messages.ShowMessage("the directory '" + location->directory + "' cannot be read: " + *failure, kCliCaption);
             return true;
         }
     }
@@ -103,8 +105,15 @@ int main(int argc, char** argv) {
     StreamMessageReporter messages(stderr, options.encoding);
     try {
         SearchSettings settings;
-        LoadSearchSettings(ProfileFile::Load(options.profilePath.value_or(UserProfilePath())), settings);
+        const UserProfile profile(options.profilePath.value_or(UserProfilePath()));
+        if (!profile.ReadProblem().empty()) {
+            messages.ShowMessage("the profile " + Utf8ToCp932(profile.Path()).value_or(profile.Path()) +
+                                     " is not used (" + profile.ReadProblem() + "): the settings are the defaults",
+                                 kCliCaption);
+        }
+        LoadSearchSettings(profile.AsRead(), settings);
         options.ApplyTo(settings);
+        if (options.command == "grep") settings.FilePattern = options.operand;
         if (IsIncompleteDirectory(settings.SearchPath)) settings.SearchPath = ".";
         if (!RefusesToSearch(options, settings, messages)) RunCommand(options, settings, sink, messages);
     } catch (const std::bad_alloc&) {

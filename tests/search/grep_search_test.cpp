@@ -155,9 +155,10 @@ TEST(GrepSearch, ARecordOfTheLargestSizeIsSearchedAndOneMoreCodeEndsItsFile) {
             const std::string record = std::string(codes - 3, 'x') + "key";
             TextSink sink;
             RecordedMessages messages;
-            GrepSearch search(sink, messages, c.readBufferSize);
+            GrepTextPrinter printer(sink);
+            GrepSearch search(printer, messages, c.readBufferSize);
             // The file's search ends, and the command goes on with the next file.
-            ASSERT_TRUE(search.GrepFile(settings, folder.Write("a.txt", "key" + end + record + end + "key")));
+            ASSERT_EQ(search.GrepFile(settings, folder.Write("a.txt", "key" + end + record + end + "key")), Flow::Go);
             std::size_t hits = 0;
             for (std::size_t at = 0; (at = sink.text.find("[Line#", at)) != std::string::npos; ++at) ++hits;
             const bool full = codes > kMax;
