@@ -2,28 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "frame/profile.h"
+#include "frame/user_profile.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
 class WindowLayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override { std::filesystem::remove(path_); }
-    void TearDown() override { std::filesystem::remove(path_); }
-
     void Write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
     std::string Read() const {
         std::ifstream in(path_, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    const std::string path_ =
-        (std::filesystem::temp_directory_path() / "zanod-window-layout-test.ini").string();
+    // A folder of each test's own: tests run side by side.
+    TempFolder folder_;
+    const std::string path_ = folder_.File("zanod.ini");
 };
 
 TEST_F(WindowLayoutTest, IsKeptInASectionOfItsOwnAndReadBackAsSaved) {
@@ -33,14 +32,14 @@ TEST_F(WindowLayoutTest, IsKeptInASectionOfItsOwnAndReadBackAsSaved) {
     WindowLayout layout;
     layout.frame = WindowLayout::Frame{-20, 35, 1000, 700, true};
     layout.toolbarPane = "name=toolbar;caption=;state=2099196;dir=4;layer=10;row=0;pos=0;prop=100000";
-    ProfileFile profile = ProfileFile::Load(path_);
+    UserProfile profile(path_);
     SaveWindowLayout(layout, profile);
-    ASSERT_TRUE(profile.Save(path_));
+    ASSERT_EQ(profile.Save(), std::nullopt);
 
     const std::string saved = Read();
     EXPECT_EQ(saved.substr(0, settings.size()), settings);
     EXPECT_EQ(saved.substr(settings.size()).rfind("[Window]\r\n", 0), 0u) << saved;
-    const WindowLayout loaded = LoadWindowLayout(ProfileFile::Load(path_));
+    const WindowLayout loaded = LoadWindowLayout(UserProfile(path_).AsRead());
     EXPECT_EQ(loaded.frame, layout.frame);
     EXPECT_EQ(loaded.toolbarPane, layout.toolbarPane);
 }
@@ -56,7 +55,7 @@ TEST_F(WindowLayoutTest, NoPlaceWithoutAWholeFrameOfSomeSize) {
     };
     for (const char* section : cases) {
         Write(section);
-        const WindowLayout loaded = LoadWindowLayout(ProfileFile::Load(path_));
+        const WindowLayout loaded = LoadWindowLayout(UserProfile(path_).AsRead());
         EXPECT_FALSE(loaded.frame) << section;
         EXPECT_EQ(loaded.toolbarPane, "") << section;
     }

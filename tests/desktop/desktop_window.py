@@ -72,8 +72,8 @@ def label_columns(pixels, top, bottom, gap=8):
 
 
 class DesktopWindow(ZanodWindow):
-    def __init__(self, *args):
-        super().__init__(*args)
+    def __init__(self, *args, **options):
+        super().__init__(*args, **options)
         self._tools = {}  # the toolbar buttons' centres by their pictures
 
     def others(self):

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <new>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,7 @@ bool IsWordCharacter(std::string_view character) {
 }  // namespace
 
 void ScriptedView::ShowResultText(std::string_view text) {
+    if (runsOutOfMemory_ && runsOutOfMemory_(text)) throw std::bad_alloc();
     log_.Add(ui::View(text));
     text_ = text;
     Layout();
