@@ -11,8 +11,8 @@
 #include "app/window_layout.h"
 #include "app/zanod_doc.h"
 #include "frame/main_frame.h"
-#include "frame/system_services.h"
 #include "platform/directory_lister.h"
+#include "platform/system_services.h"
 #include "platform/wx/wx_message_box.h"
 #include "platform/wx/wx_services.h"
 

@@ -3,8 +3,8 @@
 #include <wx/filename.h>
 
 #include "app/zanod_view.h"
-#include "frame/file_bytes.h"
 #include "platform/encoding.h"
+#include "platform/file_bytes.h"
 #include "platform/wx/wx_text.h"
 #include "res/string_table.h"
 

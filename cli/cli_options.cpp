@@ -64,18 +64,19 @@ struct TextOption {
     const char* name;
     char shortName;  // 0 for none
     std::optional<std::string> CliOptions::*field;
+    bool isName;  // of a file or directory, which must be valid CP932
 };
 constexpr TextOption kTextOptions[] = {
-    {"key", 'k', &CliOptions::key},
-    {"variants", 0, &CliOptions::variants},
-    {"delimiter", 0, &CliOptions::delimiter},
-    {"pos-start", 0, &CliOptions::posStart},
-    {"pos-end", 0, &CliOptions::posEnd},
-    {"except-start", 0, &CliOptions::exceptStart},
-    {"except-end", 0, &CliOptions::exceptEnd},
-    {"grep-delimiter", 0, &CliOptions::grepDelimiter},
-    {"dir", 0, &CliOptions::dir},
-    {"profile", 0, &CliOptions::profilePath},
+    {"key", 'k', &CliOptions::key, false},
+    {"variants", 0, &CliOptions::variants, true},
+    {"delimiter", 0, &CliOptions::delimiter, false},
+    {"pos-start", 0, &CliOptions::posStart, false},
+    {"pos-end", 0, &CliOptions::posEnd, false},
+    {"except-start", 0, &CliOptions::exceptStart, false},
+    {"except-end", 0, &CliOptions::exceptEnd, false},
+    {"grep-delimiter", 0, &CliOptions::grepDelimiter, false},
+    {"dir", 0, &CliOptions::dir, true},
+    {"profile", 0, &CliOptions::profilePath, true},
 };
 
 // getopt_long's codes: a short option is its letter; the others count on from kFirstLongCode.
@@ -126,6 +127,11 @@ std::string RefusalReason(const std::vector<option>& options, int result, int re
 
 }  // namespace
 
+std::string KeyTooLong(std::string_view whose, std::size_t bytes) {
+    return std::string(whose) + " is " + std::to_string(bytes) + " bytes long in CP932, more than the " +
+           std::to_string(kKeyByteLimit) + " a search takes";
+}
+
 CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defaultEncoding) {
     CliOptions options;
     options.encoding = defaultEncoding;
@@ -172,25 +178,6 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
     for (int i = optind; i < argc; ++i) operands.emplace_back(argv[i]);
     if (options.help) return {std::move(options), {}};
 
-    // Then every text in CP932: an argument that cannot be converted is never searched changed.
-    if (options.encoding == TextEncoding::Utf8) {
-        auto convert = [](std::string& text) {
-            const auto converted = Utf8ToCp932(text);
-            if (converted) text = *converted;
-            return converted.has_value();
-        };
-        for (const TextOption& text : kTextOptions) {
-            std::optional<std::string>& value = options.*text.field;
-            if (value && !convert(*value)) {
-                return Fail(std::string("the value of --") + text.name + " cannot be converted to CP932");
-            }
-        }
-        for (std::string& operand : operands) {
-            if (!convert(operand)) return Fail("the argument '" + operand + "' cannot be converted to CP932");
-        }
-    }
-    if (options.profilePath) options.profilePath = NativePath(*options.profilePath);
-
     if (operands.empty()) return Fail("no command given (kwic, grep or gaiji)");
     options.command = operands[0];
     const bool takesPattern = options.command == "grep";
@@ -201,5 +188,35 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
         return Fail(options.command + (takesPattern ? " needs exactly one PATTERN" : " needs exactly one FILE"));
     }
     options.operand = operands[1];
+
+    // Then every text in CP932, never changed on the way: a UTF-8 text must convert, and a
+    // name given in CP932 must be one the system can be given as it stands.
+    const auto refusal = [&](std::string_view argument, const TextOption* option) {
+        const bool utf8 = options.encoding == TextEncoding::Utf8;
+        // Shown in the arguments' encoding, the bytes that do not convert as escapes.
+        const std::string shown = utf8 ? Cp932ToUtf8(Utf8ToCp932WithEscapes(argument)) : EscapeInvalidCp932(argument);
+        const std::string what = option ? "the value '" + shown + "' of --" + option->name : "the argument '" + shown + "'";
+        return Fail(what + (utf8 ? " cannot be converted to CP932" : " is not valid CP932"));
+    };
+    if (options.encoding == TextEncoding::Utf8) {
+        const auto convert = [](std::string& text) {
+            const auto converted = Utf8ToCp932(text);
+            if (converted) text = *converted;
+            return converted.has_value();
+        };
+        for (const TextOption& text : kTextOptions) {
+            std::optional<std::string>& value = options.*text.field;
+            if (value && !convert(*value)) return refusal(*value, &text);
+        }
+        if (!convert(options.operand)) return refusal(options.operand, nullptr);
+    } else {
+        for (const TextOption& text : kTextOptions) {
+            const std::optional<std::string>& value = options.*text.field;
+            if (text.isName && value && !IsValidCp932(*value)) return refusal(*value, &text);
+        }
+        if (!IsValidCp932(options.operand)) return refusal(options.operand, nullptr);
+    }
+    if (options.key && options.key->size() > kKeyByteLimit) return Fail(KeyTooLong("the key", options.key->size()));
+    if (options.profilePath) options.profilePath = NativePath(*options.profilePath);
     return {std::move(options), {}};
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "search/search_settings.h"
@@ -32,5 +34,12 @@ struct CliParse {
 
 // args are the arguments after the program name; defaultEncoding applies without --encoding.
 CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defaultEncoding);
+
+// The longest key the command line searches for, in CP932 bytes: as much as the window's
+// search bar takes. A longer one, from the command line or the profile, is refused.
+inline constexpr std::size_t kKeyByteLimit = 119;
+
+// The one-line reason for refusing a key of that many bytes; whose names it ("the key").
+std::string KeyTooLong(std::string_view whose, std::size_t bytes);
 
 extern const char* const kCliUsage;

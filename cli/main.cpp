@@ -1,6 +1,8 @@
 #include <clocale>
 #include <cstdio>
+#include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifndef _WIN32
@@ -10,6 +12,7 @@
 #include "cli/cli_options.h"
 #include "cli/stream_output.h"
 #include "frame/profile.h"
+#include "platform/directory_listing.h"
 #include "platform/native_path.h"
 #include "search/gaiji_scan.h"
 #include "search/grep_command.h"
@@ -47,6 +50,29 @@ void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink&
     }
 }
 
+// The caption of the command line's own messages, beside the engines' ones.
+constexpr std::string_view kCliCaption = "zanod-cli";
+
+// What the command line itself refuses before a search starts; the reason goes to messages.
+bool RefusesToSearch(const CliOptions& options, const SearchSettings& settings, MessageReporter& messages) {
+    // --key was bounded as it was read: a key still too long is the profile's.
+    if (options.command != "gaiji" && settings.SearchString.size() > kKeyByteLimit) {
+        messages.ShowMessage(KeyTooLong("the key of the profile (SearchString)", settings.SearchString.size()),
+                             kCliCaption);
+        return true;
+    }
+    // The window shows an empty result for a directory it cannot read; here a mistyped name
+    // must not look like a search without hits.
+    if (options.command == "grep") {
+        if (const auto failure = DirectoryListingFailure(settings.SearchPath)) {
+            messages.ShowMessage("the search directory '" + settings.SearchPath + "' cannot be read: " + *failure,
+                                 kCliCaption);
+            return true;
+        }
+    }
+    return false;
+}
+
 int UsageError(const std::string& reason) {
     std::fprintf(stderr, "zanod-cli: %s (zanod-cli --help for the usage)\n", reason.c_str());
     return 2;
@@ -63,16 +89,21 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    SearchSettings settings;
-    LoadSearchSettings(ProfileFile::Load(options.profilePath.value_or(UserProfilePath())), settings);
-    options.ApplyTo(settings);
-    if (IsIncompleteDirectory(settings.SearchPath)) settings.SearchPath = ".";
-
     static char outputBuffer[1 << 16];
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     StreamResultSink sink(stdout, options.encoding);
     StreamMessageReporter messages(stderr, options.encoding);
-    RunCommand(options, settings, sink, messages);
+    try {
+        SearchSettings settings;
+        LoadSearchSettings(ProfileFile::Load(options.profilePath.value_or(UserProfilePath())), settings);
+        options.ApplyTo(settings);
+        if (IsIncompleteDirectory(settings.SearchPath)) settings.SearchPath = ".";
+        if (!RefusesToSearch(options, settings, messages)) RunCommand(options, settings, sink, messages);
+    } catch (const std::bad_alloc&) {
+        // What was written so far stays; the message says it is not all.
+        std::fflush(stdout);
+        messages.ShowMessage("out of memory: the search stopped, the result is incomplete", kCliCaption);
+    }
 
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fputs("zanod-cli: the result could not be written\n", stderr);

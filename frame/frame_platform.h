@@ -1,8 +1,8 @@
 #pragma once
 
+#include "dialogs/dialog_runner.h"
 #include "platform/clipboard.h"
 #include "platform/cursor.h"
-#include "platform/dialog_runner.h"
 #include "platform/directory_lister.h"
 #include "platform/drive_list.h"
 #include "platform/message_reporter.h"

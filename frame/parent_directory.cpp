@@ -3,16 +3,6 @@
 #include "platform/native_path.h"
 #include "search/mbcs.h"
 
-namespace {
-
-#ifdef _WIN32
-constexpr bool kDriveLetters = true;
-#else
-constexpr bool kDriveLetters = false;
-#endif
-
-}  // namespace
-
 std::string ParentDirectory(std::string_view path) {
     std::size_t cut = std::string_view::npos;
     bool atColon = false;

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "frame/file_bytes.h"
 #include "frame/profile.h"
 #include "frame/profile_lines.h"
+#include "platform/file_bytes.h"
 #include "search/text_fields.h"
 
 namespace {

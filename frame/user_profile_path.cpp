@@ -1,7 +1,7 @@
 #include <cstdlib>
 
-#include "frame/home_directory.h"
 #include "frame/profile.h"
+#include "platform/home_directory.h"
 #include "platform/native_path.h"
 
 namespace {

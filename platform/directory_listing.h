@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,8 @@
 enum class EntryKind { RegularFile, Directory, Other };
 
 struct DirectoryEntry {
-    // CP932, no directory part. A name with no CP932 form has "〓" for every character that
-    // could not be converted, so that it can still be named in a message.
+    // CP932, no directory part. A name with no CP932 form has the escapes of the bytes that
+    // could not be converted ("\xFF\xFE.db"), so that a message can still name it.
     std::string name;
     bool hasCp932Name = true;
     EntryKind kind = EntryKind::Other;  // a symbolic link counts as what it points to
@@ -22,3 +23,7 @@ struct DirectoryListing {
 
 // directory is CP932; an empty text is the current directory.
 DirectoryListing ListDirectory(const std::string& directory);
+
+// Why ListDirectory cannot open the directory, in the system's words ("No such file or
+// directory"); nothing when it can.
+std::optional<std::string> DirectoryListingFailure(const std::string& directory);

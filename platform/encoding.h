@@ -16,6 +16,20 @@ std::string Cp932ToUtf8(std::string_view cp932);
 std::optional<std::string> Utf8ToCp932(std::string_view utf8);
 
 // Never fails: every character that CP932 cannot encode, and every byte that starts no UTF-8
-// character, becomes "〓" (0x81 0xAC); the rest converts as Utf8ToCp932 does. For names and
-// texts that must still be shown or worked with.
+// character, becomes "〓" (0x81 0xAC); the rest converts as Utf8ToCp932 does. For texts that
+// must still be shown or worked with; a file name takes the escapes below, as "〓" may well be
+// part of another file's name.
 std::string Utf8ToCp932WithGeta(std::string_view utf8);
+
+// For naming a text in a message when it does not convert: each byte that cannot be taken
+// appears as an escape "\xFF" (upper-case hex), everything else as it is.
+
+// A UTF-8 text in CP932, each character that CP932 cannot encode (or byte that is no UTF-8)
+// given as the escapes of its bytes.
+std::string Utf8ToCp932WithEscapes(std::string_view utf8);
+
+// A CP932 text with each byte that begins no valid CP932 character given as its escape.
+std::string EscapeInvalidCp932(std::string_view cp932);
+
+// True when every byte of the text belongs to a valid CP932 character.
+bool IsValidCp932(std::string_view cp932);

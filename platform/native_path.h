@@ -5,12 +5,11 @@
 
 // Path rules of the platform the program runs on.
 
-// The separator that JoinPath puts between a directory and a name.
-#ifdef _WIN32
-inline constexpr char kPathSeparator = '\\';
-#else
-inline constexpr char kPathSeparator = '/';
-#endif
+// The separator that JoinPath puts between a directory and a name ('/' on POSIX).
+extern const char kPathSeparator;
+// True where a path may begin with a drive letter and a colon ("c:"), whose root is the drive
+// with a separator after it ("c:\\"); false on POSIX.
+extern const bool kDriveLetters;
 
 // The name the operating system is given for a CP932 path (UTF-8 on POSIX).
 std::string NativePath(std::string_view cp932Path);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "search/result_buffer.h"
+#include "platform/result_view.h"
 
 // The main window's text view, where the result is shown, read, searched and edited.
 //

@@ -27,6 +27,7 @@ PACKAGES=(
     x11-utils        # xprop: the window tests tell menus from dialogs by their window type
     imagemagick      # screenshots of the window (import)
     poppler-utils    # the text of a printed PDF (pdftotext)
+    util-linux       # setpriv: a test run as root tries a locked directory as an ordinary user
 )
 
 installed() {

@@ -5,15 +5,8 @@
 #include <string_view>
 
 #include "platform/message_reporter.h"
+#include "platform/result_view.h"
 #include "search/result_sink.h"
-
-// Shows the result text while it grows: the view's whole text is replaced and the window
-// repainted after every line.
-class ResultView {
-public:
-    virtual ~ResultView() = default;
-    virtual void ShowResultText(std::string_view text) = 0;
-};
 
 // The program's one result text, of fixed size. A line that would not fit is not written:
 // the buffer says so once and the search stops.

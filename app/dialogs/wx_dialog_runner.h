@@ -2,7 +2,7 @@
 
 #include <wx/window.h>
 
-#include "platform/dialog_runner.h"
+#include "dialogs/dialog_runner.h"
 
 // The frame's modal dialogs as windows over their owner, the main window.
 class WxDialogRunner final : public DialogRunner {

@@ -1,9 +1,12 @@
 #include "platform/directory_listing.h"
 
 #include <dirent.h>
+#include <errno.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <memory>
+#include <utility>
 
 #include "platform/encoding.h"
 #include "platform/native_path.h"
@@ -18,13 +21,24 @@ EntryKind KindOf(const std::string& nativePath) {
     return EntryKind::Other;
 }
 
+using DirectoryHandle = std::unique_ptr<DIR, int (*)(DIR*)>;
+
+// Opens a CP932 directory and gives its native name; errno says why when it cannot.
+DirectoryHandle OpenDirectory(const std::string& directory, std::string& native) {
+    native = directory.empty() ? std::string(".") : NativePath(directory);
+    if (native.find('\0') != std::string::npos) {
+        errno = EINVAL;  // no system name holds a zero byte
+        return DirectoryHandle(nullptr, closedir);
+    }
+    return DirectoryHandle(opendir(native.c_str()), closedir);
+}
+
 }  // namespace
 
 DirectoryListing ListDirectory(const std::string& directory) {
     DirectoryListing listing;
-    std::string native = directory.empty() ? std::string(".") : NativePath(directory);
-    if (native.find('\0') != std::string::npos) return listing;
-    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(native.c_str()), closedir);
+    std::string native;
+    const DirectoryHandle dir = OpenDirectory(directory, native);
     if (!dir) return listing;
     listing.opened = true;
     if (native.back() != '/') native.push_back('/');
@@ -35,10 +49,16 @@ DirectoryListing ListDirectory(const std::string& directory) {
         if (auto converted = Utf8ToCp932(nativeName)) {
             listed.name = std::move(*converted);
         } else {
-            listed.name = Utf8ToCp932WithGeta(nativeName);
+            listed.name = Utf8ToCp932WithEscapes(nativeName);
             listed.hasCp932Name = false;
         }
         listed.kind = KindOf(native + nativeName);
     }
     return listing;
+}
+
+std::optional<std::string> DirectoryListingFailure(const std::string& directory) {
+    std::string native;
+    if (OpenDirectory(directory, native)) return std::nullopt;
+    return std::strerror(errno);
 }

@@ -79,19 +79,70 @@ Converter& ToCp932() {
     return converter;
 }
 
+// Converts cp932 into utf8, calling onValid with each run of whole characters and onInvalid
+// with each byte that begins none. iconv stops at a bad sequence without taking any of it: the
+// walk takes its first byte only and starts anew on the byte after, which may well begin a
+// good character.
+template <typename OnValid, typename OnInvalid>
+void WalkCp932(std::string_view cp932, std::string& utf8, OnValid onValid, OnInvalid onInvalid) {
+    Converter& converter = FromCp932();
+    for (;;) {
+        const std::string_view rest = cp932;
+        const int error = converter.Convert(cp932, utf8);
+        onValid(rest.substr(0, rest.size() - cp932.size()));
+        if (error == 0) return;
+        onInvalid(cp932.front());
+        cp932.remove_prefix(1);
+    }
+}
+
+void AppendEscape(char byte, std::string& out) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    const auto value = static_cast<unsigned char>(byte);
+    out.append("\\x").push_back(kHex[value >> 4]);
+    out.push_back(kHex[value & 0xF]);
+}
+
+// Converts utf8 to CP932, handing each character that CP932 cannot encode (or byte that
+// starts no UTF-8 character) to mark(sequence, cp932) instead.
+template <typename Mark>
+std::string Utf8ToCp932Marking(std::string_view utf8, Mark mark) {
+    if (auto whole = Utf8ToCp932(utf8)) return *std::move(whole);
+    std::string cp932;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::string_view sequence = utf8.substr(i, Utf8SequenceLength(utf8, i));
+        if (const auto converted = Utf8ToCp932(sequence)) {
+            cp932 += *converted;
+        } else {
+            mark(sequence, cp932);
+        }
+        i += sequence.size();
+    }
+    return cp932;
+}
+
 }  // namespace
 
 std::string Cp932ToUtf8(std::string_view cp932) {
-    Converter& converter = FromCp932();
     std::string utf8;
     utf8.reserve(cp932.size() + cp932.size() / 2);
-    // iconv stops at a bad sequence without taking any of it: mark its first byte only and
-    // start anew on the byte after, which may well begin a good character.
-    while (converter.Convert(cp932, utf8) != 0) {
-        utf8 += kGetaMark;
-        cp932.remove_prefix(1);
-    }
+    WalkCp932(cp932, utf8, [](std::string_view) {}, [&](char) { utf8 += kGetaMark; });
     return utf8;
+}
+
+std::string EscapeInvalidCp932(std::string_view cp932) {
+    std::string shown;
+    std::string utf8;
+    WalkCp932(cp932, utf8, [&](std::string_view valid) { shown += valid; },
+              [&](char invalid) { AppendEscape(invalid, shown); });
+    return shown;
+}
+
+bool IsValidCp932(std::string_view cp932) {
+    bool valid = true;
+    std::string utf8;
+    WalkCp932(cp932, utf8, [](std::string_view) {}, [&](char) { valid = false; });
+    return valid;
 }
 
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
@@ -105,13 +156,11 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
 }
 
 std::string Utf8ToCp932WithGeta(std::string_view utf8) {
-    if (auto whole = Utf8ToCp932(utf8)) return *std::move(whole);
-    std::string cp932;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t length = Utf8SequenceLength(utf8, i);
-        const auto converted = Utf8ToCp932(utf8.substr(i, length));
-        cp932.append(converted ? std::string_view(*converted) : kCp932GetaMark);
-        i += length;
-    }
-    return cp932;
+    return Utf8ToCp932Marking(utf8, [](std::string_view, std::string& cp932) { cp932 += kCp932GetaMark; });
+}
+
+std::string Utf8ToCp932WithEscapes(std::string_view utf8) {
+    return Utf8ToCp932Marking(utf8, [](std::string_view sequence, std::string& cp932) {
+        for (const char byte : sequence) AppendEscape(byte, cp932);
+    });
 }

@@ -2,6 +2,9 @@
 
 #include "platform/encoding.h"
 
+const char kPathSeparator = '/';
+const bool kDriveLetters = false;
+
 std::string NativePath(std::string_view cp932Path) {
     return Cp932ToUtf8(cp932Path);
 }

@@ -149,6 +149,72 @@ TEST(ParseCliOptions, SaysWhichOptionItRefusesAndWhy) {
     }
 }
 
+// The key is bounded in CP932 bytes, as the engines see it, whatever its length as given.
+TEST(ParseCliOptions, TakesAKeyUpToTheLimitAndRefusesALongerOne) {
+    const std::string kanji = "\xE5\x9B\xBD";  // 国: three bytes in UTF-8, two in CP932
+    std::string halfLimit;
+    for (std::size_t i = 0; i < kKeyByteLimit / 2; ++i) halfLimit += kanji;
+    const struct {
+        std::string key;
+        TextEncoding encoding;
+        std::size_t cp932Bytes;
+    } cases[] = {
+        {std::string(kKeyByteLimit, 'k'), TextEncoding::Utf8, kKeyByteLimit},
+        {std::string(kKeyByteLimit + 1, 'k'), TextEncoding::Utf8, kKeyByteLimit + 1},
+        {std::string(kKeyByteLimit + 1, 'k'), TextEncoding::Cp932, kKeyByteLimit + 1},
+        {halfLimit + "k", TextEncoding::Utf8, kKeyByteLimit},
+        {halfLimit + kanji, TextEncoding::Utf8, kKeyByteLimit + 1},
+        {std::string(1000000, 'k'), TextEncoding::Utf8, 1000000},
+    };
+    for (const auto& c : cases) {
+        const auto parse = Parse({"kwic", "--key", c.key, "a.db"}, c.encoding);
+        SCOPED_TRACE(c.cp932Bytes);
+        if (c.cp932Bytes <= kKeyByteLimit) {
+            ASSERT_TRUE(parse.options) << parse.error;
+            EXPECT_EQ(parse.options->key->size(), c.cp932Bytes);
+        } else {
+            EXPECT_FALSE(parse.options);
+            EXPECT_EQ(parse.error, KeyTooLong("the key", c.cp932Bytes));
+        }
+    }
+    EXPECT_EQ(KeyTooLong("the key", 120), "the key is 120 bytes long in CP932, more than the 119 a search takes");
+}
+
+// A name given in CP932 is given to the system unchanged, so it must be valid CP932; a key or
+// a marker may be any bytes (a lone lead byte is a key of its own).
+TEST(ParseCliOptions, RefusesANameThatIsNoCp932AndNamesItsBadBytes) {
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"kwic", "\xFF\xFE.db"}, "the argument '\\xFF\\xFE.db' is not valid CP932"},
+        {{"grep", "\x8D\x91\x80*"}, "the argument '\x8D\x91\\x80*' is not valid CP932"},
+        {{"gaiji", "a\x81"}, "the argument 'a\\x81' is not valid CP932"},
+        {{"kwic", "--variants", "\xA0.txt", "a.db"}, "the value '\\xA0.txt' of --variants is not valid CP932"},
+        {{"grep", "--dir", "d\xFD", "*"}, "the value 'd\\xFD' of --dir is not valid CP932"},
+        {{"kwic", "--profile", "\xFFp.ini", "a.db"}, "the value '\\xFFp.ini' of --profile is not valid CP932"},
+    };
+    for (const auto& [args, reason] : refused) {
+        const auto parse = Parse(args, TextEncoding::Cp932);
+        EXPECT_FALSE(parse.options) << testing::PrintToString(args);
+        EXPECT_EQ(parse.error, reason);
+    }
+    const auto parse = Parse({"kwic", "--key", "\x8D", "--delimiter", "\xFF", "\x8D\x91.db"}, TextEncoding::Cp932);
+    ASSERT_TRUE(parse.options) << parse.error;
+    EXPECT_EQ(parse.options->key, "\x8D");
+    EXPECT_EQ(parse.options->delimiter, "\xFF");
+    EXPECT_EQ(parse.options->operand, "\x8D\x91.db");
+}
+
+TEST(ParseCliOptions, NamesTheBytesOfAUtf8ArgumentThatDoNotConvert) {
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"kwic", "\xE5\x9B\xBD\xF0\x9F\x98\x80.db"}, "the argument '\xE5\x9B\xBD\\xF0\\x9F\\x98\\x80.db' cannot be converted to CP932"},
+        {{"kwic", "--key", "a\x8D", "a.db"}, "the value 'a\\x8D' of --key cannot be converted to CP932"},
+    };
+    for (const auto& [args, reason] : refused) {
+        const auto parse = Parse(args, TextEncoding::Utf8);
+        EXPECT_FALSE(parse.options) << testing::PrintToString(args);
+        EXPECT_EQ(parse.error, reason);
+    }
+}
+
 TEST(ParseCliOptions, AsksForHelp) {
     for (const char* flag : {"-h", "--help"}) {
         const auto parse = Parse({flag});

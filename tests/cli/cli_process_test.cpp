@@ -9,6 +9,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,9 +31,11 @@ protected:
     void Write(const std::string& name, const std::string& bytes) {
         std::ofstream(folder_ + "/" + name, std::ios::binary) << bytes;
     }
-    CliRun RunCli(const std::string& arguments) {
+    // launcher comes before the program: variables of its environment, or a program that runs it.
+    CliRun RunCli(const std::string& arguments, const std::string& launcher = "") {
         const std::string errFile = folder_ + "/stderr";
-        const std::string command = "cd '" + folder_ + "' && '" ZANOD_CLI "' " + arguments + " 2>'" + errFile + "'";
+        const std::string command =
+            "cd '" + folder_ + "' && " + launcher + " '" ZANOD_CLI "' " + arguments + " 2>'" + errFile + "'";
         CliRun run{};
         std::FILE* pipe = ::popen(command.c_str(), "r");
         char buffer[4096];
@@ -88,6 +91,63 @@ TEST_F(CliProcessTest, TakesAFileNameThatLooksLikeAnOptionAfterTheEndOfOptions) 
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_NE(run.out.find("\x81\x6d" "b" "\x81\x6e" "c"), std::string::npos) << run.out;  // ［b］c
+}
+
+// The window shows an empty result for a directory it cannot list; the command line must not
+// let a mistyped name pass for a search without hits.
+TEST_F(CliProcessTest, SaysWhyTheSearchDirectoryCannotBeRead) {
+    Write("file", "x");
+    Write("v.txt", "");
+    std::filesystem::create_directory(folder_ + "/locked");
+    Write("locked/a.txt", "x");
+    ::chmod((folder_ + "/locked").c_str(), 0);
+    // Root reads any directory: the locked one is tried as an ordinary user.
+    const std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    const struct {
+        std::string dir;
+        std::string reason;
+        std::string launcher;
+    } cases[] = {
+        {"nodir", "No such file or directory", ""},
+        {"file", "Not a directory", ""},
+        {std::string(5000, 'd'), "File name too long", ""},
+        {"locked", "Permission denied", asUser},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli("grep --encoding cp932 --profile empty.ini --variants v.txt -k x --dir '" + c.dir + "' '*.txt'",
+                                  c.launcher);
+        EXPECT_EQ(run.status, 1) << c.reason;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "zanod-cli: the search directory '" + c.dir + "' cannot be read: " + c.reason + "\n");
+    }
+    ::chmod((folder_ + "/locked").c_str(), 0755);
+}
+
+TEST_F(CliProcessTest, RefusesAProfileKeyLongerThanASearchTakes) {
+    Write("a.txt", "abc");
+    Write("v.txt", "");
+    Write("long.ini", "[Zanod]\r\nSearchString=" + std::string(1000000, 'a') + "\r\n");
+    const CliRun run = RunCli("kwic --encoding cp932 --profile long.ini --variants v.txt a.txt");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "zanod-cli: the key of the profile (SearchString) is 1000000 bytes long in CP932, more than "
+                       "the 119 a search takes\n");
+    // A key on the command line takes the place of the profile's.
+    EXPECT_EQ(RunCli("kwic --encoding cp932 --profile long.ini --variants v.txt -k b a.txt").status, 0);
+}
+
+// Out of memory the command line keeps what it wrote and says that the result is not all.
+TEST_F(CliProcessTest, EndsWithAClearErrorWhenMemoryRunsOut) {
+#ifdef ZANOD_SANITIZED
+    GTEST_SKIP() << "a sanitizer's allocator reports running out of memory itself";
+#endif
+    Write("v.txt", "");
+    Write("a.txt", std::string(4000000, 'x') + "\n");  // one line longer than memory allows
+    const CliRun run = RunCli("grep --encoding cp932 --profile empty.ini --variants v.txt -k x a.txt",
+                              "LD_PRELOAD='" FAIL_LARGE_ALLOCATIONS "' ZANOD_FAIL_NEW_OVER=2000000");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.starts_with("\x8C\x9F\x8D\xF5\x83\x4C\x81\x5B\x81\x46")) << run.out.substr(0, 100);  // 検索キー：
+    EXPECT_EQ(run.err, "zanod-cli: out of memory: the search stopped, the result is incomplete\n");
 }
 
 // A FIFO named as the file to read is no text: the file error comes at once, as for a missing

@@ -44,7 +44,7 @@ TEST_F(SearchBarTest, TheListShowsTheWayUpAndTheSubdirectoriesSorted) {
 TEST_F(SearchBarTest, OnlyDirectoriesWithACp932NameAreListedAndTheRootHasNoWayUp) {
     DirectoryListing& root = platform_.directories.listings["/"];
     root.entries.push_back({"notes.txt", true, EntryKind::RegularFile});
-    root.entries.push_back({"\x81\xac\x81\xac", false, EntryKind::Directory});  // 〓〓: no CP932 name
+    root.entries.push_back({"\\xFF\\xFE", false, EntryKind::Directory});  // no CP932 name
     root.entries.push_back({"device", true, EntryKind::Other});
     CreateIn("/");
     EXPECT_EQ(bar().directoryEntries, (std::vector<std::string>{"[data]", "[home]"}));

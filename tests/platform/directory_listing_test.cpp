@@ -41,17 +41,18 @@ TEST_F(DirectoryListingTest, TellsFilesFromDirectoriesAndFollowsLinks) {
     }
 }
 
-TEST_F(DirectoryListingTest, GivesCp932NamesAndMarksWhatHasNone) {
+TEST_F(DirectoryListingTest, GivesCp932NamesAndEscapesWhatHasNone) {
     Touch("\xE8\xB3\x87\xE6\x96\x99.txt");  // 資料.txt in UTF-8
     Touch("\xF0\x9F\x98\x80-\xFF.txt");     // an emoji and a byte that is no UTF-8
     const DirectoryListing listing = ListDirectory(dir_);
     const DirectoryEntry* japanese = Find(listing, "\x8E\x91\x97\xBF.txt");
     ASSERT_NE(japanese, nullptr);
     EXPECT_TRUE(japanese->hasCp932Name);
-    const DirectoryEntry* marked = Find(listing, "\x81\xAC-\x81\xAC.txt");
-    ASSERT_NE(marked, nullptr);
-    EXPECT_FALSE(marked->hasCp932Name);
-    EXPECT_EQ(marked->kind, EntryKind::RegularFile);
+    // Never "〓-〓.txt", which may be the name of another file.
+    const DirectoryEntry* escaped = Find(listing, "\\xF0\\x9F\\x98\\x80-\\xFF.txt");
+    ASSERT_NE(escaped, nullptr);
+    EXPECT_FALSE(escaped->hasCp932Name);
+    EXPECT_EQ(escaped->kind, EntryKind::RegularFile);
 }
 
 TEST_F(DirectoryListingTest, SaysWhenTheDirectoryCannotBeOpened) {

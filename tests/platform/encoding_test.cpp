@@ -133,6 +133,41 @@ TEST(EncodingTest, MarksEachInvalidByteAndConvertsTheRest) {
     }
 }
 
+// A text that does not convert is named in a message with the escapes of the bytes that did
+// not, so that it is told apart from any real text.
+TEST(EncodingTest, EscapesTheBytesOfACp932TextThatAreNoCharacter) {
+    const struct {
+        const char* name;
+        std::string cp932;
+        std::string shown;
+    } cases[] = {
+        {"valid text stays", "\x8A\xBF\xB1\\a.db", "\x8A\xBF\xB1\\a.db"},
+        {"two invalid bytes", "\xFF\xFE.db", "\\xFF\\xFE.db"},
+        {"0x80 and 0xA0", "\x80\xA0", "\\x80\\xA0"},
+        {"unassigned code: its lead only", "\x85\x40", "\\x85@"},
+        {"lead byte before a character", "\x85\x82\xA0", "\\x85\x82\xA0"},
+        {"lone lead byte at the end", "\x82\xA0\x81", "\x82\xA0\\x81"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EscapeInvalidCp932(c.cp932), c.shown);
+        EXPECT_EQ(IsValidCp932(c.cp932), c.cp932 == c.shown);
+    }
+}
+
+TEST(EncodingTest, EscapesTheBytesOfEachCharacterThatCp932CannotEncode) {
+    const Pair cases[] = {
+        {"convertible text", "\x8E\x91\x97\xBF.db", "資料.db"},
+        {"bytes that are no UTF-8", "\\xFF\\xFE.db", "\xFF\xFE.db"},
+        {"an emoji beside kanji", "\x8E\x91\\xF0\\x9F\\x98\\x80", "資😀"},
+        {"a cut-off sequence", "a\\xE8\\xB3", "a\xE8\xB3"},
+    };
+    for (const Pair& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Utf8ToCp932WithEscapes(c.utf8), c.cp932);
+    }
+}
+
 TEST(EncodingTest, ConvertsTextLongerThanOneStep) {
     std::string cp932;
     std::string utf8;

@@ -86,8 +86,9 @@ TEST(RunGrepCommand, NamesTheFilesItCannotSearch) {
     folder.Write("\xF0\x9F\x98\x80.txt", "x\n");  // no CP932 name
     const GrepRun run = RunGrep(folder.Path(), "*.txt");
     EXPECT_EQ(SearchedFiles(run.text, folder.Path()), std::vector<std::string>{"a.txt"});
+    // The name as its bytes, never as "〓.txt", which may be another file that was searched.
     const ShownMessage unconvertible{std::string(texts::kCaptionError),
-                                     std::string(texts::kMsgUnconvertibleFileName) + "\x81\xAC.txt"};
+                                     std::string(texts::kMsgUnconvertibleFileName) + "\\xF0\\x9F\\x98\\x80.txt"};
     EXPECT_EQ(run.messages, (std::vector<ShownMessage>{unconvertible, kVariantFileMissing}));
 }
 

@@ -1,10 +1,11 @@
-#include "frame/system_services.h"
+#include "platform/system_services.h"
 
 #include <unistd.h>
 
-#include "frame/home_directory.h"
 #include "platform/encoding.h"
+#include "platform/home_directory.h"
 
+// The program's file as the system links it: /proc/self/exe.
 std::optional<std::string> SystemProgramLocation::ExecutablePath() const {
     std::string path(256, '\0');
     for (;;) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/system_services.h"
+#include "platform/system_services.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ TEST(SystemProgramLocation, IsTheRunningExecutable) {
     const std::optional<std::string> path = SystemProgramLocation().ExecutablePath();
     ASSERT_TRUE(path);
     EXPECT_TRUE(path->starts_with('/'));
-    EXPECT_TRUE(path->ends_with("/frame_tests"));
+    EXPECT_TRUE(path->ends_with("/platform_tests"));
 }
 
 // Restores HOME after a test changed it.

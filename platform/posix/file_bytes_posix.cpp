@@ -1,8 +1,9 @@
-#include "frame/file_bytes.h"
+#include "platform/file_bytes.h"
 
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,11 +31,10 @@ private:
     int fd_;
 };
 
-std::string ParentDirectory(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
+// The folder a native path lies in; "." for a bare file name.
+std::string FolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
 }
 
 bool EnsureDirectory(const std::string& directory) {
@@ -114,7 +114,7 @@ std::optional<std::string> ReadFileBytes(const std::string& nativePath) {
 bool ReplaceFileBytes(const std::string& linkOrPath, std::string_view bytes) {
     // A profile kept elsewhere behind a link is written where it is; the link stays.
     const std::string nativePath = LinkTarget(linkOrPath);
-    const std::string directory = ParentDirectory(nativePath);
+    const std::string directory = FolderOf(nativePath);
     if (!EnsureDirectory(directory)) return false;
 
     std::string tempPath;

@@ -1,4 +1,4 @@
-#include "frame/home_directory.h"
+#include "platform/home_directory.h"
 
 #include <cstdlib>
 #include <pwd.h>
