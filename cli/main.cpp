@@ -42,7 +42,6 @@ void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink&
     if (options.command == "kwic") {
         KwicSearch(sink, messages).SearchKwicFile(settings, options.operand);
     } else if (options.command == "grep") {
-        settings.FilePattern = options.operand;
         GrepSearch search(sink, messages);
         if (RunGrepCommand(settings, search, messages) == GrepCommandOutcome::NoFileName) {
             messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
@@ -66,9 +65,10 @@ bool RefusesToSearch(const CliOptions& options, const SearchSettings& settings, 
     // The window shows an empty result for a directory it cannot read; here a mistyped name
     // must not look like a search without hits.
     if (options.command == "grep") {
-        if (const auto failure = DirectoryListingFailure(settings.SearchPath)) {
-            messages.ShowMessage("the search directory '" + settings.SearchPath + "' cannot be read: " + *failure,
-                                 kCliCaption);
+        const auto location = LocateGrepFiles(settings);
+        const auto failure = location ? DirectoryListingFailure(location->directory) : std::nullopt;
+        if (failure) {
+            messages.ShowMessage("the directory '" + location->directory + "' cannot be read: " + *failure, kCliCaption);
             return true;
         }
     }
@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
         }
         LoadSearchSettings(profile.AsRead(), settings);
         options.ApplyTo(settings);
+        if (options.command == "grep") settings.FilePattern = options.operand;
         if (IsIncompleteDirectory(settings.SearchPath)) settings.SearchPath = ".";
         if (!RefusesToSearch(options, settings, messages)) RunCommand(options, settings, sink, messages);
     } catch (const std::bad_alloc&) {

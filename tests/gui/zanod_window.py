@@ -70,9 +70,10 @@ def window_title(window):
 
 
 class ZanodWindow:
-    def __init__(self, program, profile, args=(), artifacts=None, files=None):
+    def __init__(self, program, profile, args=(), artifacts=None, files=None, environment=None):
         """Starts the program in a folder of its own, which holds the files (name: bytes) given
-        and the profile: given as bytes, or as the path of a profile another window uses."""
+        and the profile: given as bytes, or as the path of a profile another window uses.
+        environment holds variables it gets besides the test's own."""
         self.dir = pathlib.Path(tempfile.mkdtemp(prefix="zanod-gui-"))
         if isinstance(profile, pathlib.Path):
             self.profile = profile
@@ -83,7 +84,8 @@ class ZanodWindow:
             (self.dir / name).write_bytes(data)
         self.log = self.dir / "messages.log"
         self.artifacts = artifacts
-        env = dict(os.environ, ZANOD_PROFILE=str(self.profile), ZANOD_MESSAGE_LOG=str(self.log))
+        env = dict(os.environ, **(environment or {}), ZANOD_PROFILE=str(self.profile),
+                   ZANOD_MESSAGE_LOG=str(self.log))
         self.process = subprocess.Popen([program, *args], env=env, cwd=self.dir)
         self.main = wait_for(lambda: self.window_of_size(lambda w, h: w >= 600), "the main window")
 
