@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "frame/profile.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
@@ -13,20 +14,20 @@ TEST(RecentFiles, NewestFirstAtMostFourAndKeptInTheProfile) {
     for (const char* path : {"/a", "/b", "/c", "/d", "/e", "/c"}) recent.Add(path);
     EXPECT_EQ(recent.Paths(), (std::vector<std::string>{"/c", "/e", "/d", "/b"}));
 
-    const auto file = std::filesystem::temp_directory_path() / "zanod-recent-test.ini";
-    ProfileFile profile = ProfileFile::Load(file.string());
+    const TempFolder folder;
+    const std::string file = folder.File("zanod.ini");
+    ProfileFile profile = ProfileFile::Load(file);
     profile.SetString("Zanod", "SearchString", "x");
     recent.Save(profile);
-    ASSERT_TRUE(profile.Save(file.string()));
+    ASSERT_TRUE(profile.Save(file));
 
-    const ProfileFile reread = ProfileFile::Load(file.string());
+    const ProfileFile reread = ProfileFile::Load(file);
     EXPECT_EQ(reread.GetString("Recent File List", "File1"), "/c");
     EXPECT_EQ(reread.GetString("Recent File List", "File4"), "/b");
     EXPECT_EQ(reread.GetString("Zanod", "SearchString"), "x");
     RecentFiles loaded;
     loaded.Load(reread);
     EXPECT_EQ(loaded.Paths(), recent.Paths());
-    std::filesystem::remove(file);
 }
 
 TEST(RecentFiles, JapanesePathsAreCp932InTheProfile) {

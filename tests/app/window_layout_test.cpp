@@ -2,28 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "frame/profile.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
 class WindowLayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override { std::filesystem::remove(path_); }
-    void TearDown() override { std::filesystem::remove(path_); }
+    void Write(const std::string& bytes) { WriteBytes(path_, bytes); }
+    std::string Read() const { return ReadBytes(path_).value_or(""); }
 
-    void Write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
-    std::string Read() const {
-        std::ifstream in(path_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
-    const std::string path_ =
-        (std::filesystem::temp_directory_path() / "zanod-window-layout-test.ini").string();
+    TempFolder folder_;
+    const std::string path_ = folder_.File("zanod.ini");
 };
 
 TEST_F(WindowLayoutTest, IsKeptInASectionOfItsOwnAndReadBackAsSaved) {
