@@ -74,7 +74,7 @@ CMainWindow::CMainWindow()
     frame_ = std::make_unique<CMainFrame>(
         FramePlatform{messages_, cursor_, *view_, *searchBar_, clipboard_, directories_, program_, drives_, *dialogs_},
         UserProfilePath());
-    const ProfileFile profile = ProfileFile::Load(UserProfilePath());
+    const ProfileFile& profile = frame_->Profile().AsRead();
     recent_.Load(profile);
 
     BuildAccelerators();
@@ -377,13 +377,11 @@ void CMainWindow::OnClose(wxCloseEvent& event) {
         return;
     }
     CStartupPictureWnd::CloseSplash();
-    frame_->OnDestroy();
-    // The settings are in the profile now; the recent files and the window's layout go in
-    // beside them.
-    const std::string profilePath = UserProfilePath();
-    ProfileFile profile = ProfileFile::Load(profilePath);
+    // The recent files and the window's layout go into the profile that the frame saves with
+    // its settings.
+    UserProfile& profile = frame_->Profile();
     recent_.Save(profile);
-    SaveWindowLayout(CurrentLayout(LoadWindowLayout(profile)), profile);
-    profile.Save(profilePath);
+    SaveWindowLayout(CurrentLayout(LoadWindowLayout(profile.AsRead())), profile);
+    frame_->OnDestroy();
     Destroy();
 }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "frame/profile.h"
+#include "frame/user_profile.h"
 #include "platform/encoding.h"
 #include "platform/native_path.h"
 
@@ -31,7 +32,17 @@ void RecentFiles::Load(const ProfileFile& profile) {
     }
 }
 
-void RecentFiles::Save(ProfileFile& profile) const {
+void RecentFiles::Save(UserProfile& profile) const {
+    if (steps_.empty()) return;
+    profile.Edit([steps = steps_](ProfileFile& present) {
+        RecentFiles merged;
+        merged.Load(present);
+        for (const Step& step : steps) merged.Apply(step);
+        merged.Write(present);
+    });
+}
+
+void RecentFiles::Write(ProfileFile& profile) const {
     // A path that CP932 cannot write is left out rather than written changed.
     std::vector<std::string> values;
     for (const std::string& path : paths_) {
@@ -44,12 +55,18 @@ void RecentFiles::Save(ProfileFile& profile) const {
 }
 
 void RecentFiles::Add(const std::string& nativePath) {
-    const std::string path = Absolute(nativePath);
-    Remove(path);
-    paths_.insert(paths_.begin(), path);
-    if (paths_.size() > kSize) paths_.resize(kSize);
+    steps_.push_back({true, Absolute(nativePath)});
+    Apply(steps_.back());
 }
 
 void RecentFiles::Remove(const std::string& nativePath) {
-    paths_.erase(std::remove(paths_.begin(), paths_.end(), Absolute(nativePath)), paths_.end());
+    steps_.push_back({false, Absolute(nativePath)});
+    Apply(steps_.back());
+}
+
+void RecentFiles::Apply(const Step& step) {
+    paths_.erase(std::remove(paths_.begin(), paths_.end(), step.path), paths_.end());
+    if (!step.add) return;
+    paths_.insert(paths_.begin(), step.path);
+    if (paths_.size() > kSize) paths_.resize(kSize);
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "frame/profile.h"
+#include "frame/user_profile.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ WindowLayout LoadWindowLayout(const ProfileFile& profile) {
     return layout;
 }
 
-void SaveWindowLayout(const WindowLayout& layout, ProfileFile& profile) {
+void SaveWindowLayout(const WindowLayout& layout, UserProfile& profile) {
     if (layout.frame) {
         profile.SetInt(kSection, "Left", layout.frame->left);
         profile.SetInt(kSection, "Top", layout.frame->top);

@@ -4,6 +4,7 @@
 #include <string>
 
 class ProfileFile;
+class UserProfile;
 
 // Where the main window stood and where its toolbar was, kept in the profile's section
 // "Window" (beside the settings, whose section it leaves alone) and restored at the next start.
@@ -25,4 +26,5 @@ struct WindowLayout {
 };
 
 WindowLayout LoadWindowLayout(const ProfileFile& profile);
-void SaveWindowLayout(const WindowLayout& layout, ProfileFile& profile);
+// Sets the layout for the profile's save.
+void SaveWindowLayout(const WindowLayout& layout, UserProfile& profile);

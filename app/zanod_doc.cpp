@@ -19,7 +19,7 @@ void CZanodDoc::OnNewResult() {
 }
 
 bool CZanodDoc::OnOpenDocument(const wxString& path, wxString& error) {
-    const std::optional<std::string> bytes = ReadFileBytes(std::string(path.utf8_str()));
+    const std::optional<std::string> bytes = ReadFileBytes(std::string(path.utf8_str())).bytes;
     if (!bytes) {
         error = wxString::Format(Utf8ToWx(strings::kCannotOpen), path);
         return false;

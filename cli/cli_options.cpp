@@ -30,6 +30,7 @@ const char* const kCliUsage =
     "      --profile PATH      start from that profile instead of the user's\n"
     "      --encoding cp932|utf-8  of the arguments and the output (default the locale's)\n"
     "  -h, --help              this text\n"
+    "  --                      ends the options: what follows is operands, however it looks\n"
     "\n"
     "stdout: the result text (CR LF line ends); stderr: one line per message, CAPTION: TEXT.\n"
     "exit status: 0 no error message, 1 an error message was shown, 2 a usage error.\n";

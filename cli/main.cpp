@@ -12,7 +12,9 @@
 #include "cli/cli_options.h"
 #include "cli/stream_output.h"
 #include "frame/profile.h"
+#include "frame/user_profile.h"
 #include "platform/directory_listing.h"
+#include "platform/encoding.h"
 #include "platform/native_path.h"
 #include "search/gaiji_scan.h"
 #include "search/grep_command.h"
@@ -40,7 +42,6 @@ void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink&
     if (options.command == "kwic") {
         KwicSearch(sink, messages).SearchKwicFile(settings, options.operand);
     } else if (options.command == "grep") {
-        settings.FilePattern = options.operand;
         GrepSearch search(sink, messages);
         if (RunGrepCommand(settings, search, messages) == GrepCommandOutcome::NoFileName) {
             messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
@@ -64,9 +65,10 @@ bool RefusesToSearch(const CliOptions& options, const SearchSettings& settings, 
     // The window shows an empty result for a directory it cannot read; here a mistyped name
     // must not look like a search without hits.
     if (options.command == "grep") {
-        if (const auto failure = DirectoryListingFailure(settings.SearchPath)) {
-            messages.ShowMessage("the search directory '" + settings.SearchPath + "' cannot be read: " + *failure,
-                                 kCliCaption);
+        const auto location = LocateGrepFiles(settings);
+        const auto failure = location ? DirectoryListingFailure(location->directory) : std::nullopt;
+        if (failure) {
+            messages.ShowMessage("the directory '" + location->directory + "' cannot be read: " + *failure, kCliCaption);
             return true;
         }
     }
@@ -95,8 +97,15 @@ int main(int argc, char** argv) {
     StreamMessageReporter messages(stderr, options.encoding);
     try {
         SearchSettings settings;
-        LoadSearchSettings(ProfileFile::Load(options.profilePath.value_or(UserProfilePath())), settings);
+        const UserProfile profile(options.profilePath.value_or(UserProfilePath()));
+        if (!profile.ReadProblem().empty()) {
+            messages.ShowMessage("the profile " + Utf8ToCp932(profile.Path()).value_or(profile.Path()) +
+                                     " is not used (" + profile.ReadProblem() + "): the settings are the defaults",
+                                 kCliCaption);
+        }
+        LoadSearchSettings(profile.AsRead(), settings);
         options.ApplyTo(settings);
+        if (options.command == "grep") settings.FilePattern = options.operand;
         if (IsIncompleteDirectory(settings.SearchPath)) settings.SearchPath = ".";
         if (!RefusesToSearch(options, settings, messages)) RunCommand(options, settings, sink, messages);
     } catch (const std::bad_alloc&) {

@@ -1,5 +1,6 @@
 #include "frame/main_frame.h"
 
+#include <iostream>
 #include <utility>
 
 #include "frame/parent_directory.h"
@@ -10,13 +11,17 @@
 
 CMainFrame::CMainFrame(const FramePlatform& platform, std::string profilePath)
     : platform_(platform),
-      profilePath_(std::move(profilePath)),
+      profile_(std::move(profilePath)),
       result_(platform.view, platform.messages),
       kwic_(result_, platform.messages),
       grep_(result_, platform.messages) {}
 
 void CMainFrame::OnCreate() {
-    LoadSearchSettings(ProfileFile::Load(profilePath_), settings_);
+    if (!profile_.ReadProblem().empty()) {
+        std::cerr << "zanod: the profile " << profile_.Path() << " is not used (" << profile_.ReadProblem()
+                  << "): the settings start from their defaults and the profile is left alone\n";
+    }
+    LoadSearchSettings(profile_.AsRead(), settings_);
     platform_.searchBar.SetKeyText(settings_.SearchString);
     FillFileCombo();
     if (IsIncompleteDirectory(settings_.SearchPath)) {
@@ -28,10 +33,10 @@ void CMainFrame::OnCreate() {
 }
 
 void CMainFrame::OnDestroy() {
-    // Read again, so that what others wrote into the profile meanwhile is kept.
-    ProfileFile profile = ProfileFile::Load(profilePath_);
-    SaveSearchSettings(settings_, profile);
-    profile.Save(profilePath_);
+    SaveSearchSettings(settings_, profile_);
+    if (const std::optional<std::string> problem = profile_.Save()) {
+        std::cerr << "zanod: the profile " << profile_.Path() << " is left as it was: " << *problem << "\n";
+    }
 }
 
 void CMainFrame::StartNewResult() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/frame_platform.h"
+#include "frame/user_profile.h"
 #include "frame/view_find.h"
 #include "search/file_field.h"
 #include "search/grep_search.h"
@@ -16,12 +17,14 @@
 // each command's handler runs to its end.
 class CMainFrame {
 public:
-    // profilePath is native; the settings are read from it and written back to it.
+    // profilePath is native; the profile is read from it now and written back to it once, when
+    // the frame is destroyed.
     CMainFrame(const FramePlatform& platform, std::string profilePath);
 
     // Loads the settings from the profile and fills the search bar.
     void OnCreate();
-    // Writes the settings back to the profile; a failed write is ignored.
+    // Writes the settings back to the profile, with whatever else the program set in it meanwhile
+    // (the window's recent files). A failed write only leaves a line on stderr.
     void OnDestroy();
 
     void OnSearchKwic();           // 32773 "検索KWIC(&S)"
@@ -43,6 +46,7 @@ public:
     void OnDirectoryListFocus();
 
     SearchSettings& Settings() { return settings_; }
+    UserProfile& Profile() { return profile_; }
     long JumpOrigin() const { return jumpOrigin_; }
     // The view's find memory, which the view's own find dialog forgets when it opens.
     ViewFind& Find() { return find_; }
@@ -57,7 +61,7 @@ private:
     void SaveJumpOrigin();
 
     FramePlatform platform_;
-    std::string profilePath_;
+    UserProfile profile_;
     SearchSettings settings_;
     long jumpOrigin_ = 1;
     ResultBuffer result_;

@@ -11,8 +11,10 @@
 // sections the program does not own, line ends and every byte of a value survive a save.
 class ProfileFile {
 public:
-    // Reads path. A file that cannot be read gives an empty profile (every key missing).
-    static ProfileFile Load(const std::string& nativePath);
+    // The profile held in text (empty: every key missing).
+    explicit ProfileFile(std::string_view text = {});
+    // The text again, with the changes made to it.
+    std::string Text() const;
 
     // The value of key in section; both are found regardless of ASCII case, and only the first
     // section of that name and the first line of the key count. The value is every byte after
@@ -28,11 +30,6 @@ public:
     void SetString(std::string_view section, std::string_view key, std::string_view value);
     void SetInt(std::string_view section, std::string_view key, int value);
 
-    // Writes a temporary file beside nativePath and renames it over the old one, so a failed
-    // write leaves the old profile whole. A missing folder is made, one level only (so that a
-    // first save can make ~/.config). False when the write failed.
-    bool Save(const std::string& nativePath) const;
-
 private:
     std::vector<std::string> lines_;  // each with its own line end, exactly as read
 };
@@ -41,8 +38,11 @@ private:
 // $XDG_CONFIG_HOME when that is an absolute path, else ~/.config/zanod.ini. Native (UTF-8) path.
 std::string UserProfilePath();
 
+class UserProfile;
+
 // Fills the persisted fields from the profile, each with its default when missing (or, for
 // Case and SubDir, when no number); the fields that are not persisted keep their values.
 void LoadSearchSettings(const ProfileFile& profile, SearchSettings& settings);
-// Writes the eleven persisted fields, in the order the program has always written them.
-void SaveSearchSettings(const SearchSettings& settings, ProfileFile& profile);
+// Sets the eleven persisted fields for the profile's save, in the order the program has always
+// written them.
+void SaveSearchSettings(const SearchSettings& settings, UserProfile& profile);

@@ -67,10 +67,12 @@ std::size_t LastKeyLine(const Lines& lines, std::size_t header) {
 
 }  // namespace
 
-ProfileFile ProfileFile::Load(const std::string& nativePath) {
-    ProfileFile profile;
-    if (const auto bytes = ReadFileBytes(nativePath)) profile.lines_ = SplitLines(*bytes);
-    return profile;
+ProfileFile::ProfileFile(std::string_view text) : lines_(SplitLines(text)) {}
+
+std::string ProfileFile::Text() const {
+    std::string text;
+    for (const std::string& line : lines_) text += line;
+    return text;
 }
 
 std::optional<std::string> ProfileFile::GetString(std::string_view section,
@@ -117,10 +119,4 @@ void ProfileFile::SetString(std::string_view section, std::string_view key,
 
 void ProfileFile::SetInt(std::string_view section, std::string_view key, int value) {
     SetString(section, key, std::to_string(value));
-}
-
-bool ProfileFile::Save(const std::string& nativePath) const {
-    std::string bytes;
-    for (const std::string& line : lines_) bytes += line;
-    return ReplaceFileBytes(nativePath, bytes);
 }

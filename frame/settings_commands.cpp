@@ -2,6 +2,7 @@
 #include "dialogs/search_env_dlg.h"
 #include "frame/main_frame.h"
 #include "res/ui_texts.h"
+#include "search/texts.h"
 
 void CMainFrame::OnSearchDriveSettings() {
     CSearchDriveDlg dialog(platform_.drives);

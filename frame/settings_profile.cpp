@@ -1,4 +1,5 @@
 #include "frame/profile.h"
+#include "frame/user_profile.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void LoadSearchSettings(const ProfileFile& profile, SearchSettings& settings) {
     }
 }
 
-void SaveSearchSettings(const SearchSettings& settings, ProfileFile& profile) {
+void SaveSearchSettings(const SearchSettings& settings, UserProfile& profile) {
     for (const auto& [name, field] : kStringKeys) profile.SetString(kSection, name, settings.*field);
     for (const auto& [name, field] : kIntKeys) profile.SetInt(kSection, name, settings.*field);
 }

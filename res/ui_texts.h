@@ -13,7 +13,6 @@ namespace texts {
 inline constexpr std::string_view kCaptionGaiji = "\x8aO\x8e\x9a\x8c\x9f\x8d\xf5";  // 外字検索
 inline constexpr std::string_view kCaptionVariantConvert = "\x88\xd9\x91\xcc\x8e\x9a\x95\xcf\x8a\xb7";  // 異体字変換
 inline constexpr std::string_view kCaptionFind = "\x8c\x9f\x8d\xf5" "FIND    ";  // 検索FIND and four blanks
-inline constexpr std::string_view kCaptionGrep = "\x8c\x9f\x8d\xf5Grep";  // 検索Grep
 inline constexpr std::string_view kMsgSearchEnded = "\x8c\x9f\x8d\xf5\x82\xf0\x8fI\x97\xb9\x82\xb5\x82\xdc\x82\xb5\x82\xbd.";  // 検索を終了しました.
 inline constexpr std::string_view kMsgGaijiScanStart = "\x8aO\x8e\x9a\x8c\x9f\x8d\xf5\x82\xcc\x8e\xc0\x8ds";  // 外字検索の実行
 inline constexpr std::string_view kMsgGaijiScanEnded = "\x8aO\x8e\x9a\x8c\x9f\x8d\xf5\x82\xf0\x8fI\x97\xb9\x82\xb5\x82\xdc\x82\xb5\x82\xbd.";  // 外字検索を終了しました.

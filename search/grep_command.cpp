@@ -30,18 +30,23 @@ void ReportUnconvertibleName(const std::string& name, MessageReporter& messages)
 
 }  // namespace
 
-GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& search,
-                                  MessageReporter& messages) {
-    search.Sink().EmptyResult();
+std::optional<GrepFileLocation> LocateGrepFiles(const SearchSettings& settings) {
     FileField field;
     field.SetSearchDirectory(UpToZeroByte(settings.SearchPath));
-    if (!field.SplitNamesAFile(settings.FilePattern)) return GrepCommandOutcome::NoFileName;
+    if (!field.SplitNamesAFile(settings.FilePattern)) return std::nullopt;
     // A directory part of the name is searched below the search directory, and every found
     // name is joined to it.
     const std::string pathPattern = JoinPath(field.SearchDirectory(), field.FileList().front());
     const std::size_t directoryLength = DirectoryPartLength(pathPattern);
-    const std::string directory = pathPattern.substr(0, directoryLength);
-    const std::string_view namePattern = std::string_view(pathPattern).substr(directoryLength);
+    return GrepFileLocation{pathPattern.substr(0, directoryLength), pathPattern.substr(directoryLength)};
+}
+
+GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& search,
+                                  MessageReporter& messages) {
+    search.Sink().EmptyResult();
+    const std::optional<GrepFileLocation> location = LocateGrepFiles(settings);
+    if (!location) return GrepCommandOutcome::NoFileName;
+    const auto& [directory, namePattern] = *location;
 
     std::vector<std::string> names;
     for (const DirectoryEntry& entry : ListDirectory(directory).entries) {

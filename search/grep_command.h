@@ -10,6 +10,19 @@ enum class GrepCommandOutcome {
     Stopped,     // the result took no more lines
 };
 
+#include <optional>
+#include <string>
+
+// Where the GREP command looks for its files: the search directory joined with the directory
+// part of the file field's first name, and the rest of that name, a pattern of names.
+struct GrepFileLocation {
+    std::string directory;  // ends in a separator, or is empty
+    std::string namePattern;
+};
+
+// Nothing when the file field names no file.
+std::optional<GrepFileLocation> LocateGrepFiles(const SearchSettings& settings);
+
 // The GREP command once the search bar has been read into settings (SearchString, FilePattern,
 // SearchPath): empties the result, takes the first name of the file field as a pattern and
 // searches every matching file of the search directory, in byte order of the names.

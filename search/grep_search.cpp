@@ -47,10 +47,13 @@ bool GrepSearch::GrepFile(const SearchSettings& settings, const std::string& pat
     recordStart_ = true;
     pendingFirstByte_.reset();
     // A first byte still pending at the end is dropped; the last record is matched.
-    const bool go = ReadText() == Step::Go && EndRecord() == Step::Go;
-    if (go) ReportChangedFile(reader_, openPath, messages_);
+    Step step = ReadText();
+    if (step == Step::Go) step = EndRecord();
+    if (step == Step::Go) ReportChangedFile(reader_, openPath, messages_);
+    // A record too long for its bound ends this file's search only.
+    if (step == Step::RecordFull) messages_.ShowMessage(texts::kMsgRecordBufferFull, texts::kCaptionGrep);
     reader_.Close();
-    return go;
+    return step != Step::Stop;
 }
 
 GrepSearch::Step GrepSearch::ReadText() {
@@ -58,14 +61,16 @@ GrepSearch::Step GrepSearch::ReadText() {
         const unsigned char* from = chunk.data();
         const unsigned char* const end = from + chunk.size();
         if (!passOver_) {
-            if (ReadCodes(from, end, false) == Step::Stop) return Step::Stop;
+            if (const Step step = ReadCodes(from, end, false); step != Step::Go) return step;
             continue;
         }
         // The record the previous chunk left open is read to its end first.
-        if ((!recordStart_ || pendingFirstByte_) && ReadCodes(from, end, true) == Step::Stop) {
-            return Step::Stop;
+        if (!recordStart_ || pendingFirstByte_) {
+            if (const Step step = ReadCodes(from, end, true); step != Step::Go) return step;
         }
-        if (from < end && PassOverRecords(from, end) == Step::Stop) return Step::Stop;
+        if (from < end) {
+            if (const Step step = PassOverRecords(from, end); step != Step::Go) return step;
+        }
     }
     return Step::Go;
 }
@@ -81,13 +86,14 @@ GrepSearch::Step GrepSearch::PassOverRecords(const unsigned char* from, const un
         line_ += CountLineFeedCodes(from, recordStart);
         from = recordStart;
         const unsigned char* const recordEnd = place < end ? NextLineFeedCode(recordStart, place, end) : nullptr;
-        if (recordEnd != nullptr) {
+        if (recordEnd != nullptr && static_cast<std::size_t>(recordEnd - recordStart) <= kMaxRecordCodes) {
             if (ReadLine(recordStart, recordEnd) == Step::Stop) return Step::Stop;
             from = recordEnd + 1;
             continue;
         }
-        // The open record at the chunk's end: its end comes with the next chunk.
-        if (ReadCodes(from, end, true) == Step::Stop) return Step::Stop;
+        // The open record at the chunk's end, whose end comes with the next chunk, or a line
+        // that may pass the bound.
+        if (const Step step = ReadCodes(from, end, true); step != Step::Go) return step;
     }
     return Step::Go;
 }
@@ -95,8 +101,7 @@ GrepSearch::Step GrepSearch::PassOverRecords(const unsigned char* from, const un
 // A whole record of a line: begin starts it and lineFeed ends it, so no line-feed code lies
 // between and every first byte before lineFeed has its second byte there too.
 GrepSearch::Step GrepSearch::ReadLine(const unsigned char* begin, const unsigned char* lineFeed) {
-    const auto bytes = static_cast<std::size_t>(lineFeed - begin);
-    if (record_.size() < bytes + 1) record_.resize(std::max(bytes + 1, record_.size() * 2));
+    MakeRecordRoom(static_cast<std::size_t>(lineFeed - begin) + 1);
     CharCode* const codes = record_.data();
     std::size_t length = 0;
     for (const unsigned char* p = begin; p < lineFeed; ++p) {
@@ -116,44 +121,58 @@ GrepSearch::Step GrepSearch::ReadLine(const unsigned char* begin, const unsigned
 
 GrepSearch::Step GrepSearch::ReadCodes(const unsigned char*& from, const unsigned char* end,
                                        bool untilRecordEnd) {
-    // Room for every byte as a code, and the code 0: nothing is tested per code.
-    const std::size_t room = length_ + static_cast<std::size_t>(end - from) + 1;
-    if (record_.size() < room) record_.resize(std::max(room, record_.size() * 2));
-    CharCode* const codes = record_.data();
     int pending = pendingFirstByte_ ? *pendingFirstByte_ : -1;
     const unsigned char* p = from;
-    while (p < end) {
-        const unsigned char byte = *p++;
-        CharCode code;
-        if (pending >= 0) {
-            code = static_cast<CharCode>(pending << 8 | byte);
-            pending = -1;
-        } else if (StartsTwoByteCode(byte)) {
-            pending = byte;
-            continue;
-        } else {
-            code = byte;
+    bool recordEnded = false;
+    while (p < end && !recordEnded) {
+        // A slice of the text in which the record can pass its bound by one code at most, as
+        // every code takes a byte at least. Room for every byte of it as a code, and the code
+        // 0: nothing is tested per code.
+        const std::size_t left = length_ < kMaxRecordCodes ? kMaxRecordCodes - length_ : 1;
+        const unsigned char* const sliceEnd = p + std::min(static_cast<std::size_t>(end - p), left);
+        MakeRecordRoom(length_ + static_cast<std::size_t>(sliceEnd - p) + 1);
+        CharCode* const codes = record_.data();
+        while (p < sliceEnd) {
+            const unsigned char byte = *p++;
+            CharCode code;
+            if (pending >= 0) {
+                code = static_cast<CharCode>(pending << 8 | byte);
+                pending = -1;
+            } else if (StartsTwoByteCode(byte)) {
+                pending = byte;
+                continue;
+            } else {
+                code = byte;
+            }
+            if (recordStart_) {
+                firstLine_ = line_;
+                recordStart_ = false;
+            }
+            if (code == delimiter_) {
+                if (EndRecord() == Step::Stop) return Step::Stop;
+                if (code == kLineFeedCode) ++line_;
+                if (untilRecordEnd) {
+                    recordEnded = true;
+                    break;
+                }
+                continue;
+            }
+            if (code == kLineFeedCode) {
+                ++line_;
+            } else if (!(ignoreBlanks_ && (code == kSpaceCode || code == kIdeographicSpaceCode))) {
+                codes[length_++] = code;
+            }
         }
-        if (recordStart_) {
-            firstLine_ = line_;
-            recordStart_ = false;
-        }
-        if (code == delimiter_) {
-            if (EndRecord() == Step::Stop) return Step::Stop;
-            if (code == kLineFeedCode) ++line_;
-            if (untilRecordEnd) break;
-            continue;
-        }
-        if (code == kLineFeedCode) {
-            ++line_;
-        } else if (!(ignoreBlanks_ && (code == kSpaceCode || code == kIdeographicSpaceCode))) {
-            codes[length_++] = code;
-        }
+        if (length_ > kMaxRecordCodes) return Step::RecordFull;
     }
     pendingFirstByte_ = pending >= 0 ? std::optional<unsigned char>(static_cast<unsigned char>(pending))
                                      : std::nullopt;
     from = p;
     return Step::Go;
+}
+
+void GrepSearch::MakeRecordRoom(std::size_t slots) {
+    if (record_.size() < slots) record_.resize(std::min(std::max(slots, record_.size() * 2), kMaxRecordCodes + 2));
 }
 
 GrepSearch::Step GrepSearch::EndRecord() {

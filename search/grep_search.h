@@ -20,6 +20,8 @@
 class GrepSearch {
 public:
     static constexpr std::size_t kReadBufferSize = 1 << 20;
+    // A record may hold this many codes; one more ends the search of its file with a message.
+    static constexpr std::size_t kMaxRecordCodes = 1 << 24;
 
     // readBufferSize: how much of a file is read at a time (a test makes it small).
     GrepSearch(ResultSink& sink, MessageReporter& messages, std::size_t readBufferSize = kReadBufferSize);
@@ -30,7 +32,8 @@ public:
     ResultSink& Sink() { return sink_; }
 
 private:
-    enum class Step : std::uint8_t { Go, Stop };
+    // Stop: the sink takes no more lines. RecordFull: a record passed its bound.
+    enum class Step : std::uint8_t { Go, Stop, RecordFull };
 
     void SetRecordRule(const SearchSettings& settings);
     Step ReadText();
@@ -39,6 +42,7 @@ private:
     // from then pointing behind the delimiter; otherwise from reaches end.
     Step ReadCodes(const unsigned char*& from, const unsigned char* end, bool untilRecordEnd);
     Step ReadLine(const unsigned char* begin, const unsigned char* lineFeed);
+    void MakeRecordRoom(std::size_t slots);
     Step EndRecord();
     Step MatchGrepRecord(std::size_t form);
 

@@ -12,6 +12,7 @@ namespace texts {
 // Engine messages and captions
 inline constexpr std::string_view kCaptionError = "Error";  // Error
 inline constexpr std::string_view kCaptionKwic = "KWIC\x8c\x9f\x8d\xf5";  // KWIC検索
+inline constexpr std::string_view kCaptionGrep = "\x8c\x9f\x8d\xf5Grep";  // 検索Grep
 inline constexpr std::string_view kCaptionKeyInput = "\x8c\x9f\x8d\xf5\x83L\x81[\x93\xfc\x97\xcd\x83~\x83X";  // 検索キー入力ミス
 inline constexpr std::string_view kMsgVariantFileMissing = "\x88\xd9\x91\xcc\x8e\x9a\x83t\x83@\x83" "C\x83\x8b\x82\xaa\x8c\xa9\x82\xc2\x82\xa9\x82\xe8\x82\xdc\x82\xb9\x82\xf1";  // 異体字ファイルが見つかりません
 inline constexpr std::string_view kMsgSearchFileError = "\x8c\x9f\x8d\xf5\x83t\x83@\x83" "C\x83\x8b\x82\xcc\x8c\xeb\x82\xe8";  // 検索ファイルの誤り

@@ -3,8 +3,10 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,43 +92,105 @@ std::string LinkTarget(const std::string& path) {
     return target;
 }
 
-}  // namespace
+constexpr std::string_view kNotRegular = "it is not a regular file";
 
-std::optional<std::string> ReadFileBytes(const std::string& nativePath) {
-    FileDescriptor file(::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) return std::nullopt;
-    struct stat status {};
-    if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+// What went wrong, in the words of the system's last error.
+std::string SystemSays(std::string_view what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
 
+// Everything from the file's start to its end.
+std::optional<std::string> ReadToEnd(int fd) {
     std::string bytes;
     char buffer[1 << 14];
-    for (;;) {
-        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+    for (off_t offset = 0;;) {
+        const ssize_t got = ::pread(fd, buffer, sizeof buffer, offset);
         if (got < 0) {
             if (errno == EINTR) continue;
             return std::nullopt;
         }
         if (got == 0) return bytes;
         bytes.append(buffer, static_cast<std::size_t>(got));
+        offset += got;
     }
 }
 
-bool ReplaceFileBytes(const std::string& linkOrPath, std::string_view bytes) {
-    // A profile kept elsewhere behind a link is written where it is; the link stays.
-    const std::string nativePath = LinkTarget(linkOrPath);
-    const std::string directory = FolderOf(nativePath);
-    if (!EnsureDirectory(directory)) return false;
-
+// Writes the bytes to a new file beside nativePath and renames it over nativePath. The reason
+// when that failed; the new file is then gone again.
+std::optional<std::string> WriteAndRename(const std::string& nativePath, std::string_view bytes) {
     std::string tempPath;
     FileDescriptor temp(CreateTemporary(nativePath, tempPath));
-    if (temp.Get() < 0) return false;
-    bool written = WriteAll(temp.Get(), bytes) && KeepPermissions(temp.Get(), nativePath) &&
-                   ::fsync(temp.Get()) == 0;
-    written = temp.Close() && written;
-    if (!written || ::rename(tempPath.c_str(), nativePath.c_str()) != 0) {
-        ::unlink(tempPath.c_str());
-        return false;
+    if (temp.Get() < 0) return SystemSays("no new file can be made beside it");
+    std::optional<std::string> problem;
+    if (!WriteAll(temp.Get(), bytes) || !KeepPermissions(temp.Get(), nativePath) || ::fsync(temp.Get()) != 0) {
+        problem = SystemSays("its new text cannot be written");
     }
-    SyncDirectory(directory);
-    return true;
+    if (!temp.Close() && !problem) problem = SystemSays("its new text cannot be written");
+    if (!problem && ::rename(tempPath.c_str(), nativePath.c_str()) != 0) {
+        problem = SystemSays("it cannot be replaced");
+    }
+    if (problem) {
+        ::unlink(tempPath.c_str());
+        return problem;
+    }
+    SyncDirectory(FolderOf(nativePath));
+    return std::nullopt;
+}
+
+}  // namespace
+
+FileRead ReadFileBytes(const std::string& nativePath) {
+    // Not blocking: a FIFO with no writer would hold the open up for ever.
+    FileDescriptor file(::open(nativePath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.Get() < 0) {
+        if (errno == ENOENT) return {};
+        return {std::nullopt, SystemSays("it cannot be read")};
+    }
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0) return {std::nullopt, SystemSays("it cannot be read")};
+    if (!S_ISREG(status.st_mode)) return {std::nullopt, std::string(kNotRegular)};
+    std::optional<std::string> bytes = ReadToEnd(file.Get());
+    if (!bytes) return {std::nullopt, SystemSays("it cannot be read")};
+    return {std::move(bytes), {}};
+}
+
+bool ReplaceFileBytes(const std::string& linkOrPath, std::string_view bytes) {
+    // A file kept elsewhere behind a link is written where it is; the link stays.
+    const std::string nativePath = LinkTarget(linkOrPath);
+    return EnsureDirectory(FolderOf(nativePath)) && !WriteAndRename(nativePath, bytes);
+}
+
+std::optional<std::string> UpdateFileBytes(const std::string& linkOrPath, const BytesUpdate& update) {
+    // Looked at before it is opened: opening a device may set off something of its own.
+    struct stat status {};
+    if (::stat(linkOrPath.c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode)) return std::string(kNotRegular);
+    } else if (errno != ENOENT) {
+        return SystemSays("it cannot be looked at");
+    } else if (!EnsureDirectory(FolderOf(linkOrPath))) {
+        return SystemSays("its folder cannot be made");
+    }
+    // Each turn opens what stands at the path now; another program's update may rename its new
+    // file over the one this one holds while this one waits for the lock.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        FileDescriptor file(::open(linkOrPath.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+        if (file.Get() < 0) return SystemSays("it cannot be opened for reading and writing");
+        struct stat opened {};
+        if (::fstat(file.Get(), &opened) != 0) return SystemSays("it cannot be looked at");
+        if (!S_ISREG(opened.st_mode)) return std::string(kNotRegular);
+        // Where the file system has no locks the update goes ahead unguarded.
+        while (::flock(file.Get(), LOCK_EX) != 0 && errno == EINTR) {
+        }
+        const std::string nativePath = LinkTarget(linkOrPath);
+        struct stat standing {};
+        if (::stat(nativePath.c_str(), &standing) != 0 || standing.st_dev != opened.st_dev ||
+            standing.st_ino != opened.st_ino) {
+            continue;
+        }
+        const std::optional<std::string> present = ReadToEnd(file.Get());
+        if (!present) return SystemSays("it cannot be read");
+        // The lock goes with the descriptor, after the rename.
+        return WriteAndRename(nativePath, update(*present));
+    }
+    return std::string("it kept being replaced while this program waited to update it");
 }

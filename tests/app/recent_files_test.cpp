@@ -5,40 +5,80 @@
 #include <filesystem>
 
 #include "frame/profile.h"
+#include "frame/user_profile.h"
 #include "tests/common/temp_folder.h"
 
 namespace {
 
-TEST(RecentFiles, NewestFirstAtMostFourAndKeptInTheProfile) {
+class RecentFilesTest : public testing::Test {
+protected:
+    // A program started on the profile: its recent files as it loaded them.
+    RecentFiles Loaded(const UserProfile& profile) {
+        RecentFiles recent;
+        recent.Load(profile.AsRead());
+        return recent;
+    }
+    std::string Text() { return ReadBytes(path_).value_or(""); }
+
+    TempFolder folder_;
+    const std::string path_ = folder_.File("zanod.ini");
+};
+
+TEST_F(RecentFilesTest, NewestFirstAtMostFourAndKeptInTheProfile) {
     RecentFiles recent;
     for (const char* path : {"/a", "/b", "/c", "/d", "/e", "/c"}) recent.Add(path);
     EXPECT_EQ(recent.Paths(), (std::vector<std::string>{"/c", "/e", "/d", "/b"}));
 
-    const TempFolder folder;
-    const std::string file = folder.File("zanod.ini");
-    ProfileFile profile = ProfileFile::Load(file);
+    UserProfile profile(path_);
     profile.SetString("Zanod", "SearchString", "x");
     recent.Save(profile);
-    ASSERT_TRUE(profile.Save(file));
+    ASSERT_EQ(profile.Save(), std::nullopt);
 
-    const ProfileFile reread = ProfileFile::Load(file);
-    EXPECT_EQ(reread.GetString("Recent File List", "File1"), "/c");
-    EXPECT_EQ(reread.GetString("Recent File List", "File4"), "/b");
-    EXPECT_EQ(reread.GetString("Zanod", "SearchString"), "x");
-    RecentFiles loaded;
-    loaded.Load(reread);
-    EXPECT_EQ(loaded.Paths(), recent.Paths());
+    const UserProfile reread(path_);
+    EXPECT_EQ(reread.AsRead().GetString("Recent File List", "File1"), "/c");
+    EXPECT_EQ(reread.AsRead().GetString("Recent File List", "File4"), "/b");
+    EXPECT_EQ(reread.AsRead().GetString("Zanod", "SearchString"), "x");
+    EXPECT_EQ(Loaded(reread).Paths(), recent.Paths());
 }
 
-TEST(RecentFiles, JapanesePathsAreCp932InTheProfile) {
+TEST_F(RecentFilesTest, JapanesePathsAreCp932InTheProfile) {
     RecentFiles recent;
     recent.Add("/資料/国.txt");
-    ProfileFile profile = ProfileFile::Load("/nonexistent/zanod.ini");
+    UserProfile profile(path_);
     recent.Save(profile);
-    EXPECT_EQ(profile.GetString("Recent File List", "File1"), "/\x8e\x91\x97\xbf/\x8d\x91.txt");
-    RecentFiles loaded;
-    loaded.Load(profile);
-    EXPECT_EQ(loaded.Paths(), recent.Paths());
+    ASSERT_EQ(profile.Save(), std::nullopt);
+    const UserProfile reread(path_);
+    EXPECT_EQ(reread.AsRead().GetString("Recent File List", "File1"), "/\x8e\x91\x97\xbf/\x8d\x91.txt");
+    EXPECT_EQ(Loaded(reread).Paths(), recent.Paths());
+}
+
+// Two programs started on one profile each open files, and close one after the other: the
+// second's list is what it did, done on the list the first one left.
+TEST_F(RecentFilesTest, TwoProgramsKeepTheFilesTheOtherOpened) {
+    WriteBytes(path_, "[Recent File List]\r\nFile1=/old\r\nFile2=/gone\r\n");
+    UserProfile firstProfile(path_);
+    UserProfile secondProfile(path_);
+    RecentFiles first = Loaded(firstProfile);
+    RecentFiles second = Loaded(secondProfile);
+    first.Add("/a");
+    second.Add("/b");
+    second.Remove("/gone");
+    first.Add("/c");
+
+    first.Save(firstProfile);
+    ASSERT_EQ(firstProfile.Save(), std::nullopt);
+    second.Save(secondProfile);
+    ASSERT_EQ(secondProfile.Save(), std::nullopt);
+
+    EXPECT_EQ(Loaded(UserProfile(path_)).Paths(), (std::vector<std::string>{"/b", "/c", "/a", "/old"}));
+}
+
+TEST_F(RecentFilesTest, AListLeftAsItWasIsNotWritten) {
+    WriteBytes(path_, "[Zanod]\r\nCase=1\r\n");
+    UserProfile profile(path_);
+    Loaded(profile).Save(profile);
+    ASSERT_EQ(profile.Save(), std::nullopt);
+    EXPECT_EQ(Text(), "[Zanod]\r\nCase=1\r\n");
 }
 
 TEST(RecentFiles, ARelativePathIsListedAbsoluteAndTakenOffAsItWasGiven) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/profile.h"
+#include "frame/user_profile.h"
 #include "tests/common/temp_folder.h"
 
 namespace {
@@ -25,14 +26,14 @@ TEST_F(WindowLayoutTest, IsKeptInASectionOfItsOwnAndReadBackAsSaved) {
     WindowLayout layout;
     layout.frame = WindowLayout::Frame{-20, 35, 1000, 700, true};
     layout.toolbarPane = "name=toolbar;caption=;state=2099196;dir=4;layer=10;row=0;pos=0;prop=100000";
-    ProfileFile profile = ProfileFile::Load(path_);
+    UserProfile profile(path_);
     SaveWindowLayout(layout, profile);
-    ASSERT_TRUE(profile.Save(path_));
+    ASSERT_EQ(profile.Save(), std::nullopt);
 
     const std::string saved = Read();
     EXPECT_EQ(saved.substr(0, settings.size()), settings);
     EXPECT_EQ(saved.substr(settings.size()).rfind("[Window]\r\n", 0), 0u) << saved;
-    const WindowLayout loaded = LoadWindowLayout(ProfileFile::Load(path_));
+    const WindowLayout loaded = LoadWindowLayout(UserProfile(path_).AsRead());
     EXPECT_EQ(loaded.frame, layout.frame);
     EXPECT_EQ(loaded.toolbarPane, layout.toolbarPane);
 }
@@ -48,7 +49,7 @@ TEST_F(WindowLayoutTest, NoPlaceWithoutAWholeFrameOfSomeSize) {
     };
     for (const char* section : cases) {
         Write(section);
-        const WindowLayout loaded = LoadWindowLayout(ProfileFile::Load(path_));
+        const WindowLayout loaded = LoadWindowLayout(UserProfile(path_).AsRead());
         EXPECT_FALSE(loaded.frame) << section;
         EXPECT_EQ(loaded.toolbarPane, "") << section;
     }

@@ -103,22 +103,27 @@ TEST_F(CliProcessTest, SaysWhyTheSearchDirectoryCannotBeRead) {
     ::chmod((folder_ + "/locked").c_str(), 0);
     // Root reads any directory: the locked one is tried as an ordinary user.
     const std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    // The directory is named as it is listed: with the directory part of the pattern.
     const struct {
         std::string dir;
+        std::string pattern;
+        std::string listed;
         std::string reason;
         std::string launcher;
     } cases[] = {
-        {"nodir", "No such file or directory", ""},
-        {"file", "Not a directory", ""},
-        {std::string(5000, 'd'), "File name too long", ""},
-        {"locked", "Permission denied", asUser},
+        {"nodir", "*.txt", "nodir/", "No such file or directory", ""},
+        {"file", "*.txt", "file/", "Not a directory", ""},
+        {std::string(5000, 'd'), "*.txt", std::string(5000, 'd') + "/", "File name too long", ""},
+        {"locked", "*.txt", "locked/", "Permission denied", asUser},
+        {".", "nodir/*.txt", "./nodir/", "No such file or directory", ""},
     };
     for (const auto& c : cases) {
-        const CliRun run = RunCli("grep --encoding cp932 --profile empty.ini --variants v.txt -k x --dir '" + c.dir + "' '*.txt'",
+        const CliRun run = RunCli("grep --encoding cp932 --profile empty.ini --variants v.txt -k x --dir '" + c.dir +
+                                      "' '" + c.pattern + "'",
                                   c.launcher);
         EXPECT_EQ(run.status, 1) << c.reason;
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "zanod-cli: the search directory '" + c.dir + "' cannot be read: " + c.reason + "\n");
+        EXPECT_EQ(run.err, "zanod-cli: the directory '" + c.listed + "' cannot be read: " + c.reason + "\n");
     }
     ::chmod((folder_ + "/locked").c_str(), 0755);
 }
@@ -159,5 +164,20 @@ TEST_F(CliProcessTest, AFifoGivesTheFileErrorWithoutWaiting) {
         const CliRun run = RunCli(std::string(command) + " --encoding utf-8 pipe.db");
         EXPECT_EQ(run.status, 1) << command;
         EXPECT_EQ(run.err, "Error: 検索ファイルの誤り\n") << command;
+    }
+}
+
+// A profile that is there but cannot be read is not taken for an empty one in silence.
+TEST_F(CliProcessTest, AProfileThatCannotBeReadIsNamedAndTheDefaultsAreUsed) {
+    ASSERT_EQ(::mkfifo((folder_ + "/pipe.ini").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder_ + "/folder.ini");
+    Write("a.txt", "abc");
+    Write("v.txt", "");
+    for (const char* profile : {"pipe.ini", "folder.ini"}) {
+        const CliRun run = RunCli(std::string("kwic --profile ") + profile + " --variants v.txt --key b a.txt");
+        EXPECT_EQ(run.status, 1) << profile;
+        EXPECT_EQ(run.err, std::string("zanod-cli: the profile ") + profile +
+                               " is not used (it is not a regular file): the settings are the defaults\n");
+        EXPECT_NE(run.out.find("b"), std::string::npos) << profile;
     }
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "frame/profile.h"
-#include "tests/common/temp_folder.h"
 
 using namespace std::string_literals;
 
@@ -19,13 +18,9 @@ class ProfileEdit : public testing::TestWithParam<EditCase> {};
 
 TEST_P(ProfileEdit, ChangesOnlyTheKeyLine) {
     const EditCase& c = GetParam();
-    TempFolder dir;
-    const std::string path = dir.File("p.ini");
-    WriteBytes(path, c.before);
-    ProfileFile profile = ProfileFile::Load(path);
+    ProfileFile profile(c.before);
     profile.SetString("Zanod", c.key, c.value);
-    ASSERT_TRUE(profile.Save(path));
-    EXPECT_EQ(ReadBytes(path), c.after) << c.about;
+    EXPECT_EQ(profile.Text(), c.after) << c.about;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,13 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xFF\x00\r\n[Zanod]\r\n\x1A\x81\r\nA=2\r\n"s}));
 
 TEST(ProfileEdit, SetIntWritesDecimalText) {
-    TempFolder dir;
-    const std::string path = dir.File("p.ini");
     ProfileFile profile;
     profile.SetInt("Zanod", "Case", 0);
     profile.SetInt("Zanod", "SubDir", -12);
-    ASSERT_TRUE(profile.Save(path));
-    EXPECT_EQ(ReadBytes(path), "[Zanod]\r\nCase=0\r\nSubDir=-12\r\n");
+    EXPECT_EQ(profile.Text(), "[Zanod]\r\nCase=0\r\nSubDir=-12\r\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/profile.h"
+#include "frame/user_profile.h"
 #include "tests/common/temp_folder.h"
 
 using namespace std::string_literals;
@@ -10,7 +11,7 @@ namespace {
 ProfileFile LoadBytes(std::string_view bytes) {
     TempFolder dir;
     WriteBytes(dir.File("p.ini"), bytes);
-    return ProfileFile::Load(dir.File("p.ini"));
+    return UserProfile(dir.File("p.ini")).AsRead();
 }
 
 struct ReadCase {
@@ -94,8 +95,19 @@ TEST(ProfileReadInt, MissingKeyIsNothing) {
 TEST(ProfileLoad, UnreadableFileGivesAnEmptyProfile) {
     TempFolder dir;
     std::filesystem::create_directory(dir.File("folder.ini"));
-    for (const std::string& path : {dir.File("missing.ini"), dir.File("folder.ini")}) {
-        EXPECT_EQ(ProfileFile::Load(path).GetString("Zanod", "SearchString"), std::nullopt) << path;
+    WriteBytes(dir.File("file"), "[Zanod]\r\nSearchString=x\r\n");
+    const struct {
+        std::string path;
+        std::string problem;  // a missing file is no problem: it is a first start
+    } cases[] = {
+        {dir.File("missing.ini"), ""},
+        {dir.File("folder.ini"), "it is not a regular file"},
+        {dir.File("file/zanod.ini"), "it cannot be read: Not a directory"},
+    };
+    for (const auto& c : cases) {
+        const UserProfile profile(c.path);
+        EXPECT_EQ(profile.AsRead().GetString("Zanod", "SearchString"), std::nullopt) << c.path;
+        EXPECT_EQ(profile.ReadProblem(), c.problem) << c.path;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "frame/profile.h"
+#include "frame/user_profile.h"
 #include "tests/common/temp_folder.h"
 
 using namespace std::string_literals;
@@ -35,10 +36,10 @@ std::string LoadAndSave(std::string_view bytes, SearchSettings& settings) {
     TempFolder dir;
     const std::string path = dir.File("zanod.ini");
     WriteBytes(path, bytes);
-    ProfileFile profile = ProfileFile::Load(path);
-    LoadSearchSettings(profile, settings);
+    UserProfile profile(path);
+    LoadSearchSettings(profile.AsRead(), settings);
     SaveSearchSettings(settings, profile);
-    EXPECT_TRUE(profile.Save(path));
+    EXPECT_EQ(profile.Save(), std::nullopt);
     return ReadBytes(path).value_or("(unreadable)");
 }
 
@@ -48,7 +49,7 @@ TEST(SettingsProfile, FirstStartGivesTheDefaultsAndKeepsTheLiveFields) {
     settings.GrepDelimiter = "g";
     settings.UseGrepDelimiter = 1;
     settings.IgnoreBlanks = 1;
-    LoadSearchSettings(ProfileFile::Load(dir.File("missing.ini")), settings);
+    LoadSearchSettings(UserProfile(dir.File("missing.ini")).AsRead(), settings);
     EXPECT_EQ(Persisted(settings), Persisted(SearchSettings{}));
     EXPECT_EQ(settings.GrepDelimiter, "g");
     EXPECT_EQ(settings.UseGrepDelimiter, 1);
@@ -65,10 +66,10 @@ TEST(SettingsProfile, ReadsAllElevenKeysInAnyCaseAndOrder) {
 }
 
 TEST(SettingsProfile, FreshProfileGetsTheKeysInTheirOrder) {
-    ProfileFile profile;
-    SaveSearchSettings(Distinct(), profile);
     TempFolder dir;
-    ASSERT_TRUE(profile.Save(dir.File("zanod.ini")));
+    UserProfile profile(dir.File("zanod.ini"));
+    SaveSearchSettings(Distinct(), profile);
+    ASSERT_EQ(profile.Save(), std::nullopt);
     EXPECT_EQ(ReadBytes(dir.File("zanod.ini")),
               "[Zanod]\r\nSearchString=key\r\nFilePattern=*.txt\r\nDelimiter=d\r\n"
               "KwicPosStart=ks\r\nKwicPosEnd=ke\r\nExceptStart=es\r\nExceptEnd=ee\r\n"
@@ -85,13 +86,13 @@ TEST_P(SettingsValueRoundTrip, ComesBackByteForByte) {
     }
     TempFolder dir;
     const std::string path = dir.File("zanod.ini");
-    ProfileFile profile;
+    UserProfile profile(path);
     SaveSearchSettings(saved, profile);
-    ASSERT_TRUE(profile.Save(path));
+    ASSERT_EQ(profile.Save(), std::nullopt);
     EXPECT_NE(ReadBytes(path)->find("\r\nDelimiter=" + GetParam() + "\r\n"), std::string::npos);
 
     SearchSettings loaded;
-    LoadSearchSettings(ProfileFile::Load(path), loaded);
+    LoadSearchSettings(UserProfile(path).AsRead(), loaded);
     EXPECT_EQ(Persisted(loaded), Persisted(saved));
 }
 

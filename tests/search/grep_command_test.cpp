@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "search/grep_command.h"
 #include "search/texts.h"
@@ -113,3 +115,29 @@ TEST(RunGrepCommand, StopsWhenTheResultIsFull) {
 }
 
 }  // namespace
+
+// Where the files are looked for, which the command line checks before the search.
+TEST(LocateGrepFiles, JoinsTheSearchDirectoryAndTheDirectoryPartOfTheFirstName) {
+    const struct {
+        std::string searchPath;
+        std::string field;
+        std::optional<std::pair<std::string, std::string>> location;
+    } cases[] = {
+        {"d", "*.txt", std::pair{"d/", "*.txt"}},
+        {"d/", "a.txt;b.txt", std::pair{"d/", "a.txt"}},
+        {"d", "sub/x/*.db", std::pair{"d/sub/x/", "*.db"}},
+        {"d", ";;", std::nullopt},
+        {"d", "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SearchSettings settings;
+        settings.SearchPath = c.searchPath;
+        settings.FilePattern = c.field;
+        const auto location = LocateGrepFiles(settings);
+        SCOPED_TRACE(c.searchPath + " " + c.field);
+        ASSERT_EQ(location.has_value(), c.location.has_value());
+        if (!location) continue;
+        EXPECT_EQ(location->directory, c.location->first);
+        EXPECT_EQ(location->namePattern, c.location->second);
+    }
+}

@@ -8,6 +8,7 @@
 #include "search/grep_layout.h"
 #include "search/grep_search.h"
 #include "search/key_header.h"
+#include "search/texts.h"
 #include "test_support.h"
 
 namespace {
@@ -115,6 +116,46 @@ TEST(GrepSearch, SearchesARecordLongerThanAnyBuffer) {
     ASSERT_TRUE(search.GrepFile(settings, path));
     const std::string expectedLong = ("[Line#000002-000002] " + line).substr(0, GrepLayout::kMaxLineBytes);
     EXPECT_NE(sink.text.find(expectedLong + "\r\n[Line#000003-000003] end key\r\n"), std::string::npos);
+}
+
+TEST(GrepSearch, ARecordOfTheLargestSizeIsSearchedAndOneMoreCodeEndsItsFile) {
+    TempFolder folder;
+    constexpr std::size_t kMax = GrepSearch::kMaxRecordCodes;
+    // Lines passed over, read whole within one read, read code by code, records at a delimiter.
+    const struct {
+        const char* about;
+        std::string delimiter;
+        int ignoreBlanks;
+        std::size_t readBufferSize;
+    } cases[] = {
+        {"lines passed over", "", 0, GrepSearch::kReadBufferSize},
+        {"a line within one read", "", 0, kMax + 64},
+        {"lines read code by code", "", 1, GrepSearch::kReadBufferSize},
+        {"records at a delimiter", "|", 0, GrepSearch::kReadBufferSize},
+    };
+    for (const auto& c : cases) {
+        SearchSettings settings;
+        settings.SearchString = "key";
+        settings.UseGrepDelimiter = c.delimiter.empty() ? 0 : 1;
+        settings.GrepDelimiter = c.delimiter;
+        settings.IgnoreBlanks = c.ignoreBlanks;
+        const std::string end = c.delimiter.empty() ? "\n" : c.delimiter;
+        for (const std::size_t codes : {kMax, kMax + 1}) {
+            const std::string record = std::string(codes - 3, 'x') + "key";
+            TextSink sink;
+            RecordedMessages messages;
+            GrepSearch search(sink, messages, c.readBufferSize);
+            // The file's search ends, and the command goes on with the next file.
+            ASSERT_TRUE(search.GrepFile(settings, folder.Write("a.txt", "key" + end + record + end + "key")));
+            std::size_t hits = 0;
+            for (std::size_t at = 0; (at = sink.text.find("[Line#", at)) != std::string::npos; ++at) ++hits;
+            const bool full = codes > kMax;
+            EXPECT_EQ(hits, full ? 1u : 3u) << c.about << ", " << codes;
+            std::vector<ShownMessage> expected = {{std::string(texts::kCaptionError), std::string(texts::kMsgVariantFileMissing)}};
+            if (full) expected.push_back({std::string(texts::kCaptionGrep), std::string(texts::kMsgRecordBufferFull)});
+            EXPECT_EQ(messages.shown, expected) << c.about << ", " << codes;
+        }
+    }
 }
 
 TEST(GrepSearch, FindsTheCorpusLinesThatHoldTheKey) {
