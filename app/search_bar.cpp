@@ -1,8 +1,7 @@
 #include "app/search_bar.h"
 
-#include "platform/wx/font_faces.h"
+#include "app/dialogs/template_controls.h"
 #include "platform/wx/wx_text.h"
-#include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 
 namespace {
@@ -17,44 +16,11 @@ wxArrayString ToChoices(const std::vector<std::string>& entries) {
 
 CSearchBar::CSearchBar(wxWindow* parent, Handlers handlers)
     : wxPanel(parent, ids::kSearchBar), handlers_(std::move(handlers)) {
-    const DialogSpec& dialog = SearchBarDialog();
-    SetFont(JapaneseFont(dialog.faceName, dialog.pointSize));
-    int barHeight = 0;
-    for (const ControlSpec& spec : dialog.controls) {
-        const wxPoint position = ConvertDialogToPixels(wxPoint(spec.x, spec.y));
-        const wxSize size = ConvertDialogToPixels(wxSize(spec.width, spec.height));
-        const wxWindowID id = spec.id < 0 ? wxID_ANY : spec.id;
-        wxWindow* control = nullptr;
-        switch (spec.kind) {
-            case ControlKind::Label:
-            case ControlKind::RightLabel: {
-                const long align = spec.kind == ControlKind::RightLabel ? wxALIGN_RIGHT : wxALIGN_LEFT;
-                auto* label = new wxStaticText(this, id, Utf8ToWx(spec.text), position, size,
-                                               align | wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
-                if (spec.id == ids::kDirectoryLabel) directory_ = label;
-                control = label;
-                break;
-            }
-            case ControlKind::Edit:
-                key_ = new wxTextCtrl(this, id, "", position, wxSize(size.x, -1));
-                control = key_;
-                break;
-            case ControlKind::DropDownCombo: {
-                // The template's height is the dropped-down list's; the box has the usual height.
-                auto* combo = new wxComboBox(this, id, "", position, wxSize(size.x, -1));
-                if (spec.id == ids::kFileCombo) file_ = combo;
-                if (spec.id == ids::kDirectoryCombo) directories_ = combo;
-                control = combo;
-                break;
-            }
-            case ControlKind::Icon:
-            case ControlKind::DefaultButton:
-                break;
-        }
-        if (control != nullptr) barHeight = std::max(barHeight, control->GetRect().GetBottom() + 1);
-    }
-    const wxSize barSize = ConvertDialogToPixels(wxSize(dialog.width, dialog.height));
-    SetMinSize(wxSize(barSize.x, std::max(barSize.y, barHeight)));
+    SetMinSize(CreateTemplateControls(this, SearchBarDialog()));
+    key_ = TemplateControl<wxTextCtrl>(this, ids::kKeyEdit);
+    file_ = TemplateControl<wxComboBox>(this, ids::kFileCombo);
+    directory_ = TemplateControl<wxStaticText>(this, ids::kDirectoryLabel);
+    directories_ = TemplateControl<wxComboBox>(this, ids::kDirectoryCombo);
 
     directories_->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { handlers_.directorySelected(); });
     directories_->Bind(wxEVT_SET_FOCUS, &CSearchBar::OnDirectoryFocus, this);

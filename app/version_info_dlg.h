@@ -1,9 +1,9 @@
 #pragma once
 
-#include <wx/dialog.h>
+#include "app/dialogs/template_dialog.h"
 
 // The About box, dialog 100.
-class CVersionInfoDlg final : public wxDialog {
+class CVersionInfoDlg final : public CTemplateDialog {
 public:
     explicit CVersionInfoDlg(wxWindow* parent);
 };

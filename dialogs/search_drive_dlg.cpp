@@ -36,22 +36,27 @@ void CSearchDriveDlg::OnInitDialog() {
     });
     SelectedDrive.reset();
     if (DriveEntries.empty()) return;
-    SelectedDrive = 0;
+    SelectedDrive = DriveHolding(Path).value_or(0);
+}
+
+std::optional<std::size_t> CSearchDriveDlg::DriveHolding(std::string_view path) const {
     if (drives_.HasDriveLetters()) {
         const auto holding = std::find_if(DriveEntries.begin(), DriveEntries.end(),
-                                          [&](const SearchDrive& drive) { return LetterDriveHolds(drive, Path); });
-        if (holding != DriveEntries.end()) SelectedDrive = static_cast<std::size_t>(holding - DriveEntries.begin());
-        return;
+                                          [&](const SearchDrive& drive) { return LetterDriveHolds(drive, path); });
+        if (holding == DriveEntries.end()) return std::nullopt;
+        return static_cast<std::size_t>(holding - DriveEntries.begin());
     }
     // The root holds every path: the drive nearest to the path is the one it lies on.
+    std::optional<std::size_t> nearest;
     std::size_t longestRoot = 0;
     for (std::size_t drive = 0; drive < DriveEntries.size(); ++drive) {
         const std::string& root = DriveEntries[drive].root;
-        if (RootHolds(root, Path) && root.size() > longestRoot) {
-            SelectedDrive = drive;
+        if (RootHolds(root, path) && root.size() > longestRoot) {
+            nearest = drive;
             longestRoot = root.size();
         }
     }
+    return nearest;
 }
 
 void CSearchDriveDlg::OnDriveSelectionChange() {
@@ -66,5 +71,9 @@ bool CSearchDriveDlg::OnOK() {
 
 bool CSearchDriveDlg::ChangesSearchPath(std::string_view searchPath) const {
     if (drives_.HasDriveLetters()) return FirstChar(Path) != FirstChar(searchPath);
-    return Path != searchPath;
+    if (Path == searchPath) return false;
+    // The root of the drive the directory already lies on keeps the directory, as the same
+    // letter does where drives are letters.
+    const std::optional<std::size_t> holding = DriveHolding(searchPath);
+    return !holding || DriveEntries[*holding].root != Path;
 }

@@ -33,9 +33,13 @@ public:
     bool OnOK();
 
     // Whether Path, after OK, is to replace the search directory: where drives are letters
-    // when its first character differs from the directory's, elsewhere when it differs at all.
+    // when its first character differs from the directory's, elsewhere when it is neither the
+    // directory nor the root of the drive that holds it.
     bool ChangesSearchPath(std::string_view searchPath) const;
 
 private:
+    // The entry of DriveEntries whose drive holds the path, if any.
+    std::optional<std::size_t> DriveHolding(std::string_view path) const;
+
     const DriveList& drives_;
 };

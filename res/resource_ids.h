@@ -41,11 +41,37 @@ inline constexpr int kEmptyEntry = 32784;
 inline constexpr int kFindResult = 32785;
 inline constexpr int kSearchGrep = 32787;
 
+// The buttons every dialog closes with
+inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;
+
 // Controls of the search bar, dialog 134
 inline constexpr int kSearchBar = 134;
 inline constexpr int kKeyEdit = 1000;
 inline constexpr int kFileCombo = 1001;
 inline constexpr int kDirectoryLabel = 1011;
 inline constexpr int kDirectoryCombo = 1012;
+
+// Controls of the search drive dialog, 136
+inline constexpr int kDriveCombo = 104;
+inline constexpr int kSubDirCheck = 1003;
+inline constexpr int kCaseCheck = 1004;
+
+// Controls of the search environment dialog, 138
+inline constexpr int kKwicDelimiterBox = 1006;
+inline constexpr int kKwicPosStartBox = 1007;
+inline constexpr int kItaijiPathBox = 1008;
+inline constexpr int kExceptEndBox = 1009;
+inline constexpr int kExceptStartBox = 1010;
+inline constexpr int kKwicPosEndBox = 1011;
+inline constexpr int kNewlineDelimiterCheck = 1019;
+inline constexpr int kGrepDelimiterBox = 1020;
+inline constexpr int kOwnDelimiterCheck = 1021;
+inline constexpr int kIgnoreBlanksCheck = 1022;
+
+// Controls of the jump dialog, 146
+inline constexpr int kLineRadio = 1013;
+inline constexpr int kCharacterRadio = 1014;
+inline constexpr int kNumberEdit = 1015;
 
 }  // namespace ids

@@ -26,6 +26,10 @@ PACKAGES=(
     x11-xserver-utils  # xmodmap: keys of their own for the Japanese characters the window tests type
     x11-utils        # xprop: the window tests tell menus from dialogs by their window type
     imagemagick      # screenshots of the window (import)
+    dbus-daemon      # dbus-run-session: the session bus of the layout test's accessibility layer
+    at-spi2-core     # the accessibility bus and registry the layout test reads the window through
+    gir1.2-atspi-2.0  # and its GObject bindings,
+    python3-gi       # for Debian's own Python
     poppler-utils    # the text of a printed PDF (pdftotext)
     util-linux       # setpriv: a test run as root tries a locked directory as an ordinary user
 )

@@ -6,29 +6,21 @@
 
 #include "dialogs/jump_dlg.h"
 #include "platform/wx/wx_text.h"
-
-namespace {
-
-constexpr int kLineRadio = 1013;
-constexpr int kCharacterRadio = 1014;
-constexpr int kNumberEdit = 1015;
-
-}  // namespace
+#include "res/resource_ids.h"
 
 CJumpDlgWindow::CJumpDlgWindow(wxWindow* parent, CJumpDlg& dialog)
-    : CTemplateDialog(parent, "ジャンプ先指定", 150, 75), dialog_(dialog) {
-    AddButton(wxID_OK, "OK", {82, 8, 50, 14});
-    AddButton(wxID_CANCEL, "ｷｬﾝｾﾙ", {82, 28, 50, 14});
-    lineRadio_ = AddRadioButton(kLineRadio, "行数指定", {16, 12, 48, 10}, true);
-    characterRadio_ = AddRadioButton(kCharacterRadio, "文字数指定", {16, 28, 48, 10}, false);
-    number_ = AddEdit(kNumberEdit, {16, 48, 46, 14});
+    : CTemplateDialog(parent, JumpDialog()),
+      dialog_(dialog),
+      lineRadio_(Find<wxRadioButton>(ids::kLineRadio)),
+      characterRadio_(Find<wxRadioButton>(ids::kCharacterRadio)),
+      number_(Find<wxTextCtrl>(ids::kNumberEdit)) {
 
     Bind(wxEVT_INIT_DIALOG, &CJumpDlgWindow::OnInit, this);
     Bind(wxEVT_BUTTON, &CJumpDlgWindow::OnOK, this, wxID_OK);
     // Handlers are bound with the dialog as their sink, so that the toolkit drops them with
     // it: GTK turns the other button of the pair on while it destroys them.
-    Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& event) { ChooseOption(event.GetId()); }, kLineRadio);
-    Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& event) { ChooseOption(event.GetId()); }, kCharacterRadio);
+    Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& event) { ChooseOption(event.GetId()); }, ids::kLineRadio);
+    Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& event) { ChooseOption(event.GetId()); }, ids::kCharacterRadio);
     // A click on the option that is already on changes nothing the toolkit reports, yet it too
     // sends the focus back to the number, once the click is done.
     for (wxRadioButton* radio : {lineRadio_, characterRadio_}) {
@@ -42,7 +34,7 @@ void CJumpDlgWindow::OnOptionClick(wxMouseEvent& event) {
 }
 
 void CJumpDlgWindow::ChooseOption(int id) {
-    if (id == kLineRadio) {
+    if (id == ids::kLineRadio) {
         dialog_.OnLineRadio();
     } else {
         dialog_.OnCharacterRadio();

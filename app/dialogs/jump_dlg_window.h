@@ -2,6 +2,9 @@
 
 #include "app/dialogs/template_dialog.h"
 
+class wxRadioButton;
+class wxTextCtrl;
+
 class CJumpDlg;
 
 // The window of dialog 146, "ジャンプ先指定", over its logic.

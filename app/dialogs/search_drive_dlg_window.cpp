@@ -6,25 +6,14 @@
 
 #include "dialogs/search_drive_dlg.h"
 #include "platform/wx/wx_text.h"
-
-namespace {
-
-constexpr int kSubDirCheck = 1003;
-constexpr int kCaseCheck = 1004;
-constexpr int kDriveCombo = 104;
-
-}  // namespace
+#include "res/resource_ids.h"
 
 CSearchDriveDlgWindow::CSearchDriveDlgWindow(wxWindow* parent, CSearchDriveDlg& dialog)
-    : CTemplateDialog(parent, "検索ドライブ設定", 187, 93), dialog_(dialog) {
-    AddButton(wxID_OK, "OK", {130, 7, 50, 14});
-    AddButton(wxID_CANCEL, "ｷｬﾝｾﾙ", {130, 24, 50, 14});
-    subDir_ = AddCheckBox(kSubDirCheck, {16, 10, 8, 8});
-    case_ = AddCheckBox(kCaseCheck, {16, 24, 8, 8});
-    AddLabel("大文字/小文字を区別", {30, 24, 70, 12});
-    AddLabel("サブディレクトリの検索", {30, 10, 72, 10});
-    AddLabel("検索ドライブ", {18, 48, 66, 12});
-    drives_ = AddComboBox(kDriveCombo, {18, 62, 71, 55});
+    : CTemplateDialog(parent, SearchDriveDialog()),
+      dialog_(dialog),
+      subDir_(Find<wxCheckBox>(ids::kSubDirCheck)),
+      case_(Find<wxCheckBox>(ids::kCaseCheck)),
+      drives_(Find<wxComboBox>(ids::kDriveCombo)) {
 
     Bind(wxEVT_INIT_DIALOG, &CSearchDriveDlgWindow::OnInit, this);
     Bind(wxEVT_BUTTON, &CSearchDriveDlgWindow::OnOK, this, wxID_OK);

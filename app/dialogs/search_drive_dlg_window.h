@@ -2,6 +2,9 @@
 
 #include "app/dialogs/template_dialog.h"
 
+class wxCheckBox;
+class wxComboBox;
+
 class CSearchDriveDlg;
 
 // The window of dialog 136, "検索ドライブ設定", over its logic.

@@ -5,6 +5,9 @@
 
 #include "app/dialogs/template_dialog.h"
 
+class wxCheckBox;
+class wxComboBox;
+
 class CSearchEnvDlg;
 struct ComboBoxState;
 
@@ -14,7 +17,6 @@ public:
     CSearchEnvDlgWindow(wxWindow* parent, CSearchEnvDlg& dialog);
 
 private:
-    wxComboBox* AddStateComboBox(int id, Box box, ComboBoxState& state);
     void OnInit(wxInitDialogEvent& event);
     void OnOK(wxCommandEvent& event);
     void ShowGrepDelimiterMode();

@@ -15,6 +15,7 @@ protected:
     void Write(const std::string& bytes) { WriteBytes(path_, bytes); }
     std::string Read() const { return ReadBytes(path_).value_or(""); }
 
+    // A folder of each test's own: tests run side by side.
     TempFolder folder_;
     const std::string path_ = folder_.File("zanod.ini");
 };

@@ -54,8 +54,8 @@ def find_picture(pixels, picture, top_rows=None, left_columns=None):
 
 
 class DesktopWindow(ZanodWindow):
-    def __init__(self, *args):
-        super().__init__(*args)
+    def __init__(self, *args, **options):
+        super().__init__(*args, **options)
         self._tools = {}  # the toolbar buttons' centres by their pictures
 
     def others(self):

@@ -124,6 +124,21 @@ class SearchDriveDialogTest(WindowTest):
         self.assertEqual(profile_value(window, "Case"), "1")
         self.assertEqual(profile_value(window, "SearchPath"), os.path.expanduser("~"))
 
+    def test_the_drive_that_holds_the_search_path_keeps_it(self):
+        # The list is [-/-] and the home drive; the data lie on the nearer of the two.
+        home = pathlib.Path(os.path.expanduser("~"))
+        there, away = ("Up", "Down") if ARGS.data.is_relative_to(home) and home != pathlib.Path("/") \
+            else ("Down", "Up")
+        window = self.start(profile())
+        dialog = window.open_window("dialog 136", "d", "Return")
+        for key in (there, away):  # to the other drive, then back to the path's own
+            window.click_unit(dialog, DRIVE, 83, 69)
+            window.keys(key, "Return")
+        window.click_unit(dialog, DRIVE, 155, 14)  # OK
+        window.wait_closed(dialog)
+        self.assertEqual(window.close(), 0)
+        self.assertEqual(profile_value(window, "SearchPath"), str(ARGS.data))
+
     def test_cancel_changes_nothing(self):
         window = self.start(profile("Case=0", "SubDir=0"))
         dialog = window.open_window("dialog 136", "d", "Return")

@@ -46,11 +46,32 @@ TEST_F(DriveSettingsTest, AnotherDriveBecomesTheSearchPathAndIsListed) {
     EXPECT_EQ(platform_.log.All(), (std::vector<UiEvent>{ui::Dialog("CSearchDriveDlg")}));
 }
 
-TEST_F(DriveSettingsTest, ChoosingTheDriveBackGivesItsRoot) {
-    Answer({Choose("[-/-]"), Choose("[-/home/user-]"), script::Ok});
-    frame().OnSearchDriveSettings();
-    EXPECT_EQ(settings().SearchPath, "/home/user");
-    EXPECT_EQ(bar().directoryEntries, (std::vector<std::string>{"[..]", "[texts]"}));
+// The drive that already holds the search path keeps it, subdirectories and all, however the
+// user came back to it; another drive's root replaces it.
+TEST_F(DriveSettingsTest, TheDriveHoldingThePathKeepsIt) {
+    platform_.directories.Add("/data", {"texts"});
+    struct Case {
+        std::string searchPath;
+        std::vector<std::string> choices;
+        std::string after;
+    } cases[] = {
+        {"/home/user/texts", {"[-/home/user-]"}, "/home/user/texts"},
+        {"/home/user/texts", {"[-/-]", "[-/home/user-]"}, "/home/user/texts"},
+        {"/home/user/texts", {"[-/home/user-]", "[-/-]"}, "/"},
+        {"/data/texts", {"[-/-]"}, "/data/texts"},
+        {"/data/texts", {"[-/-]", "[-/home/user-]"}, "/home/user"},
+        {"/home/username", {"[-/home/user-]"}, "/home/user"},  // not below /home/user
+        {"", {"[-/-]"}, "/"},
+    };
+    for (const Case& c : cases) {
+        settings().SearchPath = c.searchPath;
+        DialogScript<CSearchDriveDlg> answer;
+        for (const std::string& choice : c.choices) answer.push_back(Choose(choice));
+        answer.push_back(script::Ok);
+        Answer(answer);
+        frame().OnSearchDriveSettings();
+        EXPECT_EQ(settings().SearchPath, c.after) << c.searchPath << " by " << c.choices.back();
+    }
 }
 
 TEST_F(DriveSettingsTest, CancelChangesNothing) {

@@ -70,9 +70,9 @@ def window_title(window):
 
 
 class ZanodWindow:
-    def __init__(self, program, profile_bytes, args=(), artifacts=None, files=None):
+    def __init__(self, program, profile_bytes, args=(), artifacts=None, files=None, environment=None):
         """Starts the program in a folder of its own, which holds the profile and the files
-        (name: bytes) given."""
+        (name: bytes) given; environment holds variables it gets besides the test's own."""
         self.dir = pathlib.Path(tempfile.mkdtemp(prefix="zanod-gui-"))
         self.profile = self.dir / "zanod.ini"
         self.profile.write_bytes(profile_bytes)
@@ -80,7 +80,8 @@ class ZanodWindow:
             (self.dir / name).write_bytes(data)
         self.log = self.dir / "messages.log"
         self.artifacts = artifacts
-        env = dict(os.environ, ZANOD_PROFILE=str(self.profile), ZANOD_MESSAGE_LOG=str(self.log))
+        env = dict(os.environ, **(environment or {}), ZANOD_PROFILE=str(self.profile),
+                   ZANOD_MESSAGE_LOG=str(self.log))
         self.process = subprocess.Popen([program, *args], env=env, cwd=self.dir)
         self.main = wait_for(lambda: self.window_of_size(lambda w, h: w >= 600), "the main window")
 
