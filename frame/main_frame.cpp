@@ -13,8 +13,11 @@ CMainFrame::CMainFrame(const FramePlatform& platform, std::string profilePath)
     : platform_(platform),
       profile_(std::move(profilePath)),
       result_(platform.view, platform.messages),
-      kwic_(result_, platform.messages),
-      grep_(result_, platform.messages) {}
+      kwicText_(result_),
+      grepText_(result_),
+      gaijiList_(result_),
+      kwic_(kwicText_, platform.messages),
+      grep_(grepText_, platform.messages) {}
 
 void CMainFrame::OnCreate() {
     if (!profile_.ReadProblem().empty()) {

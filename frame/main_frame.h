@@ -6,8 +6,11 @@
 #include "frame/user_profile.h"
 #include "frame/view_find.h"
 #include "search/file_field.h"
+#include "search/gaiji_list_printer.h"
 #include "search/grep_search.h"
+#include "search/grep_text_printer.h"
 #include "search/kwic_search.h"
+#include "search/kwic_text_printer.h"
 #include "search/result_buffer.h"
 #include "search/search_settings.h"
 
@@ -65,6 +68,10 @@ private:
     SearchSettings settings_;
     long jumpOrigin_ = 1;
     ResultBuffer result_;
+    // The searches' printers, all writing into the result.
+    KwicTextPrinter kwicText_;
+    GrepTextPrinter grepText_;
+    GaijiListPrinter gaijiList_;
     FileField fileField_;
     KwicSearch kwic_;
     GrepSearch grep_;
