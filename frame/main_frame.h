@@ -30,6 +30,10 @@ public:
     // (the window's recent files). A failed write only leaves a line on stderr.
     void OnDestroy();
 
+    // Runs one of the commands below to its end. Memory that runs out ends the command, not
+    // the program: the user is told, and the result so far stays.
+    void RunCommand(void (CMainFrame::*command)());
+
     void OnSearchKwic();           // 32773 "検索KWIC(&S)"
     void OnSearchGrep();           // 32787 "検索GREP(&G)"
     void OnGaijiScan();            // 32774 "外字検索表示"
