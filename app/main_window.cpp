@@ -168,7 +168,7 @@ void CMainWindow::BuildAccelerators() {
 }
 
 void CMainWindow::BindFrameCommand(int command, void (CMainFrame::*handler)()) {
-    BindCommand(*this, command, [this, handler] { ((*frame_).*handler)(); });
+    BindCommand(*this, command, [this, handler] { frame_->RunCommand(handler); });
 }
 
 void CMainWindow::BindCommands() {

@@ -16,9 +16,12 @@
 #include "platform/directory_listing.h"
 #include "platform/encoding.h"
 #include "platform/native_path.h"
+#include "search/gaiji_list_printer.h"
 #include "search/gaiji_scan.h"
 #include "search/grep_command.h"
+#include "search/grep_text_printer.h"
 #include "search/kwic_search.h"
+#include "search/kwic_text_printer.h"
 #include "search/texts.h"
 
 namespace {
@@ -40,14 +43,19 @@ TextEncoding LocaleEncoding() {
 void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink& sink,
                 MessageReporter& messages) {
     if (options.command == "kwic") {
-        KwicSearch(sink, messages).SearchKwicFile(settings, options.operand);
+        KwicTextPrinter printer(sink);
+        KwicSearch(printer, messages).SearchKwicFile(settings, options.operand);
     } else if (options.command == "grep") {
-        GrepSearch search(sink, messages);
+        GrepTextPrinter printer(sink);
+        GrepSearch search(printer, messages);
         if (RunGrepCommand(settings, search, messages) == GrepCommandOutcome::NoFileName) {
             messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         }
-    } else if (!ScanGaijiFile(options.operand, sink)) {
-        messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
+    } else {
+        GaijiListPrinter printer(sink);
+        if (!ScanGaijiFile(options.operand, printer)) {
+            messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "frame/main_frame.h"
 
 #include <iostream>
+#include <new>
 #include <utility>
 
 #include "frame/parent_directory.h"
@@ -13,8 +14,11 @@ CMainFrame::CMainFrame(const FramePlatform& platform, std::string profilePath)
     : platform_(platform),
       profile_(std::move(profilePath)),
       result_(platform.view, platform.messages),
-      kwic_(result_, platform.messages),
-      grep_(result_, platform.messages) {}
+      kwicText_(result_),
+      grepText_(result_),
+      gaijiList_(result_),
+      kwic_(kwicText_, platform.messages),
+      grep_(grepText_, platform.messages) {}
 
 void CMainFrame::OnCreate() {
     if (!profile_.ReadProblem().empty()) {
@@ -36,6 +40,15 @@ void CMainFrame::OnDestroy() {
     SaveSearchSettings(settings_, profile_);
     if (const std::optional<std::string> problem = profile_.Save()) {
         std::cerr << "zanod: the profile " << profile_.Path() << " is left as it was: " << *problem << "\n";
+    }
+}
+
+void CMainFrame::RunCommand(void (CMainFrame::*command)()) {
+    try {
+        (this->*command)();
+    } catch (const std::bad_alloc&) {
+        platform_.cursor.ShowArrowCursor();
+        platform_.messages.ShowMessage(texts::kMsgOutOfMemory, texts::kCaptionError);
     }
 }
 

@@ -6,8 +6,11 @@
 #include "frame/user_profile.h"
 #include "frame/view_find.h"
 #include "search/file_field.h"
+#include "search/gaiji_list_printer.h"
 #include "search/grep_search.h"
+#include "search/grep_text_printer.h"
 #include "search/kwic_search.h"
+#include "search/kwic_text_printer.h"
 #include "search/result_buffer.h"
 #include "search/search_settings.h"
 
@@ -26,6 +29,10 @@ public:
     // Writes the settings back to the profile, with whatever else the program set in it meanwhile
     // (the window's recent files). A failed write only leaves a line on stderr.
     void OnDestroy();
+
+    // Runs one of the commands below to its end. Memory that runs out ends the command, not
+    // the program: the user is told, and the result so far stays.
+    void RunCommand(void (CMainFrame::*command)());
 
     void OnSearchKwic();           // 32773 "検索KWIC(&S)"
     void OnSearchGrep();           // 32787 "検索GREP(&G)"
@@ -73,6 +80,10 @@ private:
     long jumpOrigin_ = 1;
     bool keyUnwritable_ = false;  // the key last given could not be taken
     ResultBuffer result_;
+    // The searches' printers, all writing into the result.
+    KwicTextPrinter kwicText_;
+    GrepTextPrinter grepText_;
+    GaijiListPrinter gaijiList_;
     FileField fileField_;
     KwicSearch kwic_;
     GrepSearch grep_;

@@ -36,7 +36,7 @@ void CMainFrame::OnGaijiScan() {
     StartNewResult();
     settings_.SearchPath = platform_.searchBar.DirectoryLabel();
     settings_.FilePattern = WholeCharsWithin(platform_.searchBar.FileText(), kBarTextLimit);
-    if (!ScanGaijiFile(JoinPathUnchecked(settings_.SearchPath, settings_.FilePattern), result_)) {
+    if (!ScanGaijiFile(JoinPathUnchecked(settings_.SearchPath, settings_.FilePattern), gaijiList_)) {
         ShowFileError();
         return;
     }

@@ -12,7 +12,9 @@
 // The reader owns one fixed buffer, allocated when it is made, and hands the text out in chunks.
 class TextModeReader {
 public:
-    explicit TextModeReader(std::size_t bufferSize = 1 << 16);
+    static constexpr std::size_t kDefaultBufferSize = 1 << 16;
+
+    explicit TextModeReader(std::size_t bufferSize = kDefaultBufferSize);
     ~TextModeReader();
     TextModeReader(const TextModeReader&) = delete;
     TextModeReader& operator=(const TextModeReader&) = delete;

@@ -1,9 +1,7 @@
 #include "search/gaiji_scan.h"
 
 #include <bitset>
-#include <charconv>
 #include <memory>
-#include <vector>
 
 #include "platform/text_file.h"
 #include "search/char_code.h"
@@ -21,29 +19,20 @@ bool IsStandardCode(CharCode code) {
     return IsLeadByte(first) && validSecond && inRanges;
 }
 
-bool WriteFoundCodes(const std::vector<CharCode>& found, ResultSink& sink) {
-    std::string line;
-    for (std::size_t entry = 0; entry < found.size(); ++entry) {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, entry + 1).ptr;
-        const auto count = static_cast<std::size_t>(end - digits);
-        line.assign(count < 4 ? 4 - count : 0, '0').append(digits, count).push_back('/');
-        // A line is a text: a second byte 0 would end it there.
-        AppendCodeText(line, found[entry]);
-        if (!sink.AppendResultLine(line)) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
-bool ScanGaijiFile(const std::string& path, ResultSink& sink) {
+bool ScanGaijiFile(const std::string& path, SearchEvents& events) {
+    events.OnSearchStart();
     TextModeReader reader;
-    if (!reader.Open(std::string(UpToZeroByte(path)))) return false;
+    const std::string openPath(UpToZeroByte(path));
+    if (!reader.Open(openPath)) {
+        events.OnSearchEnd();
+        return false;
+    }
     const auto seen = std::make_unique<std::bitset<0x10000>>();
-    std::vector<CharCode> found;
+    Flow flow = events.OnFileStart(openPath);
     int pending = -1;  // the first byte of a code whose second byte is still to come
-    for (auto chunk = reader.NextChunk(); !chunk.empty(); chunk = reader.NextChunk()) {
+    for (auto chunk = reader.NextChunk(); flow == Flow::Go && !chunk.empty(); chunk = reader.NextChunk()) {
         for (const unsigned char byte : chunk) {
             if (pending < 0) {
                 if (StartsTwoByteCode(byte)) pending = byte;
@@ -53,10 +42,12 @@ bool ScanGaijiFile(const std::string& path, ResultSink& sink) {
             pending = -1;
             if (!IsStandardCode(code) && !seen->test(code)) {
                 seen->set(code);
-                found.push_back(code);
+                flow = events.OnGaijiCode(code);
+                if (flow != Flow::Go) break;
             }
         }
     }
-    WriteFoundCodes(found, sink);
+    reader.Close();
+    ReportSearchEnd(events, ReportFileEnd(events, flow));
     return true;
 }

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "search/result_sink.h"
+#include "search/search_events.h"
 
-// Lists every distinct two-byte character of a file that is not a standard CP932 character,
-// numbered in the order of first appearance ("0001/" and the character's two bytes).
-// False when the file cannot be opened: nothing is written then.
-bool ScanGaijiFile(const std::string& path, ResultSink& sink);
+// Reports every distinct two-byte character of a file that is not a standard CP932 character,
+// at its first appearance (OnGaijiCode). False when the file cannot be opened: the search then
+// starts and ends with no file.
+bool ScanGaijiFile(const std::string& path, SearchEvents& events);

@@ -43,9 +43,13 @@ std::optional<GrepFileLocation> LocateGrepFiles(const SearchSettings& settings) 
 
 GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& search,
                                   MessageReporter& messages) {
-    search.Sink().EmptyResult();
+    SearchEvents& events = search.Events();
+    events.OnSearchStart();
     const std::optional<GrepFileLocation> location = LocateGrepFiles(settings);
-    if (!location) return GrepCommandOutcome::NoFileName;
+    if (!location) {
+        events.OnSearchEnd();
+        return GrepCommandOutcome::NoFileName;
+    }
     const auto& [directory, namePattern] = *location;
 
     std::vector<std::string> names;
@@ -61,8 +65,10 @@ GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& se
         names.push_back(entry.name);
     }
     std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
-        if (!search.GrepFile(settings, directory + name)) return GrepCommandOutcome::Stopped;
+    Flow flow = Flow::Go;
+    for (auto name = names.begin(); name != names.end() && flow == Flow::Go; ++name) {
+        flow = search.GrepFile(settings, directory + *name);
     }
-    return GrepCommandOutcome::Searched;
+    ReportSearchEnd(events, flow);
+    return flow == Flow::Go ? GrepCommandOutcome::Searched : GrepCommandOutcome::Stopped;
 }

@@ -7,7 +7,7 @@
 enum class GrepCommandOutcome {
     Searched,    // every matching file was searched (there may have been none)
     NoFileName,  // the file field names no file: the caller reports "検索ファイルの誤り"
-    Stopped,     // the result took no more lines
+    Stopped,     // the events' consumer ended the search before the last file
 };
 
 #include <optional>
@@ -24,7 +24,8 @@ struct GrepFileLocation {
 std::optional<GrepFileLocation> LocateGrepFiles(const SearchSettings& settings);
 
 // The GREP command once the search bar has been read into settings (SearchString, FilePattern,
-// SearchPath): empties the result, takes the first name of the file field as a pattern and
-// searches every matching file of the search directory, in byte order of the names.
+// SearchPath): starts the search (a printer empties the result), takes the first name of the
+// file field as a pattern and searches every matching file of the search directory, in byte
+// order of the names, as one search.
 GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& search,
                                   MessageReporter& messages);

@@ -4,9 +4,8 @@
 
 #include "search/changed_file.h"
 #include "search/code_alignment.h"
-#include "search/find_hits.h"
-#include "search/key_header.h"
 #include "search/mbcs.h"
+#include "search/record_hits.h"
 #include "search/texts.h"
 
 namespace {
@@ -15,8 +14,8 @@ constexpr std::size_t kInitialRecordSlots = 20'000;
 
 }  // namespace
 
-GrepSearch::GrepSearch(ResultSink& sink, MessageReporter& messages, std::size_t readBufferSize)
-    : sink_(sink), messages_(messages), layout_(sink), reader_(readBufferSize), record_(kInitialRecordSlots) {}
+GrepSearch::GrepSearch(SearchEvents& events, MessageReporter& messages, std::size_t readBufferSize)
+    : events_(events), messages_(messages), reader_(readBufferSize), record_(kInitialRecordSlots) {}
 
 void GrepSearch::SetRecordRule(const SearchSettings& settings) {
     // An empty delimiter setting leaves records at line feeds.
@@ -28,56 +27,58 @@ void GrepSearch::SetRecordRule(const SearchSettings& settings) {
     passOver_ = delimiter_ == kLineFeedCode && !ignoreBlanks_ && candidates_.Prepare(key_);
 }
 
-bool GrepSearch::GrepFile(const SearchSettings& settings, const std::string& path) {
+Flow GrepSearch::GrepFile(const SearchSettings& settings, const std::string& path) {
     key_.PrepareSearchKey(settings, messages_);
-    if (!WriteKeyHeader(key_.KeyForms(), sink_)) return false;
+    Flow flow = events_.OnKey(key_.KeyForms());
+    if (flow != Flow::Go) return flow;
     const std::string openPath(UpToZeroByte(path));
     if (!reader_.Open(openPath)) {
         messages_.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
-        return true;
+        return Flow::Go;
     }
-    std::string header(texts::kGrepFileOpen);
-    header.append(openPath).append(texts::kGrepFileClose);
-    if (!sink_.AppendResultLine(header)) return false;
-
     SetRecordRule(settings);
     length_ = 0;
     line_ = 1;
     firstLine_ = 1;
     recordStart_ = true;
     pendingFirstByte_.reset();
+    recordFull_ = false;
+    flow = events_.OnFileStart(openPath);
     // A first byte still pending at the end is dropped; the last record is matched.
-    Step step = ReadText();
-    if (step == Step::Go) step = EndRecord();
-    if (step == Step::Go) ReportChangedFile(reader_, openPath, messages_);
-    // A record too long for its bound ends this file's search only.
-    if (step == Step::RecordFull) messages_.ShowMessage(texts::kMsgRecordBufferFull, texts::kCaptionGrep);
+    if (flow == Flow::Go) flow = ReadText();
+    if (flow == Flow::Go) flow = EndRecord();
+    if (flow == Flow::Go) ReportChangedFile(reader_, openPath, messages_);
+    if (recordFull_) {
+        // A record too long for its bound ends this file's search only.
+        messages_.ShowMessage(texts::kMsgRecordBufferFull, texts::kCaptionGrep);
+        flow = Flow::Go;
+    }
     reader_.Close();
-    return step != Step::Stop;
+    return ReportFileEnd(events_, flow);
 }
 
-GrepSearch::Step GrepSearch::ReadText() {
+Flow GrepSearch::ReadText() {
     for (auto chunk = reader_.NextChunk(); !chunk.empty(); chunk = reader_.NextChunk()) {
         const unsigned char* from = chunk.data();
         const unsigned char* const end = from + chunk.size();
         if (!passOver_) {
-            if (const Step step = ReadCodes(from, end, false); step != Step::Go) return step;
+            if (const Flow flow = ReadCodes(from, end, false); flow != Flow::Go) return flow;
             continue;
         }
         // The record the previous chunk left open is read to its end first.
         if (!recordStart_ || pendingFirstByte_) {
-            if (const Step step = ReadCodes(from, end, true); step != Step::Go) return step;
+            if (const Flow flow = ReadCodes(from, end, true); flow != Flow::Go) return flow;
         }
         if (from < end) {
-            if (const Step step = PassOverRecords(from, end); step != Step::Go) return step;
+            if (const Flow flow = PassOverRecords(from, end); flow != Flow::Go) return flow;
         }
     }
-    return Step::Go;
+    return Flow::Go;
 }
 
 // from starts a record. Records before the next candidate place are counted for their line
 // feeds and not read; the record around the place is read and matched.
-GrepSearch::Step GrepSearch::PassOverRecords(const unsigned char* from, const unsigned char* end) {
+Flow GrepSearch::PassOverRecords(const unsigned char* from, const unsigned char* end) {
     candidates_.NewText(end);
     while (from < end) {
         const unsigned char* const place = candidates_.Next(from);
@@ -87,20 +88,20 @@ GrepSearch::Step GrepSearch::PassOverRecords(const unsigned char* from, const un
         from = recordStart;
         const unsigned char* const recordEnd = place < end ? NextLineFeedCode(recordStart, place, end) : nullptr;
         if (recordEnd != nullptr && static_cast<std::size_t>(recordEnd - recordStart) <= kMaxRecordCodes) {
-            if (ReadLine(recordStart, recordEnd) == Step::Stop) return Step::Stop;
+            if (const Flow flow = ReadLine(recordStart, recordEnd); flow != Flow::Go) return flow;
             from = recordEnd + 1;
             continue;
         }
         // The open record at the chunk's end, whose end comes with the next chunk, or a line
         // that may pass the bound.
-        if (const Step step = ReadCodes(from, end, true); step != Step::Go) return step;
+        if (const Flow flow = ReadCodes(from, end, true); flow != Flow::Go) return flow;
     }
-    return Step::Go;
+    return Flow::Go;
 }
 
 // A whole record of a line: begin starts it and lineFeed ends it, so no line-feed code lies
 // between and every first byte before lineFeed has its second byte there too.
-GrepSearch::Step GrepSearch::ReadLine(const unsigned char* begin, const unsigned char* lineFeed) {
+Flow GrepSearch::ReadLine(const unsigned char* begin, const unsigned char* lineFeed) {
     MakeRecordRoom(static_cast<std::size_t>(lineFeed - begin) + 1);
     CharCode* const codes = record_.data();
     std::size_t length = 0;
@@ -114,13 +115,12 @@ GrepSearch::Step GrepSearch::ReadLine(const unsigned char* begin, const unsigned
     }
     length_ = length;
     firstLine_ = line_;
-    if (EndRecord() == Step::Stop) return Step::Stop;
+    if (const Flow flow = EndRecord(); flow != Flow::Go) return flow;
     ++line_;
-    return Step::Go;
+    return Flow::Go;
 }
 
-GrepSearch::Step GrepSearch::ReadCodes(const unsigned char*& from, const unsigned char* end,
-                                       bool untilRecordEnd) {
+Flow GrepSearch::ReadCodes(const unsigned char*& from, const unsigned char* end, bool untilRecordEnd) {
     int pending = pendingFirstByte_ ? *pendingFirstByte_ : -1;
     const unsigned char* p = from;
     bool recordEnded = false;
@@ -149,7 +149,7 @@ GrepSearch::Step GrepSearch::ReadCodes(const unsigned char*& from, const unsigne
                 recordStart_ = false;
             }
             if (code == delimiter_) {
-                if (EndRecord() == Step::Stop) return Step::Stop;
+                if (const Flow flow = EndRecord(); flow != Flow::Go) return flow;
                 if (code == kLineFeedCode) ++line_;
                 if (untilRecordEnd) {
                     recordEnded = true;
@@ -163,36 +163,29 @@ GrepSearch::Step GrepSearch::ReadCodes(const unsigned char*& from, const unsigne
                 codes[length_++] = code;
             }
         }
-        if (length_ > kMaxRecordCodes) return Step::RecordFull;
+        if (length_ > kMaxRecordCodes) {
+            recordFull_ = true;
+            return Flow::Stop;
+        }
     }
     pendingFirstByte_ = pending >= 0 ? std::optional<unsigned char>(static_cast<unsigned char>(pending))
                                      : std::nullopt;
     from = p;
-    return Step::Go;
+    return Flow::Go;
 }
 
 void GrepSearch::MakeRecordRoom(std::size_t slots) {
     if (record_.size() < slots) record_.resize(std::min(std::max(slots, record_.size() * 2), kMaxRecordCodes + 2));
 }
 
-GrepSearch::Step GrepSearch::EndRecord() {
+Flow GrepSearch::EndRecord() {
     record_[length_] = 0;
-    recordHasHit_ = false;
-    for (std::size_t form = 0; form < key_.KeyFormCount(); ++form) {
-        if (MatchGrepRecord(form) == Step::Stop) return Step::Stop;
-    }
+    SearchHit hit;
+    hit.record = std::span<const CharCode>(record_.data(), length_);
+    hit.firstLine = firstLine_;
+    hit.lastLine = line_;
+    if (const Flow flow = ReportRecordHits(key_, hit, events_); flow != Flow::Go) return flow;
     length_ = 0;
     recordStart_ = true;
-    return Step::Go;
-}
-
-GrepSearch::Step GrepSearch::MatchGrepRecord(std::size_t form) {
-    const bool go = FindHits(key_.Pattern(form), record_.data(), length_, [&](const Hit& hit) {
-        if (!recordHasHit_) {
-            layout_.SetRecord(record_.data(), length_, firstLine_, line_);
-            recordHasHit_ = true;
-        }
-        return layout_.WriteGrepHit() && (!hit.paired || layout_.WriteGrepHit());
-    });
-    return go ? Step::Go : Step::Stop;
+    return Flow::Go;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "search/changed_file.h"
-#include "search/key_header.h"
 #include "search/mbcs.h"
+#include "search/record_hits.h"
 #include "search/texts.h"
 
 namespace {
@@ -21,10 +21,9 @@ enum CodeFlag : std::uint8_t {
 
 }  // namespace
 
-KwicSearch::KwicSearch(ResultSink& sink, MessageReporter& messages)
-    : sink_(sink),
+KwicSearch::KwicSearch(SearchEvents& events, MessageReporter& messages)
+    : events_(events),
       messages_(messages),
-      layout_(sink),
       record_(std::make_unique<RecordBuffer>()),
       codeFlags_(std::make_unique<std::array<std::uint8_t, 0x10000>>()) {
     location_.reserve(kMaxLocationCodes);
@@ -53,26 +52,36 @@ void KwicSearch::SetMarkers(const SearchSettings& settings) {
 }
 
 void KwicSearch::SearchKwicFile(const SearchSettings& settings, const std::string& path) {
-    sink_.EmptyResult();
+    events_.OnSearchStart();
     SetMarkers(settings);
     key_.PrepareSearchKey(settings, messages_);
-    if (!WriteKeyHeader(key_.KeyForms(), sink_)) return;
-    if (!reader_.Open(std::string(UpToZeroByte(path)))) {
+    Flow flow = events_.OnKey(key_.KeyForms());
+    if (flow == Flow::Go) flow = SearchFile(path);
+    ReportSearchEnd(events_, flow);
+}
+
+Flow KwicSearch::SearchFile(const std::string& path) {
+    const std::string openPath(UpToZeroByte(path));
+    if (!reader_.Open(openPath)) {
         messages_.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
-        return;
+        return Flow::Go;
     }
     record_->length = kLeadSlots;
     location_.clear();
     state_ = ReaderState::Normal;
     remembered_ = ReaderState::Normal;
-    if (ReadText() == Step::Go) {
+    Flow flow = events_.OnFileStart(openPath);
+    if (flow == Flow::Go) flow = ReadText();
+    if (flow == Flow::Go) {
         record_->codes[record_->length] = 0;
-        if (WriteRecordHits() == Step::Go) ReportChangedFile(reader_, UpToZeroByte(path), messages_);
+        flow = ReportHits();
     }
+    if (flow == Flow::Go) ReportChangedFile(reader_, openPath, messages_);
     reader_.Close();
+    return ReportFileEnd(events_, flow);
 }
 
-KwicSearch::Step KwicSearch::ReadText() {
+Flow KwicSearch::ReadText() {
     const std::uint8_t* const flags = codeFlags_->data();
     CharCode* const codes = record_->codes.data();
     bool leadPending = false;
@@ -82,7 +91,7 @@ KwicSearch::Step KwicSearch::ReadText() {
         const unsigned char* const end = at + chunk.size();
         if (leadPending) {
             leadPending = false;
-            if (TakeCode(static_cast<CharCode>(lead << 8 | *at++)) == Step::Stop) return Step::Stop;
+            if (const Flow flow = TakeCode(static_cast<CharCode>(lead << 8 | *at++)); flow != Flow::Go) return flow;
         }
         // Up to the chunk's last byte every code has its second byte at hand. Most codes are
         // plain text, text inside an exclusion, or the exclusion marks around it: they are
@@ -100,10 +109,10 @@ KwicSearch::Step KwicSearch::ReadText() {
         auto takeByTheRules = [&](CharCode code) {
             state_ = state;
             record_->length = length;
-            const Step step = TakeCode(code);
+            const Flow flow = TakeCode(code);
             state = state_;
             length = record_->length;
-            return step;
+            return flow;
         };
         while (at < last) {
             // Every code takes a byte at least and stores a code at most, so the record cannot
@@ -131,9 +140,11 @@ KwicSearch::Step KwicSearch::ReadText() {
                         continue;
                     }
                 }
-                if (takeByTheRules(code) == Step::Stop) return Step::Stop;
+                if (const Flow flow = takeByTheRules(code); flow != Flow::Go) return flow;
             }
-            if (at == stop && at < last && takeByTheRules(decode()) == Step::Stop) return Step::Stop;
+            if (at == stop && at < last) {
+                if (const Flow flow = takeByTheRules(decode()); flow != Flow::Go) return flow;
+            }
         }
         state_ = state;
         record_->length = length;
@@ -141,16 +152,16 @@ KwicSearch::Step KwicSearch::ReadText() {
             if (StartsTwoByteCode(*at)) {
                 leadPending = true;
                 lead = *at;
-            } else if (TakeCode(*at) == Step::Stop) {
-                return Step::Stop;
+            } else if (const Flow flow = TakeCode(*at); flow != Flow::Go) {
+                return flow;
             }
         }
     }
     // A first byte at the very end of the file has no second byte and is dropped.
-    return Step::Go;
+    return Flow::Go;
 }
 
-KwicSearch::Step KwicSearch::TakeCode(CharCode code) {
+Flow KwicSearch::TakeCode(CharCode code) {
     const std::uint8_t flags = (*codeFlags_)[code];
     enum class Class { Normal, ExclusionStart, Excluded, ExclusionEnd, InLocation, LocationEnd, RecordEnd };
     Class cls = state_ == ReaderState::Excluded     ? Class::Excluded
@@ -166,7 +177,7 @@ KwicSearch::Step KwicSearch::TakeCode(CharCode code) {
     // A blank never reaches the record or the location information. When it is a marker
     // itself, the marker still acts on this very code.
     const bool storable = (flags & kBlank) == 0;
-    if (!storable && (flags & kMarkerFlags) == 0) return Step::Go;
+    if (!storable && (flags & kMarkerFlags) == 0) return Flow::Go;
 
     switch (cls) {
     case Class::Normal: {
@@ -174,7 +185,7 @@ KwicSearch::Step KwicSearch::TakeCode(CharCode code) {
         record.codes[record.length++] = code;
         if (record.length > kMaxRecordLength) {
             messages_.ShowMessage(texts::kMsgRecordBufferFull, texts::kCaptionKwic);
-            return Step::Stop;
+            return Flow::Stop;
         }
         break;
     }
@@ -190,23 +201,25 @@ KwicSearch::Step KwicSearch::TakeCode(CharCode code) {
         if (state_ == ReaderState::Excluded) state_ = remembered_;
         break;
     case Class::InLocation:
-        if (storable && AppendLocationCode(code) == Step::Stop) return Step::Stop;
+        if (storable && AppendLocationCode(code) == Flow::Stop) return Flow::Stop;
         state_ = ReaderState::InLocation;
         break;
     case Class::LocationEnd:
-        if (storable && AppendLocationCode(code) == Step::Stop) return Step::Stop;
+        if (storable && AppendLocationCode(code) == Flow::Stop) return Flow::Stop;
         state_ = ReaderState::Normal;
         break;
     case Class::RecordEnd:
         return EndRecord(code, storable);
     }
-    return Step::Go;
+    return Flow::Go;
 }
 
-KwicSearch::Step KwicSearch::EndRecord(CharCode delimiter, bool storable) {
-    if (delimiter_ == locationEnd_ && storable && AppendLocationCode(delimiter) == Step::Stop) return Step::Stop;
+Flow KwicSearch::EndRecord(CharCode delimiter, bool storable) {
+    if (delimiter_ == locationEnd_ && storable) {
+        if (const Flow flow = AppendLocationCode(delimiter); flow != Flow::Go) return flow;
+    }
     record_->codes[record_->length] = 0;
-    if (WriteRecordHits() == Step::Stop) return Step::Stop;
+    if (const Flow flow = ReportHits(); flow != Flow::Go) return flow;
     record_->length = kLeadSlots;
     location_.clear();
     if (delimiter_ == locationStart_) {
@@ -215,21 +228,22 @@ KwicSearch::Step KwicSearch::EndRecord(CharCode delimiter, bool storable) {
     } else {
         state_ = ReaderState::Normal;
     }
-    return Step::Go;
+    return Flow::Go;
 }
 
-KwicSearch::Step KwicSearch::AppendLocationCode(CharCode code) {
+Flow KwicSearch::AppendLocationCode(CharCode code) {
     if (location_.size() == kMaxLocationCodes) {
         messages_.ShowMessage(texts::kMsgLocationBufferFull, texts::kCaptionKwic);
-        return Step::Stop;
+        return Flow::Stop;
     }
     location_.push_back(code);
-    return Step::Go;
+    return Flow::Go;
 }
 
-KwicSearch::Step KwicSearch::WriteRecordHits() {
-    for (std::size_t form = 0; form < key_.KeyFormCount(); ++form) {
-        if (!layout_.WriteKwicHits(key_.Pattern(form), *record_, location_)) return Step::Stop;
-    }
-    return Step::Go;
+Flow KwicSearch::ReportHits() {
+    SearchHit hit;
+    hit.record = std::span<const CharCode>(record_->codes.data(), record_->length);
+    hit.textStart = kLeadSlots;
+    hit.location = location_;
+    return ReportRecordHits(key_, hit, events_);
 }

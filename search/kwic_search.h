@@ -8,15 +8,14 @@
 
 #include "platform/message_reporter.h"
 #include "platform/text_file.h"
-#include "search/kwic_layout.h"
 #include "search/record_buffer.h"
-#include "search/result_sink.h"
+#include "search/search_events.h"
 #include "search/search_key.h"
 #include "search/search_settings.h"
 
 // The KWIC search of one file: the file is cut into records at the delimiter, the location
 // information is moved out of each record, excluded text and blanks are left out, and at every
-// record end each key form's hits are written. All working storage is made once, with the
+// record end each key form's hits are reported. All working storage is made once, with the
 // object, and reused by every search.
 class KwicSearch {
 public:
@@ -29,25 +28,24 @@ public:
     // fills it, as a location start never closed would.
     static constexpr std::size_t kMaxLocationCodes = kMaxRecordLength - kLeadSlots;
 
-    KwicSearch(ResultSink& sink, MessageReporter& messages);
+    KwicSearch(SearchEvents& events, MessageReporter& messages);
 
     void SearchKwicFile(const SearchSettings& settings, const std::string& path);
 
 private:
     enum class ReaderState : std::uint8_t { Normal, Excluded, InLocation };
-    enum class Step : std::uint8_t { Go, Stop };
 
     void SetMarkers(const SearchSettings& settings);
-    Step ReadText();
-    Step TakeCode(CharCode code);
-    Step EndRecord(CharCode delimiter, bool storable);
-    Step AppendLocationCode(CharCode code);
-    Step WriteRecordHits();
+    Flow SearchFile(const std::string& path);
+    Flow ReadText();
+    Flow TakeCode(CharCode code);
+    Flow EndRecord(CharCode delimiter, bool storable);
+    Flow AppendLocationCode(CharCode code);
+    Flow ReportHits();
 
-    ResultSink& sink_;
+    SearchEvents& events_;
     MessageReporter& messages_;
     SearchKey key_;
-    KwicLayout layout_;
     TextModeReader reader_;
     std::unique_ptr<RecordBuffer> record_;
     LocationInfo location_;

@@ -2,9 +2,10 @@
 
 #include <string_view>
 
-// Where every engine writes its result text, one line at a time. The sink adds the line end
-// "\r\n". AppendResultLine returns false when the line could not be taken; the engine then
-// stops at once and writes nothing more.
+// Where the printers of the searches (text_printer.h) write the result text, one line at a
+// time. The sink adds the line end "\r\n". AppendResultLine returns false when the line could
+// not be taken; the printer then answers Fail, and the search stops at once and writes nothing
+// more.
 class ResultSink {
 public:
     virtual ~ResultSink() = default;

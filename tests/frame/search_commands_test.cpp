@@ -125,6 +125,31 @@ TEST_F(SearchCommandTest, GrepSearchesEveryMatchingFileAndEnds) {
     EXPECT_EQ(text.find("three"), std::string::npos);
 }
 
+TEST_F(SearchCommandTest, OutOfMemoryEndsTheCommandWithAMessageAndKeepsTheResultSoFar) {
+    files_.Write("a.txt", "one key\n");
+    files_.Write("b.txt", "two key\n");
+    CreateWithBar(files_.Path(), "*.txt", "key");
+    view().RunOutOfMemoryOn([](std::string_view text) { return text.find("two key") != std::string_view::npos; });
+
+    frame().RunCommand(&CMainFrame::OnSearchGrep);
+
+    const std::vector<UiEvent> screens = Screens();
+    ASSERT_EQ(screens.size(), 4u);
+    EXPECT_EQ(screens[0], Wait());
+    EXPECT_EQ(screens[2], Arrow());
+    EXPECT_EQ(screens[3], Box("Error", "メモリが足りないため、検索を中止しました"));
+    // What the view was last given stays, up to the file being searched.
+    EXPECT_NE(view().Text().find("[Line#000001-000001] one key"), std::string::npos);
+    EXPECT_NE(view().Text().find("[File# " + files_.Path() + "/b.txt]"), std::string::npos);
+
+    // The next command runs as ever.
+    view().RunOutOfMemoryOn(nullptr);
+    platform_.log.Clear();
+    frame().RunCommand(&CMainFrame::OnSearchGrep);
+    EXPECT_EQ(Screens().back(), kSearchEnded);
+    EXPECT_NE(view().Text().find("two key"), std::string::npos);
+}
+
 TEST_F(SearchCommandTest, GrepWithoutAFileNameClearsTheViewAndStops) {
     view().ShowResultText("old result\r\n");
     CreateWithBar(files_.Path(), ";", "key");

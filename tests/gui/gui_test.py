@@ -1,11 +1,12 @@
 """The desktop program in a real window: searches from the menu and the keyboard, the results
 read back through File > Save As, the message boxes, the profile written at exit and the splash
-screen. Run under xvfb-run; see CMakeLists.txt."""
+screen, and memory that runs out. Run under xvfb-run; see CMakeLists.txt."""
 
 import argparse
 import os
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -35,8 +36,8 @@ def cli_kwic(profile, key):
 
 
 class WindowTest(unittest.TestCase):
-    def start(self, profile, args=("--embedding",), files=None):
-        window = ZanodWindow(ARGS.program, profile, args, ARGS.artifacts, files)
+    def start(self, profile, args=("--embedding",), files=None, environment=None):
+        window = ZanodWindow(ARGS.program, profile, args, ARGS.artifacts, files, environment)
         self.addCleanup(window.cleanup)
         return window
 
@@ -150,11 +151,35 @@ class SplashTest(WindowTest):
         window.close()
 
 
+class MemoryTest(WindowTest):
+    def test_memory_running_out_ends_the_search_with_a_message_and_the_window_goes_on(self):
+        folder = pathlib.Path(tempfile.mkdtemp(prefix="zanod-memory-"))
+        self.addCleanup(shutil.rmtree, folder, True)
+        (folder / "a.txt").write_bytes(b"one key\n")
+        (folder / "b.txt").write_bytes(b"x" * 6_000_000 + b"key\n")  # a line longer than memory allows
+        (folder / "v.txt").write_bytes(b"")
+        profile = (f"[Zanod]\r\nSearchPath={folder}\r\nFilePattern=?.txt\r\nSearchString=key\r\n"
+                   f"ItaijiPath={folder / 'v.txt'}\r\n").encode()
+        # Every allocation of more than 8 MB fails, as on a machine whose memory is used up.
+        window = self.start(profile, environment={"LD_PRELOAD": ARGS.fail_allocations, "ZANOD_FAIL_NEW_OVER": "8000000"})
+        window.focus_main()
+        window.keys("alt+g")
+        window.answer_message(1)
+        self.assertEqual(window.messages(), ["Error: メモリが足りないため、検索を中止しました"])
+        saved = window.dir / "result.txt"
+        window.save_as(saved)
+        result = saved.read_bytes()
+        self.assertIn(b"[Line#000001-000001] one key\r\n", result)
+        self.assertTrue(result.endswith(f"[File# {folder}/b.txt]\r\n".encode()), result[-200:])
+        self.assertEqual(window.close(), 0)
+
+
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--cli", required=True)
     parser.add_argument("--data", required=True, type=pathlib.Path)
     parser.add_argument("--artifacts")
+    parser.add_argument("--fail-allocations", help="a library that makes large allocations fail")
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0], *rest])

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <new>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ bool IsWordCharacter(std::string_view character) {
 }  // namespace
 
 void ScriptedView::ShowResultText(std::string_view text) {
+    if (runsOutOfMemory_ && runsOutOfMemory_(text)) throw std::bad_alloc();
     log_.Add(ui::View(text));
     text_ = text;
     Layout();

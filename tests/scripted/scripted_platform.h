@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dialogs/jump_dlg.h"
@@ -58,6 +59,8 @@ public:
 
     // What the test does as the user.
     void SetWrapWidth(long characters);
+    // Memory runs out as the view is given a text that passes the test.
+    void RunOutOfMemoryOn(std::function<bool(std::string_view)> test) { runsOutOfMemory_ = std::move(test); }
     void SetCaret(long position) { selection_ = {position, position}; }
     // The CP932 text of the selection.
     std::string SelectedText() const;
@@ -72,6 +75,7 @@ private:
     std::vector<long> lineStarts_{0};
     long wrapWidth_ = 0;  // 0: no wrapping
     TextRange selection_;
+    std::function<bool(std::string_view)> runsOutOfMemory_;
 };
 
 class ScriptedSearchBar final : public SearchBarControls {

@@ -6,7 +6,9 @@
 #include <functional>
 
 #include "search/grep_search.h"
+#include "search/grep_text_printer.h"
 #include "search/kwic_search.h"
+#include "search/kwic_text_printer.h"
 #include "search/texts.h"
 #include "test_support.h"
 
@@ -48,11 +50,13 @@ TEST(ChangedFile, ASearchSaysSoWhenItsFileChangedWhileItWasRead) {
     } searches[] = {
         {"KWIC",
          [&](ResultSink& sink, MessageReporter& messages, const SearchSettings& settings) {
-             KwicSearch(sink, messages).SearchKwicFile(settings, path);
+             KwicTextPrinter printer(sink);
+             KwicSearch(printer, messages).SearchKwicFile(settings, path);
          }},
         {"GREP",
          [&](ResultSink& sink, MessageReporter& messages, const SearchSettings& settings) {
-             GrepSearch(sink, messages).GrepFile(settings, path);
+             GrepTextPrinter printer(sink);
+             GrepSearch(printer, messages).GrepFile(settings, path);
          }},
     };
     SearchSettings settings;

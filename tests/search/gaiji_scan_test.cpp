@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "search/gaiji_list_printer.h"
 #include "search/gaiji_scan.h"
 #include "test_support.h"
 
@@ -44,6 +45,12 @@ std::string ListedCodes(const std::string& result) {
     return listed;
 }
 
+// The scan of path printed as the gaiji list into sink.
+bool ScanIntoList(const std::string& path, TextSink& sink) {
+    GaijiListPrinter printer(sink);
+    return ScanGaijiFile(path, printer);
+}
+
 std::string ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
@@ -54,7 +61,7 @@ std::string ReadFile(const std::string& path) {
 TEST(ScanGaijiFile, ReportsTheCodesTheCorpusLists) {
     for (const std::string name : {"gaiji-sample", "gaiji-edge"}) {
         TextSink sink;
-        ASSERT_TRUE(ScanGaijiFile(CorpusPath(name + ".txt"), sink));
+        ASSERT_TRUE(ScanIntoList(CorpusPath(name + ".txt"), sink));
         EXPECT_EQ(ListedCodes(sink.text), ReadFile(CorpusPath(name + ".expected"))) << name;
         EXPECT_EQ(sink.text.substr(0, 5), "0001/");
     }
@@ -62,7 +69,7 @@ TEST(ScanGaijiFile, ReportsTheCodesTheCorpusLists) {
 
 TEST(ScanGaijiFile, ReportsNothingInTheWorks) {
     TextSink sink;
-    ASSERT_TRUE(ScanGaijiFile(CorpusPath("aketsukiyo_55659_ruby_51157.txt"), sink));
+    ASSERT_TRUE(ScanIntoList(CorpusPath("aketsukiyo_55659_ruby_51157.txt"), sink));
     EXPECT_EQ(sink.text, "");
 }
 
@@ -74,7 +81,7 @@ TEST(ScanGaijiFile, ListsEachReportedCodeOnceInOrderOnRandomBytes) {
         for (char& c : bytes) c = static_cast<char>(random() % 256);
         const std::string path = folder.Write("g.bin", bytes);
         TextSink sink;
-        ASSERT_TRUE(ScanGaijiFile(path, sink));
+        ASSERT_TRUE(ScanIntoList(path, sink));
         // Every line is numbered in turn, names one code, and no code twice.
         std::set<CharCode> codes;
         int number = 0;
@@ -90,8 +97,8 @@ TEST(ScanGaijiFile, ListsEachReportedCodeOnceInOrderOnRandomBytes) {
 TEST(ScanGaijiFile, FailsOnAFileItCannotOpen) {
     TempFolder folder;
     TextSink sink;
-    EXPECT_FALSE(ScanGaijiFile(folder.Path() + "/nope.bin", sink));
-    EXPECT_FALSE(ScanGaijiFile(folder.Path(), sink));  // a directory
+    EXPECT_FALSE(ScanIntoList(folder.Path() + "/nope.bin", sink));
+    EXPECT_FALSE(ScanIntoList(folder.Path(), sink));  // a directory
     EXPECT_EQ(sink.text, "");
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "search/grep_command.h"
+#include "search/grep_text_printer.h"
 #include "search/texts.h"
 #include "test_support.h"
 
@@ -30,7 +31,8 @@ GrepRun RunGrep(const std::string& directory, const std::string& field, std::siz
     TextSink sink;
     sink.lineLimit = lineLimit;
     RecordedMessages messages;
-    GrepSearch search(sink, messages);
+    GrepTextPrinter printer(sink);
+    GrepSearch search(printer, messages);
     const GrepCommandOutcome outcome = RunGrepCommand(settings, search, messages);
     return {outcome, sink.text, messages.shown};
 }

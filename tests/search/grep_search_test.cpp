@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 
 #include "search/find_hits.h"
-#include "search/grep_layout.h"
 #include "search/grep_search.h"
+#include "search/grep_text_printer.h"
 #include "search/key_header.h"
 #include "search/texts.h"
 #include "test_support.h"
@@ -21,7 +22,7 @@ std::string ModelResult(const SearchSettings& settings, const std::string& path,
     key.PrepareSearchKey(settings, messages);
     WriteKeyHeader(key.KeyForms(), sink);
     sink.AppendResultLine("[File# " + path + "]");
-    GrepLayout layout(sink);
+    GrepTextPrinter printer(sink);
 
     CharCode delimiter = '\n';
     if (settings.UseGrepDelimiter == 1 && !settings.GrepDelimiter.empty()) {
@@ -35,10 +36,17 @@ std::string ModelResult(const SearchSettings& settings, const std::string& path,
     auto match = [&] {
         record.push_back(0);
         const std::size_t length = record.size() - 1;
+        SearchHit hit;
+        hit.record = std::span<const CharCode>(record.data(), length);
+        hit.firstLine = firstLine;
+        hit.lastLine = line;
+        hit.firstInRecord = true;
         for (std::size_t form = 0; form < key.KeyFormCount(); ++form) {
-            FindHits(key.Pattern(form), record.data(), length, [&](const Hit& hit) {
-                layout.SetRecord(record.data(), length, firstLine, line);
-                for (int copy = 0; copy < (hit.paired ? 2 : 1); ++copy) layout.WriteGrepHit();
+            FindHits(key.Pattern(form), record.data(), length, [&](const Hit& where) {
+                hit.form = form;
+                hit.where = where;
+                printer.OnHit(hit);
+                hit.firstInRecord = false;
                 return true;
             });
         }
@@ -84,8 +92,9 @@ TEST(GrepReaderModel, GivesTheHitsTheRulesGive) {
 
         TextSink sink;
         RecordedMessages messages;
-        GrepSearch search(sink, messages, readSize);
-        ASSERT_TRUE(search.GrepFile(settings, path));
+        GrepTextPrinter printer(sink);
+        GrepSearch search(printer, messages, readSize);
+        ASSERT_EQ(search.GrepFile(settings, path), Flow::Go);
         ASSERT_EQ(sink.text, ModelResult(settings, path, bytes)) << "round " << round << ", read size " << readSize;
     }
 }
@@ -98,8 +107,9 @@ TEST(GrepSearch, StopsAtOnceWhenTheResultIsFull) {
     TextSink sink;
     sink.lineLimit = 4;  // the two header lines, the file line and one hit
     RecordedMessages messages;
-    GrepSearch search(sink, messages);
-    EXPECT_FALSE(search.GrepFile(settings, path));
+    GrepTextPrinter printer(sink);
+    GrepSearch search(printer, messages);
+    EXPECT_EQ(search.GrepFile(settings, path), Flow::Fail);
     EXPECT_EQ(sink.lines, 5u);  // the line that was refused is the last one offered
 }
 
@@ -112,9 +122,10 @@ TEST(GrepSearch, SearchesARecordLongerThanAnyBuffer) {
     settings.SearchString = "key";
     TextSink sink;
     RecordedMessages messages;
-    GrepSearch search(sink, messages, 4096);
-    ASSERT_TRUE(search.GrepFile(settings, path));
-    const std::string expectedLong = ("[Line#000002-000002] " + line).substr(0, GrepLayout::kMaxLineBytes);
+    GrepTextPrinter printer(sink);
+    GrepSearch search(printer, messages, 4096);
+    ASSERT_EQ(search.GrepFile(settings, path), Flow::Go);
+    const std::string expectedLong = ("[Line#000002-000002] " + line).substr(0, GrepTextPrinter::kMaxLineBytes);
     EXPECT_NE(sink.text.find(expectedLong + "\r\n[Line#000003-000003] end key\r\n"), std::string::npos);
 }
 
@@ -144,9 +155,10 @@ TEST(GrepSearch, ARecordOfTheLargestSizeIsSearchedAndOneMoreCodeEndsItsFile) {
             const std::string record = std::string(codes - 3, 'x') + "key";
             TextSink sink;
             RecordedMessages messages;
-            GrepSearch search(sink, messages, c.readBufferSize);
+            GrepTextPrinter printer(sink);
+            GrepSearch search(printer, messages, c.readBufferSize);
             // The file's search ends, and the command goes on with the next file.
-            ASSERT_TRUE(search.GrepFile(settings, folder.Write("a.txt", "key" + end + record + end + "key")));
+            ASSERT_EQ(search.GrepFile(settings, folder.Write("a.txt", "key" + end + record + end + "key")), Flow::Go);
             std::size_t hits = 0;
             for (std::size_t at = 0; (at = sink.text.find("[Line#", at)) != std::string::npos; ++at) ++hits;
             const bool full = codes > kMax;
@@ -164,9 +176,10 @@ TEST(GrepSearch, FindsTheCorpusLinesThatHoldTheKey) {
     settings.SearchString = Sj("夕方");
     TextSink sink;
     RecordedMessages messages;
-    GrepSearch search(sink, messages);
+    GrepTextPrinter printer(sink);
+    GrepSearch search(printer, messages);
     const std::string path = CorpusPath("yumejuya_799_ruby_6024.txt");
-    ASSERT_TRUE(search.GrepFile(settings, path));
+    ASSERT_EQ(search.GrepFile(settings, path), Flow::Go);
 
     std::ifstream file(path, std::ios::binary);
     std::string expected, line;
@@ -175,7 +188,7 @@ TEST(GrepSearch, FindsTheCorpusLinesThatHoldTheKey) {
         if (line.find(settings.SearchString) == std::string::npos) continue;
         char prefix[40];
         std::snprintf(prefix, sizeof prefix, "[Line#%06d-%06d] ", number, number);
-        expected += (prefix + line).substr(0, GrepLayout::kMaxLineBytes) + "\r\n";
+        expected += (prefix + line).substr(0, GrepTextPrinter::kMaxLineBytes) + "\r\n";
     }
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(sink.text.substr(sink.text.find("[Line#")), expected);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "search/kwic_text_printer.h"
 #include "search/texts.h"
 #include "test_support.h"
 
@@ -35,7 +36,8 @@ protected:
     SearchSettings settings;
     TextSink sink;
     RecordedMessages messages;
-    KwicSearch search{sink, messages};
+    KwicTextPrinter printer{sink};
+    KwicSearch search{printer, messages};
 };
 
 }  // namespace
@@ -52,7 +54,8 @@ TEST_F(KwicSearchTest, WritesLongLocationsAndHitsWhole) {
 TEST_F(KwicSearchTest, ARecordOfTheLargestSizeIsSearchedAndOneMoreCodeStopsTheSearch) {
     settings.Delimiter = "|";
     settings.SearchString = "c";
-    const std::string full = std::string(18979, 'x') + "c";
+    // The largest record: every slot after the lead slots holds a code.
+    const std::string full = std::string(KwicSearch::kMaxRecordLength - KwicSearch::kLeadSlots - 1, 'x') + "c";
     EXPECT_EQ(HitLines("c|" + full + "|c").size(), 3u);
     EXPECT_TRUE(messages.shown.size() == 1);  // the variant file only
 
@@ -94,16 +97,17 @@ TEST_F(KwicSearchTest, ALocationOfTheLargestSizeIsWrittenAndOneMoreCodeStopsTheS
 }
 
 TEST_F(KwicSearchTest, CodesAndLineEndsAcrossTheReadersChunksAreWhole) {
-    // The reader hands the file out in pieces of 64 KiB: put a two-byte character and a CR LF
-    // across the first boundaries.
+    // The reader hands the file out in pieces: put a two-byte character and a CR LF across the
+    // first boundaries.
     settings.Delimiter = "|";
     std::string bytes;
     auto fillTo = [&](std::size_t size) {
         while (bytes.size() < size) bytes += bytes.size() % 100 == 99 ? '|' : 'x';
     };
-    fillTo(65535);
+    constexpr std::size_t kChunk = TextModeReader::kDefaultBufferSize;
+    fillTo(kChunk - 1);
     bytes += Sj("国") + "y|";
-    fillTo(2 * 65536 - 1);
+    fillTo(2 * kChunk - 1);
     bytes += "\r\nz|";
     settings.SearchString = Sj("国y");
     EXPECT_EQ(HitLines(bytes).size(), 1u);

@@ -5,10 +5,13 @@
 
 #include <random>
 
+#include "search/gaiji_list_printer.h"
 #include "search/gaiji_scan.h"
 #include "search/grep_search.h"
+#include "search/grep_text_printer.h"
 #include "search/key_units.h"
 #include "search/kwic_search.h"
+#include "search/kwic_text_printer.h"
 #include "search/variant_table.h"
 #include "test_support.h"
 
@@ -63,7 +66,8 @@ TEST(Robustness, TheKwicSearchReadsAnyFileWithAnyKeyAndMarkers) {
     TempFolder folder;
     TextSink sink;
     RecordedMessages messages;
-    KwicSearch search(sink, messages);
+    KwicTextPrinter printer(sink);
+    KwicSearch search(printer, messages);
     SearchSettings settings;
     const std::string variants = folder.Write("v.txt", "a/&\n\x81\x40/\n&b;/\x82\n");
     for (int round = 0; round < 3000; ++round) {
@@ -83,6 +87,7 @@ TEST(Robustness, TheGrepSearchReadsAnyFileWithAnyKeyAndDelimiter) {
     std::mt19937 random(4);
     TempFolder folder;
     TextSink sink;
+    GrepTextPrinter printer(sink);
     RecordedMessages messages;
     const std::string variants = folder.Write("v.txt", "a/&\n\x81\x40/\n&b;/\x82\n");
     for (int round = 0; round < 3000; ++round) {
@@ -92,9 +97,9 @@ TEST(Robustness, TheGrepSearchReadsAnyFileWithAnyKeyAndDelimiter) {
         settings.UseGrepDelimiter = static_cast<int>(random() % 2);
         settings.GrepDelimiter = RandomBytes(random, 2);
         settings.IgnoreBlanks = static_cast<int>(random() % 2);
-        GrepSearch search(sink, messages, 1 + random() % 64);
+        GrepSearch search(printer, messages, 1 + random() % 64);
         sink.text.clear();
-        ASSERT_TRUE(search.GrepFile(settings, folder.Write("a.txt", RandomBytes(random, 400))));
+        ASSERT_EQ(search.GrepFile(settings, folder.Write("a.txt", RandomBytes(random, 400))), Flow::Go);
         ASSERT_EQ(sink.text.find('\0'), std::string::npos) << "a zero byte in a result line";
     }
 }
@@ -104,7 +109,8 @@ TEST(Robustness, TheGaijiScanReadsAnyFile) {
     TempFolder folder;
     for (int round = 0; round < 2000; ++round) {
         TextSink sink;
-        ASSERT_TRUE(ScanGaijiFile(folder.Write("g.bin", RandomBytes(random, 400)), sink));
+        GaijiListPrinter printer(sink);
+        ASSERT_TRUE(ScanGaijiFile(folder.Write("g.bin", RandomBytes(random, 400)), printer));
         ASSERT_EQ(sink.text.find('\0'), std::string::npos);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include "search/key_header.h"
 #include "search/texts.h"
 #include "test_support.h"
@@ -42,16 +44,20 @@ TEST_F(SearchKeyTest, ReplacesEachUnitWhereItStandsInThatForm) {
 }
 
 TEST_F(SearchKeyTest, StopsExpandingBeforeTheFormsPass1024) {
-    // Twelve units with a variant: ten double the forms to 1024, the eleventh would pass it.
-    std::string key, table;
-    for (int i = 0; i < 12; ++i) {
+    // Units with a variant, two more than the doublings that reach the most forms (ten to 1024):
+    // the first doubling past it is refused, and the unit after it is not expanded either.
+    const int doublings = std::bit_width(SearchKey::kMaxForms) - 1;
+    std::string key, table, lastForm;
+    for (int i = 0; i < doublings + 2; ++i) {
         const std::string unit = {static_cast<char>('a' + i), static_cast<char>('a' + i)};
+        const std::string variant(1, static_cast<char>('A' + i));
         key += unit;
-        table += unit + "/" + std::string(1, static_cast<char>('A' + i)) + "\n";
+        table += unit + "/" + variant + "\n";
+        lastForm += i < doublings ? variant : unit;
     }
     const auto forms = Forms(key, table);
     ASSERT_EQ(forms.size(), SearchKey::kMaxForms);
-    EXPECT_EQ(forms.back(), "ABCDEFGHIJkkll");
+    EXPECT_EQ(forms.back(), lastForm);
     EXPECT_EQ(messages.shown,
               (std::vector<ShownMessage>{{std::string(texts::kCaptionKeyInput), std::string(texts::kMsgTooManyKeyForms)}}));
 }

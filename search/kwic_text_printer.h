@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "search/text_printer.h"
+
+// The KWIC result text: the key header, then the lines of every hit: the location field, 12
+// codes of context, the hit in "［" "］" and the rest of a 13-code window from the hit; a
+// paired hit gets a second line for its tail.
+class KwicTextPrinter final : public TextPrinter {
+public:
+    static constexpr std::size_t kLocationWidth = 13;
+    static constexpr std::size_t kLeftContext = 12;
+    static constexpr std::size_t kWindow = 13;
+
+    explicit KwicTextPrinter(ResultSink& sink);
+
+    Flow OnHit(const SearchHit& hit) override { return WriteKwicHits(hit); }
+
+private:
+    Flow WriteKwicHits(const SearchHit& hit);
+    // The code text of slots [from, to); slots before slot 0 show as "　".
+    void AppendSlots(std::span<const CharCode> record, std::ptrdiff_t from, std::ptrdiff_t to);
+    // 12 codes of context, the codes [at, at + length) between open and close, the rest of
+    // the window from at.
+    void AppendMarked(std::span<const CharCode> record, std::size_t at, std::size_t length,
+                      std::string_view open, std::string_view close);
+
+    std::string line_;
+};

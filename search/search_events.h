@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "search/char_code.h"
+#include "search/find_hits.h"
+
+// How a search goes on after a step: the answer of whoever takes its events, and of the
+// engine's own steps.
+enum class Flow : std::uint8_t {
+    Go,    // on with the search
+    Stop,  // the search ends here as if its input ended; the ends of its file and of the
+           // search are still reported
+    Fail,  // the event could not be taken: the search ends at once and reports nothing more
+};
+
+// One hit as an engine reports it. The spans point into the engine's working storage and are
+// valid during the call only.
+struct SearchHit {
+    std::size_t form = 0;               // the key form that matched
+    Hit where;                          // the matched slots of record
+    std::span<const CharCode> record;   // the record's codes, slot 0 first
+    std::size_t textStart = 0;          // the record's own text begins here; the KWIC search
+                                        // keeps lead slots of "　" before it
+    std::span<const CharCode> location; // the codes of the record's location marks (KWIC)
+    std::uint64_t firstLine = 0;        // the lines the record spans (GREP); 0 where a search
+    std::uint64_t lastLine = 0;         // counts no lines
+    bool firstInRecord = false;         // no hit of this record, of any form, came before
+};
+
+// What the engines report while they search, in this order: the search starts; for each
+// file, the key forms it is searched with (the GREP search prepares its key anew for every
+// file), then, once the file is open, the file starts, its hits or gaiji codes follow, and the
+// file ends; the search ends. A file that cannot be opened has its key and no more. After an
+// answer Fail nothing more is reported; after Stop only the ends of the file and the search.
+// Printers and other consumers override what they need; the rest goes on.
+class SearchEvents {
+public:
+    virtual ~SearchEvents() = default;
+    virtual void OnSearchStart() {}
+    virtual Flow OnKey(std::span<const std::string> /*forms*/) { return Flow::Go; }
+    virtual Flow OnFileStart(std::string_view /*path*/) { return Flow::Go; }
+    virtual Flow OnHit(const SearchHit&) { return Flow::Go; }
+    // A two-byte code that is not a standard character, at its first appearance in the file.
+    virtual Flow OnGaijiCode(CharCode) { return Flow::Go; }
+    virtual Flow OnFileEnd() { return Flow::Go; }
+    virtual void OnSearchEnd() {}
+};
+
+// The end of a file whose steps ended with flow, reported unless it was Fail; the answer that
+// holds from then on.
+inline Flow ReportFileEnd(SearchEvents& events, Flow flow) {
+    if (flow == Flow::Fail) return flow;
+    const Flow end = events.OnFileEnd();
+    return end == Flow::Go ? flow : end;
+}
+
+// The end of a search whose steps ended with flow, reported unless it was Fail.
+inline void ReportSearchEnd(SearchEvents& events, Flow flow) {
+    if (flow != Flow::Fail) events.OnSearchEnd();
+}
