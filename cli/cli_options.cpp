@@ -65,7 +65,7 @@ struct TextOption {
     const char* name;
     char shortName;  // 0 for none
     std::optional<std::string> CliOptions::*field;
-    bool isName;  // of a file or directory, which must be valid CP932
+    bool isName;  // of a file or directory: given to the system as it is read
 };
 constexpr TextOption kTextOptions[] = {
     {"key", 'k', &CliOptions::key, false},
@@ -190,26 +190,27 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
     }
     options.operand = operands[1];
 
-    // Then every text in CP932, never changed on the way: a UTF-8 text must convert, and a
-    // name given in CP932 must be one the system can be given as it stands.
+    // Then every text in CP932, never changed on the way: a UTF-8 text must convert (a name so
+    // that it comes back as itself), and a name given in CP932 must be one the system can be
+    // given as it stands.
     const auto refusal = [&](std::string_view argument, const TextOption* option) {
         const bool utf8 = options.encoding == TextEncoding::Utf8;
         // Shown in the arguments' encoding, the bytes that do not convert as escapes.
         const std::string shown = utf8 ? Cp932ToUtf8(Utf8ToCp932WithEscapes(argument)) : EscapeInvalidCp932(argument);
         const std::string what = option ? "the value '" + shown + "' of --" + option->name : "the argument '" + shown + "'";
-        return Fail(what + (utf8 ? " cannot be converted to CP932" : " is not valid CP932"));
+        return Fail(what + (utf8 ? " has no CP932 form" : " is not valid CP932"));
     };
     if (options.encoding == TextEncoding::Utf8) {
-        const auto convert = [](std::string& text) {
-            const auto converted = Utf8ToCp932(text);
+        const auto convert = [](std::string& text, bool isName) {
+            const auto converted = isName ? Utf8NameToCp932(text) : Utf8ToCp932(text);
             if (converted) text = *converted;
             return converted.has_value();
         };
         for (const TextOption& text : kTextOptions) {
             std::optional<std::string>& value = options.*text.field;
-            if (value && !convert(*value)) return refusal(*value, &text);
+            if (value && !convert(*value, text.isName)) return refusal(*value, &text);
         }
-        if (!convert(options.operand)) return refusal(options.operand, nullptr);
+        if (!convert(options.operand, true)) return refusal(options.operand, nullptr);
     } else {
         for (const TextOption& text : kTextOptions) {
             const std::optional<std::string>& value = options.*text.field;

@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
         SearchSettings settings;
         const UserProfile profile(options.profilePath.value_or(UserProfilePath()));
         if (!profile.ReadProblem().empty()) {
-            messages.ShowMessage("the profile " + Utf8ToCp932(profile.Path()).value_or(profile.Path()) +
+            messages.ShowMessage("the profile " + Utf8ToCp932WithEscapes(profile.Path()) +
                                      " is not used (" + profile.ReadProblem() + "): the settings are the defaults",
                                  kCliCaption);
         }

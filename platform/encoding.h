@@ -15,6 +15,11 @@ std::string Cp932ToUtf8(std::string_view cp932);
 // a caller must never go on with a silently changed text.
 std::optional<std::string> Utf8ToCp932(std::string_view utf8);
 
+// The CP932 form of a name: empty unless the name converts and comes back the same, so that
+// the system is given this name for the CP932 text and no other. ("〜", U+301C, converts to
+// the code that comes back as "～", U+FF5E: another file.)
+std::optional<std::string> Utf8NameToCp932(std::string_view utf8);
+
 // Never fails: every character that CP932 cannot encode, and every byte that starts no UTF-8
 // character, becomes "〓" (0x81 0xAC); the rest converts as Utf8ToCp932 does. For texts that
 // must still be shown or worked with; a file name takes the escapes below, as "〓" may well be
@@ -24,8 +29,8 @@ std::string Utf8ToCp932WithGeta(std::string_view utf8);
 // For naming a text in a message when it does not convert: each byte that cannot be taken
 // appears as an escape "\xFF" (upper-case hex), everything else as it is.
 
-// A UTF-8 text in CP932, each character that CP932 cannot encode (or byte that is no UTF-8)
-// given as the escapes of its bytes.
+// A UTF-8 name in CP932, each character with no CP932 form of its own (as Utf8NameToCp932
+// sees it) or byte that is no UTF-8 given as the escapes of its bytes.
 std::string Utf8ToCp932WithEscapes(std::string_view utf8);
 
 // A CP932 text with each byte that begins no valid CP932 character given as its escape.

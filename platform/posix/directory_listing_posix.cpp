@@ -46,7 +46,7 @@ DirectoryListing ListDirectory(const std::string& directory) {
         const std::string nativeName = entry->d_name;
         if (nativeName == "." || nativeName == "..") continue;
         DirectoryEntry& listed = listing.entries.emplace_back();
-        if (auto converted = Utf8ToCp932(nativeName)) {
+        if (auto converted = Utf8NameToCp932(nativeName)) {
             listed.name = std::move(*converted);
         } else {
             listed.name = Utf8ToCp932WithEscapes(nativeName);

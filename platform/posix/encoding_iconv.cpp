@@ -103,15 +103,15 @@ void AppendEscape(char byte, std::string& out) {
     out.push_back(kHex[value & 0xF]);
 }
 
-// Converts utf8 to CP932, handing each character that CP932 cannot encode (or byte that
+// Converts utf8 to CP932 by convert, handing each character that it refuses (or byte that
 // starts no UTF-8 character) to mark(sequence, cp932) instead.
-template <typename Mark>
-std::string Utf8ToCp932Marking(std::string_view utf8, Mark mark) {
-    if (auto whole = Utf8ToCp932(utf8)) return *std::move(whole);
+template <typename Convert, typename Mark>
+std::string Utf8ToCp932Marking(std::string_view utf8, Convert convert, Mark mark) {
+    if (auto whole = convert(utf8)) return *std::move(whole);
     std::string cp932;
     for (std::size_t i = 0; i < utf8.size();) {
         const std::string_view sequence = utf8.substr(i, Utf8SequenceLength(utf8, i));
-        if (const auto converted = Utf8ToCp932(sequence)) {
+        if (const auto converted = convert(sequence)) {
             cp932 += *converted;
         } else {
             mark(sequence, cp932);
@@ -155,12 +155,18 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
     return cp932;
 }
 
+std::optional<std::string> Utf8NameToCp932(std::string_view utf8) {
+    auto cp932 = Utf8ToCp932(utf8);
+    if (cp932 && Cp932ToUtf8(*cp932) != utf8) return std::nullopt;
+    return cp932;
+}
+
 std::string Utf8ToCp932WithGeta(std::string_view utf8) {
-    return Utf8ToCp932Marking(utf8, [](std::string_view, std::string& cp932) { cp932 += kCp932GetaMark; });
+    return Utf8ToCp932Marking(utf8, Utf8ToCp932, [](std::string_view, std::string& cp932) { cp932 += kCp932GetaMark; });
 }
 
 std::string Utf8ToCp932WithEscapes(std::string_view utf8) {
-    return Utf8ToCp932Marking(utf8, [](std::string_view sequence, std::string& cp932) {
+    return Utf8ToCp932Marking(utf8, Utf8NameToCp932, [](std::string_view sequence, std::string& cp932) {
         for (const char byte : sequence) AppendEscape(byte, cp932);
     });
 }

@@ -205,14 +205,24 @@ TEST(ParseCliOptions, RefusesANameThatIsNoCp932AndNamesItsBadBytes) {
 
 TEST(ParseCliOptions, NamesTheBytesOfAUtf8ArgumentThatDoNotConvert) {
     const std::pair<std::vector<std::string>, std::string> refused[] = {
-        {{"kwic", "\xE5\x9B\xBD\xF0\x9F\x98\x80.db"}, "the argument '\xE5\x9B\xBD\\xF0\\x9F\\x98\\x80.db' cannot be converted to CP932"},
-        {{"kwic", "--key", "a\x8D", "a.db"}, "the value 'a\\x8D' of --key cannot be converted to CP932"},
+        {{"kwic", "\xE5\x9B\xBD\xF0\x9F\x98\x80.db"}, "the argument '\xE5\x9B\xBD\\xF0\\x9F\\x98\\x80.db' has no CP932 form"},
+        {{"kwic", "--key", "a\x8D", "a.db"}, "the value 'a\\x8D' of --key has no CP932 form"},
+        // The wave dash converts to the code of the full-width tilde: a name holding it would
+        // open another file.
+        {{"kwic", "\xE3\x80\x9C.db"}, "the argument '\\xE3\\x80\\x9C.db' has no CP932 form"},
+        {{"kwic", "--variants", "\xC2\xAC.txt", "a.db"}, "the value '\\xC2\\xAC.txt' of --variants has no CP932 form"},
     };
     for (const auto& [args, reason] : refused) {
         const auto parse = Parse(args, TextEncoding::Utf8);
         EXPECT_FALSE(parse.options) << testing::PrintToString(args);
         EXPECT_EQ(parse.error, reason);
     }
+    // In a key the wave dash is the character CP932 writes for it; a name with the full-width
+    // tilde comes back as itself.
+    const auto parse = Parse({"kwic", "--key", "\xE3\x80\x9C", "\xEF\xBD\x9E.db"}, TextEncoding::Utf8);
+    ASSERT_TRUE(parse.options) << parse.error;
+    EXPECT_EQ(parse.options->key, "\x81\x60");
+    EXPECT_EQ(parse.options->operand, "\x81\x60.db");
 }
 
 TEST(ParseCliOptions, AsksForHelp) {

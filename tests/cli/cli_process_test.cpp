@@ -181,3 +181,13 @@ TEST_F(CliProcessTest, AProfileThatCannotBeReadIsNamedAndTheDefaultsAreUsed) {
         EXPECT_NE(run.out.find("b"), std::string::npos) << profile;
     }
 }
+
+// A name with no CP932 form is shown by the escapes of its bad bytes, never as raw bytes that
+// the output encoding would turn into something else.
+TEST_F(CliProcessTest, NamesAProfileItCannotUseByItsBytes) {
+    std::filesystem::create_directory(folder_ + "/\xFF.ini");  // not a file: the profile is not used
+    Write("a.txt", "abc");
+    Write("v.txt", "");
+    const CliRun run = RunCli("kwic --encoding cp932 --variants v.txt -k b a.txt", "ZANOD_PROFILE='" + folder_ + "/\xFF.ini'");
+    EXPECT_TRUE(run.err.starts_with("zanod-cli: the profile " + folder_ + "/\\xFF.ini is not used")) << run.err;
+}

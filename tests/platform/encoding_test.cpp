@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace {
@@ -161,10 +162,33 @@ TEST(EncodingTest, EscapesTheBytesOfEachCharacterThatCp932CannotEncode) {
         {"bytes that are no UTF-8", "\\xFF\\xFE.db", "\xFF\xFE.db"},
         {"an emoji beside kanji", "\x8E\x91\\xF0\\x9F\\x98\\x80", "資😀"},
         {"a cut-off sequence", "a\\xE8\\xB3", "a\xE8\xB3"},
+        {"a wave dash, which would come back as another character", "\\xE3\\x80\\x9C\x81\x60", "〜～"},
     };
     for (const Pair& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Utf8ToCp932WithEscapes(c.utf8), c.cp932);
+    }
+}
+
+// A name is taken in CP932 only when the CP932 text names it again and no other.
+TEST(EncodingTest, TakesANameOnlyWhenItComesBackAsItself) {
+    const struct {
+        const char* name;
+        std::string utf8;
+        std::optional<std::string> cp932;
+    } cases[] = {
+        {"kanji and ASCII", "資料.db", "\x8E\x91\x97\xBF.db"},
+        {"full-width tilde", "～", "\x81\x60"},
+        {"wave dash", "〜", std::nullopt},
+        {"not sign", "¬", std::nullopt},
+        {"yen sign", "¥", std::nullopt},
+        {"NEC row 13 duplicate", "≒", "\x81\xE0"},
+        {"no CP932 code", "😀", std::nullopt},
+        {"no UTF-8", "\xFF", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Utf8NameToCp932(c.utf8), c.cp932);
     }
 }
 
