@@ -55,7 +55,8 @@ TEST_F(DirectoryListingTest, GivesCp932NamesAndEscapesWhatHasNone) {
     EXPECT_EQ(escaped->kind, EntryKind::RegularFile);
     // The wave dash has a CP932 code, but that code names "～.txt", another file.
     Touch("\xE3\x80\x9C.txt");
-    const DirectoryEntry* waveDash = Find(ListDirectory(dir_), "\\xE3\\x80\\x9C.txt");
+    const DirectoryListing again = ListDirectory(dir_);
+    const DirectoryEntry* waveDash = Find(again, "\\xE3\\x80\\x9C.txt");
     ASSERT_NE(waveDash, nullptr);
     EXPECT_FALSE(waveDash->hasCp932Name);
 }
