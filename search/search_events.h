@@ -34,10 +34,11 @@ struct SearchHit {
 
 // What the engines report while they search, in this order: the search starts; for each
 // file, the key forms it is searched with (the GREP search prepares its key anew for every
-// file), then, once the file is open, the file starts, its hits or gaiji codes follow, and the
-// file ends; the search ends. A file that cannot be opened has its key and no more. After an
-// answer Fail nothing more is reported; after Stop only the ends of the file and the search.
-// Printers and other consumers override what they need; the rest goes on.
+// file; the gaiji scan has none), then, once the file is open, the file starts, its hits or
+// gaiji codes follow, and the file ends; the search ends. A file that cannot be opened has its
+// key and no more. After an answer Fail nothing more is reported; after Stop only the ends of
+// the file and the search. An engine that stops on its own (a record too long) reports those
+// ends too. Printers and other consumers override what they need; the rest goes on.
 class SearchEvents {
 public:
     virtual ~SearchEvents() = default;

@@ -3,35 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "frame/profile.h"
 #include "frame/user_profile.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
 class RecentFilesTest : public testing::Test {
 protected:
-    void SetUp() override {
-        path_ = testing::TempDir() + "zanod_recent_" + testing::UnitTest::GetInstance()->current_test_info()->name() +
-                ".ini";
-        std::filesystem::remove(path_);
-    }
-    void TearDown() override { std::filesystem::remove(path_); }
-
     // A program started on the profile: its recent files as it loaded them.
     RecentFiles Loaded(const UserProfile& profile) {
         RecentFiles recent;
         recent.Load(profile.AsRead());
         return recent;
     }
-    std::string Text() {
-        std::ifstream in(path_, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string Text() { return ReadBytes(path_).value_or(""); }
 
-    std::string path_;
+    TempFolder folder_;
+    const std::string path_ = folder_.File("zanod.ini");
 };
 
 TEST_F(RecentFilesTest, NewestFirstAtMostFourAndKeptInTheProfile) {
@@ -65,7 +55,7 @@ TEST_F(RecentFilesTest, JapanesePathsAreCp932InTheProfile) {
 // Two programs started on one profile each open files, and close one after the other: the
 // second's list is what it did, done on the list the first one left.
 TEST_F(RecentFilesTest, TwoProgramsKeepTheFilesTheOtherOpened) {
-    std::ofstream(path_, std::ios::binary) << "[Recent File List]\r\nFile1=/old\r\nFile2=/gone\r\n";
+    WriteBytes(path_, "[Recent File List]\r\nFile1=/old\r\nFile2=/gone\r\n");
     UserProfile firstProfile(path_);
     UserProfile secondProfile(path_);
     RecentFiles first = Loaded(firstProfile);
@@ -84,7 +74,7 @@ TEST_F(RecentFilesTest, TwoProgramsKeepTheFilesTheOtherOpened) {
 }
 
 TEST_F(RecentFilesTest, AListLeftAsItWasIsNotWritten) {
-    std::ofstream(path_, std::ios::binary) << "[Zanod]\r\nCase=1\r\n";
+    WriteBytes(path_, "[Zanod]\r\nCase=1\r\n");
     UserProfile profile(path_);
     Loaded(profile).Save(profile);
     ASSERT_EQ(profile.Save(), std::nullopt);

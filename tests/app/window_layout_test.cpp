@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "frame/profile.h"
@@ -14,11 +12,8 @@ namespace {
 
 class WindowLayoutTest : public ::testing::Test {
 protected:
-    void Write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
-    std::string Read() const {
-        std::ifstream in(path_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    void Write(const std::string& bytes) { WriteBytes(path_, bytes); }
+    std::string Read() const { return ReadBytes(path_).value_or(""); }
 
     // A folder of each test's own: tests run side by side.
     TempFolder folder_;
