@@ -24,7 +24,7 @@ std::string ModelResult(const SearchSettings& settings, const std::string& path,
     sink.AppendResultLine("[File# " + path + "]");
     GrepTextPrinter printer(sink);
 
-    CharCode delimiter = '\n';
+    CharCode delimiter = kLineFeedCode;
     if (settings.UseGrepDelimiter == 1 && !settings.GrepDelimiter.empty()) {
         const auto first = static_cast<unsigned char>(settings.GrepDelimiter[0]);
         const auto second = settings.GrepDelimiter.size() > 1 ? static_cast<unsigned char>(settings.GrepDelimiter[1]) : 0;
@@ -57,10 +57,11 @@ std::string ModelResult(const SearchSettings& settings, const std::string& path,
         if (code == delimiter) {
             match();
             recordStart = true;
-        } else if (code != '\n' && !(settings.IgnoreBlanks == 1 && (code == 0x20 || code == 0x8140))) {
+        } else if (code != kLineFeedCode &&
+                   !(settings.IgnoreBlanks == 1 && (code == kSpaceCode || code == kIdeographicSpaceCode))) {
             record.push_back(code);
         }
-        if (code == '\n') ++line;
+        if (code == kLineFeedCode) ++line;
     }
     match();
     return sink.text;
