@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/message_reporter.h"
 #include "search/grep_search.h"
 #include "search/search_settings.h"
@@ -9,9 +12,6 @@ enum class GrepCommandOutcome {
     NoFileName,  // the file field names no file: the caller reports "検索ファイルの誤り"
     Stopped,     // the events' consumer ended the search before the last file
 };
-
-#include <optional>
-#include <string>
 
 // Where the GREP command looks for its files: the search directory joined with the directory
 // part of the file field's first name, and the rest of that name, a pattern of names.

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "regular_file_posix.h"
+
 namespace {
 
 class FileDescriptor {
@@ -140,15 +142,13 @@ std::optional<std::string> WriteAndRename(const std::string& nativePath, std::st
 }  // namespace
 
 FileRead ReadFileBytes(const std::string& nativePath) {
-    // Not blocking: a FIFO with no writer would hold the open up for ever.
-    FileDescriptor file(::open(nativePath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.Get() < 0) {
+    const RegularFile opened = OpenRegularFile(nativePath);
+    if (opened.notRegular) return {std::nullopt, std::string(kNotRegular)};
+    if (opened.fd < 0) {
         if (errno == ENOENT) return {};
         return {std::nullopt, SystemSays("it cannot be read")};
     }
-    struct stat status {};
-    if (::fstat(file.Get(), &status) != 0) return {std::nullopt, SystemSays("it cannot be read")};
-    if (!S_ISREG(status.st_mode)) return {std::nullopt, std::string(kNotRegular)};
+    FileDescriptor file(opened.fd);
     std::optional<std::string> bytes = ReadToEnd(file.Get());
     if (!bytes) return {std::nullopt, SystemSays("it cannot be read")};
     return {std::move(bytes), {}};

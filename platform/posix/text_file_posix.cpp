@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/native_path.h"
+#include "regular_file_posix.h"
 
 namespace {
 
@@ -67,21 +67,17 @@ bool TextModeReader::Open(const std::string& path) {
     if (native.find('\0') != std::string::npos) {
         return false;  // the system would be given only the part before the NUL
     }
-    // Opened without blocking, so that a FIFO with no writer cannot hold the program up; only
-    // a regular file is text (a directory, a FIFO or a device is none).
-    const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
+    // Only a regular file is text (a folder, a FIFO or a device is none).
+    const RegularFile opened = OpenRegularFile(native);
+    if (opened.fd < 0) {
         return false;
     }
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
-        (file_ = ::fdopen(fd, "rb")) == nullptr) {
-        ::close(fd);
+    if ((file_ = ::fdopen(opened.fd, "rb")) == nullptr) {
+        ::close(opened.fd);
         return false;
     }
     nativePath_ = native;
-    opened_ = StateOf<FileState>(status);
+    opened_ = StateOf<FileState>(opened.status);
     return true;
 }
 

@@ -123,6 +123,22 @@ class DocumentTest(WindowTest):
         self.assertTrue(all(os.path.isabs(path) for path in listed))
 
 
+def recent_files(profile):
+    """The recent files a profile lists, newest first, as real paths."""
+    return [os.path.realpath(line.split("=", 1)[1]) for line in profile.read_text(encoding="cp932").splitlines()
+            if re.match(r"File\d=.", line)]
+
+
+class ProfileTest(WindowTest):
+    def test_two_programs_on_one_profile_keep_the_files_each_opened(self):
+        first = self.start(sample_profile(), ("--embedding", "first.txt"), {"first.txt": b"1\r\n"})
+        second = self.start(first.profile, ("--embedding", "second.txt"), {"second.txt": b"2\r\n"})
+        self.assertEqual(first.close(), 0)
+        self.assertEqual(second.close(), 0)
+        self.assertEqual(recent_files(first.profile),
+                         [os.path.realpath(second.dir / "second.txt"), os.path.realpath(first.dir / "first.txt")])
+
+
 class SplashTest(WindowTest):
     def test_a_key_press_closes_the_splash_and_still_reaches_the_window(self):
         window = self.start(sample_profile(), ())

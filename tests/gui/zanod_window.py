@@ -70,12 +70,16 @@ def window_title(window):
 
 
 class ZanodWindow:
-    def __init__(self, program, profile_bytes, args=(), artifacts=None, files=None, environment=None):
-        """Starts the program in a folder of its own, which holds the profile and the files
-        (name: bytes) given; environment holds variables it gets besides the test's own."""
+    def __init__(self, program, profile, args=(), artifacts=None, files=None, environment=None):
+        """Starts the program in a folder of its own, which holds the files (name: bytes) given
+        and the profile: given as bytes, or as the path of a profile another window uses.
+        environment holds variables it gets besides the test's own."""
         self.dir = pathlib.Path(tempfile.mkdtemp(prefix="zanod-gui-"))
-        self.profile = self.dir / "zanod.ini"
-        self.profile.write_bytes(profile_bytes)
+        if isinstance(profile, pathlib.Path):
+            self.profile = profile
+        else:
+            self.profile = self.dir / "zanod.ini"
+            self.profile.write_bytes(profile)
         for name, data in (files or {}).items():
             (self.dir / name).write_bytes(data)
         self.log = self.dir / "messages.log"
