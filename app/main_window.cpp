@@ -19,6 +19,7 @@
 #include "app/zanod_view.h"
 #include "frame/profile.h"
 #include "platform/encoding.h"
+#include "platform/user_profile_path.h"
 #include "platform/wx/wx_text.h"
 #include "res/accelerators_128.h"
 #include "res/resource_ids.h"

@@ -16,6 +16,7 @@
 #include "platform/directory_listing.h"
 #include "platform/encoding.h"
 #include "platform/native_path.h"
+#include "platform/user_profile_path.h"
 #include "search/gaiji_list_printer.h"
 #include "search/gaiji_scan.h"
 #include "search/grep_command.h"
