@@ -73,7 +73,7 @@ CMainWindow::CMainWindow()
         UpdateTitle();
     });
     frame_ = std::make_unique<CMainFrame>(
-        FramePlatform{messages_, cursor_, *view_, *searchBar_, clipboard_, directories_, program_, drives_, *dialogs_},
+        FramePlatform{messages_, cursor_, *view_, *searchBar_, directories_, program_, drives_, *dialogs_},
         UserProfilePath());
     const ProfileFile& profile = frame_->Profile().AsRead();
     recent_.Load(profile);
