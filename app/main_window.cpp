@@ -19,6 +19,7 @@
 #include "app/zanod_view.h"
 #include "frame/profile.h"
 #include "platform/encoding.h"
+#include "platform/user_profile_path.h"
 #include "platform/wx/wx_text.h"
 #include "res/accelerators_128.h"
 #include "res/resource_ids.h"
@@ -71,7 +72,7 @@ CMainWindow::CMainWindow()
         UpdateTitle();
     });
     frame_ = std::make_unique<CMainFrame>(
-        FramePlatform{messages_, cursor_, *view_, *searchBar_, clipboard_, directories_, program_, drives_, *dialogs_},
+        FramePlatform{messages_, cursor_, *view_, *searchBar_, directories_, program_, drives_, *dialogs_},
         UserProfilePath());
     const ProfileFile& profile = frame_->Profile().AsRead();
     recent_.Load(profile);

@@ -73,7 +73,6 @@ private:
 
     WxMessageBox messages_;
     WxCursor cursor_;
-    WxClipboard clipboard_;
     SystemDirectoryLister directories_;
     SystemProgramLocation program_;
     SystemDriveList drives_;

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include "app/dialogs/template_controls.h"
+#include "platform/wx/wx_services.h"
 #include "platform/wx/wx_text.h"
 #include "res/resource_ids.h"
 
@@ -71,9 +72,15 @@ void CSearchBar::OnDirectoryFocus(wxFocusEvent& event) {
     CallAfter([this] { handlers_.directoryListFocused(); });
 }
 
-std::string CSearchBar::KeyText() const { return WxToCp932WithGeta(key_->GetValue()); }
+std::optional<std::string> CSearchBar::KeyText() const { return WxToCp932(key_->GetValue()); }
 
 void CSearchBar::SetKeyText(std::string_view text) { key_->ChangeValue(Cp932ToWx(text)); }
+
+void CSearchBar::PasteKey() {
+    // The box is one line: it keeps what comes before the first line break.
+    const wxString text = ClipboardText().value_or(wxString());
+    key_->ChangeValue(text.substr(0, text.find_first_of("\r\n")));
+}
 
 std::string CSearchBar::FileText() const { return WxToCp932WithGeta(file_->GetValue()); }
 

@@ -19,8 +19,9 @@ public:
 
     CSearchBar(wxWindow* parent, Handlers handlers);
 
-    std::string KeyText() const override;
+    std::optional<std::string> KeyText() const override;
     void SetKeyText(std::string_view text) override;
+    void PasteKey() override;
     std::string FileText() const override;
     void SetFileEntries(const std::vector<std::string>& entries, std::optional<std::size_t> selected) override;
     std::string DirectoryLabel() const override;

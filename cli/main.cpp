@@ -1,13 +1,8 @@
-#include <clocale>
 #include <cstdio>
 #include <new>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#ifndef _WIN32
-#include <langinfo.h>
-#endif
 
 #include "cli/cli_options.h"
 #include "cli/stream_output.h"
@@ -16,6 +11,7 @@
 #include "platform/directory_listing.h"
 #include "platform/encoding.h"
 #include "platform/native_path.h"
+#include "platform/user_profile_path.h"
 #include "search/gaiji_list_printer.h"
 #include "search/gaiji_scan.h"
 #include "search/grep_command.h"
@@ -25,20 +21,6 @@
 #include "search/texts.h"
 
 namespace {
-
-TextEncoding LocaleEncoding() {
-    std::setlocale(LC_CTYPE, "");
-#ifdef _WIN32
-    return TextEncoding::Cp932;
-#else
-    // A Shift-JIS locale speaks CP932; anything else is taken for UTF-8, the usual case.
-    const std::string codeset = nl_langinfo(CODESET);
-    const bool shiftJis = codeset.find("932") != std::string::npos ||
-                          codeset.find("SJIS") != std::string::npos ||
-                          codeset.find("SHIFT_JIS") != std::string::npos;
-    return shiftJis ? TextEncoding::Cp932 : TextEncoding::Utf8;
-#endif
-}
 
 void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink& sink,
                 MessageReporter& messages) {
@@ -91,7 +73,8 @@ int UsageError(const std::string& reason) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const CliParse parse = ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc), LocaleEncoding());
+    const TextEncoding localeEncoding = LocaleSpeaksCp932() ? TextEncoding::Cp932 : TextEncoding::Utf8;
+    const CliParse parse = ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc), localeEncoding);
     if (!parse.options) return UsageError(parse.error);
     const CliOptions& options = *parse.options;
     if (options.help) {

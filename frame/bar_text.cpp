@@ -11,5 +11,3 @@ std::string WholeCharsWithin(std::string_view text, std::size_t limit) {
     }
     return std::string(text.substr(0, end));
 }
-
-std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }

@@ -14,6 +14,3 @@ inline constexpr std::size_t kClipKeyLimit = 19;
 // The text's first characters that fit in limit bytes: a two-byte character that would be
 // split is left out.
 std::string WholeCharsWithin(std::string_view text, std::size_t limit);
-
-// What a one-line box keeps of pasted text: everything before the first line break.
-std::string_view FirstLine(std::string_view text);

@@ -3,6 +3,10 @@
 #include "res/ui_texts.h"
 
 void CMainFrame::OnSearchFind() {
+    if (keyUnwritable_) {
+        ShowUnwritableKey();
+        return;
+    }
     const std::string key = settings_.SearchString;
     platform_.cursor.ShowWaitCursor();
     const bool found = find_.FindText(platform_.view, key);
@@ -11,8 +15,6 @@ void CMainFrame::OnSearchFind() {
 }
 
 void CMainFrame::OnSearchClip() {
-    SearchBarControls& bar = platform_.searchBar;
-    bar.SetKeyText("");
-    bar.SetKeyText(FirstLine(platform_.clipboard.Text().value_or("")));
-    settings_.SearchString = WholeCharsWithin(bar.KeyText(), kClipKeyLimit);
+    platform_.searchBar.PasteKey();
+    TakeKey(kClipKeyLimit);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "dialogs/dialog_runner.h"
-#include "platform/clipboard.h"
 #include "platform/cursor.h"
 #include "platform/directory_lister.h"
 #include "platform/drive_list.h"
@@ -17,7 +16,6 @@ struct FramePlatform {
     CursorControl& cursor;
     ResultTextView& view;
     SearchBarControls& searchBar;
-    Clipboard& clipboard;
     const DirectoryLister& directories;
     const ProgramLocation& program;
     const DriveList& drives;

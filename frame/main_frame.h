@@ -60,7 +60,14 @@ public:
 
 private:
     void StartNewResult();
-    void ReadSearchBar();
+    // Takes the key from the search bar into SearchString, at most limit bytes of it. A key
+    // that holds a character CP932 cannot write is not taken: SearchString keeps the key
+    // before it, no search runs until another key is taken, and the answer is false.
+    bool TakeKey(std::size_t limit);
+    // Reads the key, the file field and the directory into the settings, as a search starts;
+    // false when the key was not taken, which has been said.
+    bool ReadSearchBar();
+    void ShowUnwritableKey();
     void ShowSearchEnded();
     void ShowFileError();
     void FillFileCombo();
@@ -71,6 +78,7 @@ private:
     UserProfile profile_;
     SearchSettings settings_;
     long jumpOrigin_ = 1;
+    bool keyUnwritable_ = false;  // the key last given could not be taken
     ResultBuffer result_;
     // The searches' printers, all writing into the result.
     KwicTextPrinter kwicText_;

@@ -34,10 +34,6 @@ private:
     std::vector<std::string> lines_;  // each with its own line end, exactly as read
 };
 
-// The profile file's path: $ZANOD_PROFILE when set and not empty, else zanod.ini in
-// $XDG_CONFIG_HOME when that is an absolute path, else ~/.config/zanod.ini. Native (UTF-8) path.
-std::string UserProfilePath();
-
 class UserProfile;
 
 // Fills the persisted fields from the profile, each with its default when missing (or, for

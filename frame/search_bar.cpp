@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -6,7 +7,9 @@
 #include "frame/bar_text.h"
 #include "frame/main_frame.h"
 #include "frame/parent_directory.h"
+#include "res/ui_texts.h"
 #include "search/file_field.h"
+#include "search/texts.h"
 
 namespace {
 
@@ -38,11 +41,26 @@ void CMainFrame::FillDirectoryList() {
     platform_.searchBar.SetDirectoryLabel(settings_.SearchPath);
 }
 
-void CMainFrame::ReadSearchBar() {
-    settings_.SearchString = WholeCharsWithin(platform_.searchBar.KeyText(), kBarTextLimit);
+bool CMainFrame::TakeKey(std::size_t limit) {
+    const std::optional<std::string> key = platform_.searchBar.KeyText();
+    keyUnwritable_ = !key;
+    if (key) settings_.SearchString = WholeCharsWithin(*key, limit);
+    return key.has_value();
+}
+
+bool CMainFrame::ReadSearchBar() {
+    if (!TakeKey(kBarTextLimit)) {
+        ShowUnwritableKey();
+        return false;
+    }
     settings_.FilePattern = WholeCharsWithin(platform_.searchBar.FileText(), kBarTextLimit);
     // A directory is taken whole: a cut one would be another directory.
     settings_.SearchPath = platform_.searchBar.DirectoryLabel();
+    return true;
+}
+
+void CMainFrame::ShowUnwritableKey() {
+    platform_.messages.ShowMessage(texts::kMsgUnwritableKey, texts::kCaptionKeyInput);
 }
 
 void CMainFrame::OnDirectorySelectionChange() {

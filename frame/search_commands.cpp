@@ -5,9 +5,10 @@
 #include "search/grep_command.h"
 
 void CMainFrame::OnSearchKwic() {
+    // A key that cannot be searched leaves the result as it was.
+    if (!ReadSearchBar()) return;
     platform_.cursor.ShowWaitCursor();
     StartNewResult();
-    ReadSearchBar();
     fileField_.SetSearchDirectory(settings_.SearchPath);
     // Only the first name of the field is searched.
     if (!fileField_.SplitNamesAFile(settings_.FilePattern)) {
@@ -19,9 +20,9 @@ void CMainFrame::OnSearchKwic() {
 }
 
 void CMainFrame::OnSearchGrep() {
+    if (!ReadSearchBar()) return;
     platform_.cursor.ShowWaitCursor();
     StartNewResult();
-    ReadSearchBar();
     if (RunGrepCommand(settings_, grep_, platform_.messages) == GrepCommandOutcome::NoFileName) {
         ShowFileError();
         return;

@@ -38,3 +38,7 @@ std::string EscapeInvalidCp932(std::string_view cp932);
 
 // True when every byte of the text belongs to a valid CP932 character.
 bool IsValidCp932(std::string_view cp932);
+
+// True when the user's locale writes its text in CP932 (a Shift-JIS locale); the arguments and
+// the output of the command line then stay CP932.
+bool LocaleSpeaksCp932();

@@ -8,7 +8,8 @@
 
 // The controls of the search bar along the top of the main window, as the frame's commands
 // use them. All texts are CP932; a character that CP932 cannot write (typed by the user) is
-// given as the geta mark "〓". The bar keeps no data of its own: the settings do.
+// given as the geta mark "〓", except in the key, which is then not given at all. The bar keeps
+// no data of its own: the settings do.
 //
 // Its notifications go to the frame: a selection change in the directory list (by mouse or by
 // keyboard) to CMainFrame::OnDirectorySelectionChange, the list gaining the focus to
@@ -18,8 +19,13 @@ public:
     virtual ~SearchBarControls() = default;
 
     // --- edit 1000, the search key: one line of text
-    virtual std::string KeyText() const = 0;
+    // Empty when the key holds a character that CP932 cannot write: a changed key is no key.
+    virtual std::optional<std::string> KeyText() const = 0;
     virtual void SetKeyText(std::string_view text) = 0;
+    // Replaces the key with the clipboard's text as pasting it into the emptied box would, its
+    // first line only and every character kept, also one that CP932 cannot write. A clipboard
+    // without text empties the box.
+    virtual void PasteKey() = 0;
 
     // --- combo box 1001, the file field: an editable text with a list of choices
     virtual std::string FileText() const = 0;

@@ -3,7 +3,6 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
-#include "platform/wx/wx_text.h"
 
 WxCursor::~WxCursor() { ShowArrowCursor(); }
 
@@ -19,10 +18,10 @@ void WxCursor::ShowArrowCursor() {
     busy_ = false;
 }
 
-std::optional<std::string> WxClipboard::Text() const {
+std::optional<wxString> ClipboardText() {
     wxClipboardLocker locker;
     if (!locker || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) return std::nullopt;
     wxTextDataObject data;
     if (!wxTheClipboard->GetData(data)) return std::nullopt;
-    return WxToCp932(data.GetText());
+    return data.GetText();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
-#include "platform/clipboard.h"
+#include <wx/string.h>
+
 #include "platform/cursor.h"
 
 // The system services of the main frame's commands, through the toolkit.
@@ -18,7 +18,5 @@ private:
     bool busy_ = false;
 };
 
-class WxClipboard final : public Clipboard {
-public:
-    std::optional<std::string> Text() const override;
-};
+// The clipboard's text, every character as it is; empty when it holds no text.
+std::optional<wxString> ClipboardText();

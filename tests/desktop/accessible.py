@@ -43,6 +43,10 @@ class Control:
         """Whether the control or one of its parts has the keyboard's focus."""
         return self.focused() or any(part.focused() for part in self.descendants())
 
+    def text(self):
+        """The text it shows, as the accessibility layer reads it."""
+        return Atspi.Text.get_text(self.accessible, 0, -1)
+
     def character_rects(self):
         """The rectangles of the first and the last character of its text, as it is drawn."""
         count = Atspi.Text.get_character_count(self.accessible)

@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "find_option_cases.h"
 #include "frame_fixture.h"
@@ -127,7 +129,7 @@ TEST_F(ClipTest, TheBoxTakesTheClipboardAndTheKeyItsFirst19Bytes) {
     for (const Case& c : cases) {
         Create();
         bar().keyText = "typed";
-        platform_.clipboard.text = c.clipboard;
+        bar().clipboard = c.clipboard;
         frame().OnSearchClip();
         EXPECT_EQ(bar().keyText, c.box);
         EXPECT_EQ(settings().SearchString, c.key);
@@ -138,12 +140,66 @@ TEST_F(ClipTest, TheBoxTakesTheClipboardAndTheKeyItsFirst19Bytes) {
 TEST_F(ClipTest, FindAfterClipLooksForTheKeyClipTook) {
     Create();
     view().ShowResultText("abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrsX\r\n");
-    platform_.clipboard.text = "abcdefghijklmnopqrstuvwxyz";
+    bar().clipboard = "abcdefghijklmnopqrstuvwxyz";
     frame().OnSearchClip();
     view().SetCaret(1);
     platform_.log.Clear();
     frame().OnSearchFind();
     EXPECT_EQ(view().Selection(), (ResultTextView::TextRange{27, 46}));
+}
+
+// A key with a character CP932 cannot write stays in the box as pasted or typed; no search
+// looks for it, or for the key before it, and each says why. The next key that can be written
+// is searched again. FIND reads no box: a typed key is not its key until a command took it.
+TEST_F(ClipTest, AKeyThatCannotBeWrittenIsNeverSearched) {
+    const UiEvent kSaid = Box("検索キー入力ミス", "検索語がShift-JISで表せない文字を含むため、検索しません");
+    const std::string kText = "old key\r\n";
+    struct Case {
+        const char* how;
+        std::function<void(CMainFrame&)> command;
+        bool readsTheBox;
+    } commands[] = {
+        {"KWIC", [](CMainFrame& frame) { frame.OnSearchKwic(); }, true},
+        {"GREP", [](CMainFrame& frame) { frame.OnSearchGrep(); }, true},
+        {"FIND", [](CMainFrame& frame) { frame.OnSearchFind(); }, false},
+    };
+    for (const bool byClip : {true, false}) {
+        for (const Case& c : commands) {
+            if (!byClip && !c.readsTheBox) continue;
+            const std::string what = std::string(c.how) + (byClip ? " after CLIP" : " after typing");
+            CreateWithBar(files_.Path(), "keys.txt", "old key");
+            files_.Write("keys.txt", "old key and abc\r\n");
+            settings().SearchString = "old";
+            view().ShowResultText(kText);
+            view().SetCaret(0);
+            if (byClip) {
+                bar().clipboard = "abc";
+                bar().clipboardUnwritable = true;
+                frame().OnSearchClip();
+            } else {
+                bar().keyText = "abc";
+                bar().keyUnwritable = true;
+            }
+            EXPECT_EQ(bar().keyText, "abc") << what;
+            EXPECT_TRUE(bar().keyUnwritable) << what;
+            platform_.log.Clear();
+            c.command(frame());
+            EXPECT_EQ(platform_.log.All(), std::vector<UiEvent>{kSaid}) << what;
+            EXPECT_EQ(view().Text(), kText) << what;
+            EXPECT_EQ(view().Selection(), (ResultTextView::TextRange{0, 0})) << what;
+            EXPECT_EQ(settings().SearchString, "old") << what;
+
+            bar().clipboard = "old";  // the next key, one that can be written
+            bar().clipboardUnwritable = false;
+            frame().OnSearchClip();
+            c.command(frame());
+            if (c.readsTheBox) {
+                EXPECT_NE(view().Text(), kText) << what;
+            } else {
+                EXPECT_EQ(view().Selection(), (ResultTextView::TextRange{0, 3})) << what;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -124,6 +124,23 @@ void ScriptedView::Layout() {
     }
 }
 
+std::optional<std::string> ScriptedSearchBar::KeyText() const {
+    if (keyUnwritable) return std::nullopt;
+    return keyText;
+}
+
+void ScriptedSearchBar::SetKeyText(std::string_view text) {
+    keyText = text;
+    keyUnwritable = false;
+}
+
+// A one-line box keeps the pasted text's first line.
+void ScriptedSearchBar::PasteKey() {
+    const std::string text = clipboard.value_or("");
+    keyText = text.substr(0, text.find_first_of("\r\n"));
+    keyUnwritable = clipboardUnwritable;
+}
+
 void ScriptedSearchBar::SetFileEntries(const std::vector<std::string>& entries,
                                        std::optional<std::size_t> selected) {
     fileEntries = entries;

@@ -83,8 +83,9 @@ private:
 
 class ScriptedSearchBar final : public SearchBarControls {
 public:
-    std::string KeyText() const override { return keyText; }
-    void SetKeyText(std::string_view text) override { keyText = text; }
+    std::optional<std::string> KeyText() const override;
+    void SetKeyText(std::string_view text) override;
+    void PasteKey() override;
     std::string FileText() const override { return fileText; }
     void SetFileEntries(const std::vector<std::string>& entries, std::optional<std::size_t> selected) override;
     std::string DirectoryLabel() const override { return directoryLabel; }
@@ -96,19 +97,19 @@ public:
     // The user picks an entry of the directory list (the test then raises the notification).
     void ChooseDirectory(std::string_view entry);
 
+    // The key's text; with keyUnwritable, it holds a character CP932 cannot write as well.
     std::string keyText;
+    bool keyUnwritable = false;
+    // The clipboard's text (none: it holds no text), and whether it holds a character CP932
+    // cannot write as well.
+    std::optional<std::string> clipboard;
+    bool clipboardUnwritable = false;
     std::string fileText;
     std::vector<std::string> fileEntries;
     std::vector<std::string> directoryEntries;
     std::optional<std::size_t> selectedDirectory;
     std::string directoryLabel;
     int directoryListOpenings = 0;
-};
-
-class ScriptedClipboard final : public Clipboard {
-public:
-    std::optional<std::string> Text() const override { return text; }
-    std::optional<std::string> text;
 };
 
 // Directories that the test lists; any other cannot be opened.
@@ -177,7 +178,7 @@ private:
 
 struct ScriptedPlatform {
     FramePlatform Platform() {
-        return {messages, cursor, view, searchBar, clipboard, directories, program, drives, dialogs};
+        return {messages, cursor, view, searchBar, directories, program, drives, dialogs};
     }
 
     UiLog log;
@@ -185,7 +186,6 @@ struct ScriptedPlatform {
     ScriptedCursor cursor{log};
     ScriptedView view{log};
     ScriptedSearchBar searchBar;
-    ScriptedClipboard clipboard;
     ScriptedDirectories directories;
     ScriptedProgram program;
     ScriptedDrives drives;

@@ -1,6 +1,7 @@
+#include "platform/user_profile_path.h"
+
 #include <cstdlib>
 
-#include "frame/profile.h"
 #include "platform/home_directory.h"
 #include "platform/native_path.h"
 

@@ -4,7 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include "frame/profile.h"
+#include "platform/user_profile_path.h"
 
 namespace {
 
