@@ -20,6 +20,7 @@ PACKAGES=(
     libgtk-3-dev     # the menu bar's command entries and the directory list use GTK itself
     fonts-ipafont-gothic  # IPAGothic and IPAPGothic, the Japanese faces the program shows
     adwaita-icon-theme    # the toolbar's stock icons
+    librsvg2-common       # GTK's SVG image loader: the menus' check marks and radio marks
     xvfb             # the window tests' X server (xvfb-run)
     xauth            # xvfb-run's display authority
     xdotool          # the window tests' keyboard and mouse
