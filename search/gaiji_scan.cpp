@@ -47,7 +47,8 @@ bool ScanGaijiFile(const std::string& path, SearchEvents& events) {
             }
         }
     }
+    const std::uint64_t bytesRead = reader.TextEndOffset();
     reader.Close();
-    ReportSearchEnd(events, ReportFileEnd(events, flow));
+    ReportSearchEnd(events, ReportFileEnd(events, flow, bytesRead));
     return true;
 }

@@ -17,14 +17,20 @@ enum CodeFlag : std::uint8_t {
     kDelimiter = 1 << 4,
     kMarkerFlags = 0x1F,
     kBlank = 1 << 5,
+    kCarriageReturn = 1 << 6,  // not seen before a line feed
 };
+
+constexpr unsigned char kCarriageReturnByte = 0x0D;
+constexpr unsigned char kLineFeedByte = 0x0A;
 
 }  // namespace
 
-KwicSearch::KwicSearch(SearchEvents& events, MessageReporter& messages)
+KwicSearch::KwicSearch(SearchEvents& events, MessageReporter& messages, std::size_t readBufferSize)
     : events_(events),
       messages_(messages),
+      reader_(readBufferSize),
       record_(std::make_unique<RecordBuffer>()),
+      places_(std::make_unique<std::array<CodePlace, RecordBuffer::kSlots>>()),
       codeFlags_(std::make_unique<std::array<std::uint8_t, 0x10000>>()) {
     location_.reserve(kMaxLocationCodes);
     for (std::size_t slot = 0; slot < kLeadSlots; ++slot) record_->codes[slot] = kIdeographicSpaceCode;
@@ -36,6 +42,7 @@ void KwicSearch::SetMarkers(const SearchSettings& settings) {
     flags[kLineFeedCode] |= kBlank;
     flags[kSpaceCode] |= kBlank;
     flags[kIdeographicSpaceCode] |= kBlank;
+    flags[kCarriageReturnByte] |= kCarriageReturn;
     delimiter_ = FirstCharCode(settings.Delimiter);
     locationStart_ = FirstCharCode(settings.KwicPosStart);
     locationEnd_ = FirstCharCode(settings.KwicPosEnd);
@@ -67,6 +74,7 @@ Flow KwicSearch::SearchFile(const std::string& path) {
         return Flow::Go;
     }
     record_->length = kLeadSlots;
+    recordBegin_ = 0;
     location_.clear();
     state_ = ReaderState::Normal;
     remembered_ = ReaderState::Normal;
@@ -74,24 +82,45 @@ Flow KwicSearch::SearchFile(const std::string& path) {
     if (flow == Flow::Go) flow = ReadText();
     if (flow == Flow::Go) {
         record_->codes[record_->length] = 0;
-        flow = ReportHits();
+        flow = ReportHits(reader_.TextEndOffset());
     }
     if (flow == Flow::Go) ReportChangedFile(reader_, openPath, messages_);
+    const std::uint64_t bytesRead = reader_.TextEndOffset();
     reader_.Close();
-    return ReportFileEnd(events_, flow);
+    return ReportFileEnd(events_, flow, bytesRead);
 }
 
+// The file's bytes are read as they are, and a CR before an LF is passed over here, so that
+// every code's place in the file is the place of its bytes in the piece read.
 Flow KwicSearch::ReadText() {
     const std::uint8_t* const flags = codeFlags_->data();
     CharCode* const codes = record_->codes.data();
+    CodePlace* const places = places_->data();
     bool leadPending = false;
     unsigned lead = 0;
-    for (auto chunk = reader_.NextChunk(); !chunk.empty(); chunk = reader_.NextChunk()) {
-        const unsigned char* at = chunk.data();
+    CodePlace leadPlace = 0;
+    for (auto chunk = reader_.NextRawChunk(); !chunk.empty(); chunk = reader_.NextRawChunk()) {
+        const unsigned char* const begin = chunk.data();
+        const unsigned char* at = begin;
         const unsigned char* const end = at + chunk.size();
+        const std::uint64_t chunkOffset = reader_.ChunkOffset();
+        // A piece ends in a CR only when no LF follows it.
+        auto crBeforeLineFeed = [end](const unsigned char* p) {
+            return *p == kCarriageReturnByte && p + 1 < end && p[1] == kLineFeedByte;
+        };
+        // The place of the code that began at start and ends before at: three bytes hold a CR
+        // left out between its two.
+        auto placeOf = [&](const unsigned char* start) {
+            return (chunkOffset + static_cast<std::uint64_t>(start - begin)) | (at - start == 3 ? kCarriageReturnInside : 0);
+        };
         if (leadPending) {
             leadPending = false;
-            if (const Flow flow = TakeCode(static_cast<CharCode>(lead << 8 | *at++)); flow != Flow::Go) return flow;
+            CodePlace place = leadPlace;
+            if (crBeforeLineFeed(at)) {
+                ++at;
+                place |= kCarriageReturnInside;
+            }
+            if (const Flow flow = TakeCode(static_cast<CharCode>(lead << 8 | *at++), place); flow != Flow::Go) return flow;
         }
         // Up to the chunk's last byte every code has its second byte at hand. Most codes are
         // plain text, text inside an exclusion, or the exclusion marks around it: they are
@@ -99,17 +128,21 @@ Flow KwicSearch::ReadText() {
         const unsigned char* const last = end - 1;
         ReaderState state = state_;
         std::size_t length = record_->length;
-        auto decode = [&at] {
+        auto decode = [&at, &crBeforeLineFeed] {
             const unsigned first = at[0];
-            const bool twoBytes = StartsTwoByteCode(static_cast<unsigned char>(first));
-            const auto code = static_cast<CharCode>(twoBytes ? first << 8 | at[1] : first);
-            at += twoBytes ? 2 : 1;
+            if (!StartsTwoByteCode(static_cast<unsigned char>(first))) {
+                ++at;
+                return static_cast<CharCode>(first);
+            }
+            if (crBeforeLineFeed(at + 1)) [[unlikely]] ++at;
+            const auto code = static_cast<CharCode>(first << 8 | at[1]);
+            at += 2;
             return code;
         };
-        auto takeByTheRules = [&](CharCode code) {
+        auto takeByTheRules = [&](CharCode code, CodePlace place) {
             state_ = state;
             record_->length = length;
-            const Flow flow = TakeCode(code);
+            const Flow flow = TakeCode(code, place);
             state = state_;
             length = record_->length;
             return flow;
@@ -120,11 +153,13 @@ Flow KwicSearch::ReadText() {
             const unsigned char* const stop =
                 at + std::min<std::size_t>(static_cast<std::size_t>(last - at), kMaxRecordLength - length);
             while (at < stop) {
+                const unsigned char* const start = at;
                 const CharCode code = decode();
                 const std::uint8_t flag = flags[code];
                 if (state == ReaderState::Normal) {
                     if (flag == 0) {
-                        codes[length++] = code;
+                        codes[length] = code;
+                        places[length++] = placeOf(start);
                         continue;
                     }
                     if (flag == kBlank) continue;
@@ -140,10 +175,15 @@ Flow KwicSearch::ReadText() {
                         continue;
                     }
                 }
-                if (const Flow flow = takeByTheRules(code); flow != Flow::Go) return flow;
+                // A CR before an LF is not seen at all.
+                if ((flag & kCarriageReturn) != 0 && crBeforeLineFeed(start)) continue;
+                if (const Flow flow = takeByTheRules(code, placeOf(start)); flow != Flow::Go) return flow;
             }
             if (at == stop && at < last) {
-                if (const Flow flow = takeByTheRules(decode()); flow != Flow::Go) return flow;
+                const unsigned char* const start = at;
+                const CharCode code = decode();
+                if (code == kCarriageReturnByte && crBeforeLineFeed(start)) continue;
+                if (const Flow flow = takeByTheRules(code, placeOf(start)); flow != Flow::Go) return flow;
             }
         }
         state_ = state;
@@ -152,7 +192,9 @@ Flow KwicSearch::ReadText() {
             if (StartsTwoByteCode(*at)) {
                 leadPending = true;
                 lead = *at;
-            } else if (const Flow flow = TakeCode(*at); flow != Flow::Go) {
+                leadPlace = chunkOffset + static_cast<std::uint64_t>(at - begin);
+            } else if (const Flow flow = TakeCode(*at, chunkOffset + static_cast<std::uint64_t>(at - begin));
+                       flow != Flow::Go) {
                 return flow;
             }
         }
@@ -161,7 +203,7 @@ Flow KwicSearch::ReadText() {
     return Flow::Go;
 }
 
-Flow KwicSearch::TakeCode(CharCode code) {
+Flow KwicSearch::TakeCode(CharCode code, CodePlace place) {
     const std::uint8_t flags = (*codeFlags_)[code];
     enum class Class { Normal, ExclusionStart, Excluded, ExclusionEnd, InLocation, LocationEnd, RecordEnd };
     Class cls = state_ == ReaderState::Excluded     ? Class::Excluded
@@ -182,6 +224,7 @@ Flow KwicSearch::TakeCode(CharCode code) {
     switch (cls) {
     case Class::Normal: {
         RecordBuffer& record = *record_;
+        (*places_)[record.length] = place;
         record.codes[record.length++] = code;
         if (record.length > kMaxRecordLength) {
             messages_.ShowMessage(texts::kMsgRecordBufferFull, texts::kCaptionKwic);
@@ -209,17 +252,24 @@ Flow KwicSearch::TakeCode(CharCode code) {
         state_ = ReaderState::Normal;
         break;
     case Class::RecordEnd:
-        return EndRecord(code, storable);
+        return EndRecord(code, place, storable);
     }
     return Flow::Go;
 }
 
-Flow KwicSearch::EndRecord(CharCode delimiter, bool storable) {
+// A delimiter that is a location mark too belongs, in the file, to the record whose location
+// information it goes into: the one it ends, the one it begins, or both.
+Flow KwicSearch::EndRecord(CharCode delimiter, CodePlace place, bool storable) {
     if (delimiter_ == locationEnd_ && storable) {
         if (const Flow flow = AppendLocationCode(delimiter); flow != Flow::Go) return flow;
     }
     record_->codes[record_->length] = 0;
-    if (const Flow flow = ReportHits(); flow != Flow::Go) return flow;
+    const std::uint64_t delimiterBegin = CodeBegin(place);
+    const std::uint64_t delimiterEnd = CodeEnd(place, delimiter);
+    if (const Flow flow = ReportHits(delimiter_ == locationEnd_ ? delimiterEnd : delimiterBegin); flow != Flow::Go) {
+        return flow;
+    }
+    recordBegin_ = delimiter_ == locationStart_ ? delimiterBegin : delimiterEnd;
     record_->length = kLeadSlots;
     location_.clear();
     if (delimiter_ == locationStart_) {
@@ -240,10 +290,12 @@ Flow KwicSearch::AppendLocationCode(CharCode code) {
     return Flow::Go;
 }
 
-Flow KwicSearch::ReportHits() {
+Flow KwicSearch::ReportHits(std::uint64_t recordEnd) {
     SearchHit hit;
     hit.record = std::span<const CharCode>(record_->codes.data(), record_->length);
     hit.textStart = kLeadSlots;
     hit.location = location_;
-    return ReportRecordHits(key_, hit, events_);
+    hit.recordBegin = recordBegin_;
+    hit.recordEnd = recordEnd;
+    return ReportRecordHits(key_, hit, places_->data(), events_);
 }

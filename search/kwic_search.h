@@ -8,6 +8,7 @@
 
 #include "platform/message_reporter.h"
 #include "platform/text_file.h"
+#include "search/code_places.h"
 #include "search/record_buffer.h"
 #include "search/search_events.h"
 #include "search/search_key.h"
@@ -28,7 +29,9 @@ public:
     // fills it, as a location start never closed would.
     static constexpr std::size_t kMaxLocationCodes = kMaxRecordLength - kLeadSlots;
 
-    KwicSearch(SearchEvents& events, MessageReporter& messages);
+    // readBufferSize: how much of the file is read at a time (a test makes it small).
+    KwicSearch(SearchEvents& events, MessageReporter& messages,
+               std::size_t readBufferSize = TextModeReader::kDefaultBufferSize);
 
     void SearchKwicFile(const SearchSettings& settings, const std::string& path);
 
@@ -38,16 +41,18 @@ private:
     void SetMarkers(const SearchSettings& settings);
     Flow SearchFile(const std::string& path);
     Flow ReadText();
-    Flow TakeCode(CharCode code);
-    Flow EndRecord(CharCode delimiter, bool storable);
+    Flow TakeCode(CharCode code, CodePlace place);
+    Flow EndRecord(CharCode delimiter, CodePlace place, bool storable);
     Flow AppendLocationCode(CharCode code);
-    Flow ReportHits();
+    Flow ReportHits(std::uint64_t recordEnd);
 
     SearchEvents& events_;
     MessageReporter& messages_;
     SearchKey key_;
     TextModeReader reader_;
     std::unique_ptr<RecordBuffer> record_;
+    std::unique_ptr<std::array<CodePlace, RecordBuffer::kSlots>> places_;  // of the record's codes
+    std::uint64_t recordBegin_ = 0;  // where the record's bytes begin in the file
     LocationInfo location_;
     // For every code, which markers it is and whether it is a blank (bits below).
     std::unique_ptr<std::array<std::uint8_t, 0x10000>> codeFlags_;

@@ -15,8 +15,9 @@ constexpr unsigned char kLineFeed = 0x0A;
 constexpr unsigned char kEndOfText = 0x1A;  // Ctrl+Z
 
 // Removes every CR in [begin, end) that stands right before an LF, moving the runs between
-// them down in place. Returns the new end.
-unsigned char* DropCarriageReturnsBeforeLineFeeds(unsigned char* begin, unsigned char* end) {
+// them down in place, and notes the new place of each such LF. Returns the new end.
+unsigned char* DropCarriageReturnsBeforeLineFeeds(unsigned char* begin, unsigned char* end,
+                                                  std::vector<std::uint32_t>& dropped) {
     unsigned char* out = begin;  // where the next kept run goes
     unsigned char* run = begin;  // the start of the run not yet moved
     unsigned char* search = begin;
@@ -30,6 +31,7 @@ unsigned char* DropCarriageReturnsBeforeLineFeeds(unsigned char* begin, unsigned
             std::memmove(out, run, static_cast<std::size_t>(cr - run));
         }
         out += cr - run;
+        dropped.push_back(static_cast<std::uint32_t>(out - begin));
         run = search;  // the LF opens the next run
         ++search;
     }
@@ -89,9 +91,20 @@ bool TextModeReader::ReadAsOpened() const {
 }
 
 std::span<const unsigned char> TextModeReader::NextChunk() {
+    return ReadPiece(false);
+}
+
+std::span<const unsigned char> TextModeReader::NextRawChunk() {
+    return ReadPiece(true);
+}
+
+std::span<const unsigned char> TextModeReader::ReadPiece(bool keepCarriageReturns) {
+    dropped_.clear();
     while (file_ != nullptr && !ended_) {
         unsigned char* const data = buffer_.data() + 1;
         std::size_t size = std::fread(data, 1, buffer_.size() - 1, file_);
+        const std::uint64_t dataOffset = fileRead_;
+        fileRead_ += size;
         if (size == 0) {
             ended_ = true;  // the end of the file, or a read error: either way no more text
         }
@@ -101,23 +114,31 @@ std::span<const unsigned char> TextModeReader::NextChunk() {
         }
 
         unsigned char* begin = data;
+        chunkOffset_ = dataOffset;
         if (heldCarriageReturn_) {
             heldCarriageReturn_ = false;
-            if (size == 0 || data[0] != kLineFeed) {
+            // The CR stood right before this read. Before an LF it is left out, unless the
+            // caller leaves it out itself.
+            chunkOffset_ = dataOffset - 1;
+            if (keepCarriageReturns || size == 0 || data[0] != kLineFeed) {
                 begin = buffer_.data();
                 *begin = kCarriageReturn;
+            } else {
+                dropped_.push_back(0);
             }
         }
-        unsigned char* end = DropCarriageReturnsBeforeLineFeeds(begin, data + size);
+        unsigned char* end = keepCarriageReturns ? data + size : DropCarriageReturnsBeforeLineFeeds(begin, data + size, dropped_);
         // A CR that ends the read may have its LF in the next one; at the end of the text it
         // is a lone CR and stays.
         if (!ended_ && end != begin && end[-1] == kCarriageReturn) {
             heldCarriageReturn_ = true;
             --end;
         }
+        textEnd_ = dataOffset + size - (heldCarriageReturn_ ? 1 : 0);
         if (end != begin) {
             return {begin, end};
         }
+        dropped_.clear();
     }
     return {};
 }
@@ -127,6 +148,8 @@ void TextModeReader::Close() {
         std::fclose(file_);
         file_ = nullptr;
     }
+    dropped_.clear();
+    fileRead_ = chunkOffset_ = textEnd_ = 0;
     heldCarriageReturn_ = false;
     ended_ = false;
 }
