@@ -1,15 +1,14 @@
 #include "search/hit_tables.h"
 
-#include <algorithm>
 
 #include "search/char_code.h"
 
 namespace {
 
+constexpr std::string_view kFormColumn = "\x95\x5c\x8b\x4c";      // 表記
+constexpr std::string_view kHitsColumn = "\x8c\x8f\x90\x94";      // 件数
+constexpr std::string_view kLocationColumn = "\x8f\x8a\x8d\xdd";  // 所在
 constexpr std::string_view kMiddleDot = "\x81" "E";            // ・
-constexpr std::string_view kFormHeader = "\x95\x5c\x8b\x4c";    // 表記
-constexpr std::string_view kHitsHeader = "\x8c\x8f\x90\x94";    // 件数
-constexpr std::string_view kLocationHeader = "\x8f\x8a\x8d\xdd";  // 所在
 
 // Bytes of the character at offset, by the engines' code rule.
 std::size_t CodeLength(std::string_view text, std::size_t offset) {
@@ -31,20 +30,16 @@ void AppendField(std::string& row, std::string_view field) {
     }
 }
 
-bool WriteRow(ResultSink& sink, std::string_view first, std::span<const std::string> rest) {
-    std::string row;
-    AppendField(row, first);
-    for (const std::string& field : rest) {
-        row += '\t';
-        AppendField(row, field);
+bool WriteRows(ResultSink& sink, const TableRows& rows) {
+    for (const std::vector<std::string>& fields : rows) {
+        std::string row;
+        for (const std::string& field : fields) {
+            if (&field != &fields.front()) row += '\t';
+            AppendField(row, field);
+        }
+        if (!sink.AppendResultLine(row)) return false;
     }
-    return sink.AppendResultLine(row);
-}
-
-std::vector<std::string> Numbers(std::span<const std::size_t> counts) {
-    std::vector<std::string> numbers;
-    for (const std::size_t count : counts) numbers.push_back(std::to_string(count));
-    return numbers;
+    return true;
 }
 
 }  // namespace
@@ -55,11 +50,10 @@ HitTables::HitTables(std::span<const std::string> forms, std::string_view locati
 void HitTables::Count(std::size_t form, std::string_view location) {
     if (form >= forms_.size()) return;
     ++hitsByForm_[form];
-    const std::string prefix = LocationPrefix(location, locationEnd_);
-    auto row = std::find_if(locations_.begin(), locations_.end(),
-                            [&](const LocationRow& r) { return r.prefix == prefix; });
-    if (row == locations_.end()) row = locations_.insert(locations_.end(), {prefix, std::vector<std::size_t>(forms_.size(), 0)});
-    ++row->hitsByForm[form];
+    std::string prefix = LocationPrefix(location, locationEnd_);
+    const auto [row, isNew] = rowOfPrefix_.try_emplace(prefix, locations_.size());
+    if (isNew) locations_.push_back({std::move(prefix), std::vector<std::size_t>(forms_.size(), 0)});
+    ++locations_[row->second].hitsByForm[form];
 }
 
 std::string LocationPrefix(std::string_view location, std::string_view locationEnd) {
@@ -75,17 +69,25 @@ std::string LocationPrefix(std::string_view location, std::string_view locationE
     return prefix;
 }
 
-bool WriteHitTables(const HitTables& tables, ResultSink& sink) {
-    const std::string hitsHeader[] = {std::string(kHitsHeader)};
-    if (!WriteRow(sink, kFormHeader, hitsHeader)) return false;
+TableRows FormTableRows(const HitTables& tables) {
+    TableRows rows = {{std::string(kFormColumn), std::string(kHitsColumn)}};
     for (std::size_t form = 0; form < tables.Forms().size(); ++form) {
-        const std::string hits[] = {std::to_string(tables.HitsByForm()[form])};
-        if (!WriteRow(sink, tables.Forms()[form], hits)) return false;
+        rows.push_back({tables.Forms()[form], std::to_string(tables.HitsByForm()[form])});
     }
-    if (!sink.AppendResultLine("")) return false;
-    if (!WriteRow(sink, kLocationHeader, tables.Forms())) return false;
-    for (const HitTables::LocationRow& row : tables.Locations()) {
-        if (!WriteRow(sink, row.prefix, Numbers(row.hitsByForm))) return false;
+    return rows;
+}
+
+TableRows LocationTableRows(const HitTables& tables) {
+    TableRows rows = {{std::string(kLocationColumn)}};
+    rows[0].insert(rows[0].end(), tables.Forms().begin(), tables.Forms().end());
+    for (const HitTables::LocationRow& location : tables.Locations()) {
+        std::vector<std::string>& row = rows.emplace_back(1, location.prefix);
+        for (const std::size_t hits : location.hitsByForm) row.push_back(std::to_string(hits));
     }
-    return true;
+    return rows;
+}
+
+bool WriteHitTables(const HitTables& tables, ResultSink& sink) {
+    return WriteRows(sink, FormTableRows(tables)) && sink.AppendResultLine("") &&
+           WriteRows(sink, LocationTableRows(tables));
 }

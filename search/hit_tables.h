@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "search/result_sink.h"
@@ -37,6 +38,7 @@ private:
     std::string locationEnd_;
     std::vector<std::size_t> hitsByForm_;
     std::vector<LocationRow> locations_;
+    std::unordered_map<std::string, std::size_t> rowOfPrefix_;
 };
 
 // The part of the work a location names: its text up to its last "・", with the mark that
@@ -44,8 +46,14 @@ private:
 // is read by the engines' code rule (a byte of 0x80 or above and the next are one character).
 std::string LocationPrefix(std::string_view location, std::string_view locationEnd);
 
-// The two tables as lines of tab-separated fields: the header "表記", "件数" and a row per
-// form; an empty line; the header "所在" and the forms, and a row per part. A tab, a line end
-// or a "\" inside a field is written as "\t", "\r", "\n" or "\\", so every row stays one line.
-// False when the sink took no more lines.
+// A table as rows of fields, the row of its column heads first; the counts as decimal text.
+using TableRows = std::vector<std::vector<std::string>>;
+// The heads "表記", "件数", then a row per form.
+TableRows FormTableRows(const HitTables& tables);
+// The heads "所在" and the forms, then a row per part.
+TableRows LocationTableRows(const HitTables& tables);
+
+// The two tables as lines of tab-separated fields, an empty line between them. A tab, a line
+// end or a "\" inside a field is written as "\t", "\r", "\n" or "\\", so every row stays one
+// line. False when the sink took no more lines.
 bool WriteHitTables(const HitTables& tables, ResultSink& sink);
