@@ -5,6 +5,7 @@
 
 #include "cli/cli_options.h"
 #include "search/result_hits.h"
+#include "search/result_sink.h"
 #include "search/search_events_tee.h"
 #include "search/search_settings.h"
 
