@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "search/hit_export.h"
+#include "search/hit_order.h"
 #include "search/search_settings.h"
 
 enum class TextEncoding { Cp932, Utf8 };
@@ -23,6 +25,11 @@ struct CliOptions {
     std::optional<std::string> key, variants, delimiter, posStart, posEnd, exceptStart,
         exceptEnd, grepDelimiter, dir;
     bool ignoreBlanks = false;
+
+    // What is written of the search: the result text (sorted), the counts, or export rows.
+    std::optional<HitOrder> sort;
+    bool count = false;
+    std::optional<ExportFormat> format;  // none for the result text
 
     void ApplyTo(SearchSettings& settings) const;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli_options.h"
+#include "cli/result_output.h"
 #include "cli/stream_output.h"
 #include "frame/profile.h"
 #include "frame/user_profile.h"
@@ -15,9 +16,7 @@
 #include "search/gaiji_list_printer.h"
 #include "search/gaiji_scan.h"
 #include "search/grep_command.h"
-#include "search/grep_text_printer.h"
 #include "search/kwic_search.h"
-#include "search/kwic_text_printer.h"
 #include "search/texts.h"
 
 namespace {
@@ -25,14 +24,16 @@ namespace {
 void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink& sink,
                 MessageReporter& messages) {
     if (options.command == "kwic") {
-        KwicTextPrinter printer(sink);
-        KwicSearch(printer, messages).SearchKwicFile(settings, options.operand);
+        ResultOutput output(options, ResultKind::Kwic, sink, stdout);
+        KwicSearch(output.Events(), messages).SearchKwicFile(settings, options.operand);
+        output.Finish();
     } else if (options.command == "grep") {
-        GrepTextPrinter printer(sink);
-        GrepSearch search(printer, messages);
+        ResultOutput output(options, ResultKind::Grep, sink, stdout);
+        GrepSearch search(output.Events(), messages);
         if (RunGrepCommand(settings, search, messages) == GrepCommandOutcome::NoFileName) {
             messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         }
+        output.Finish();
     } else {
         GaijiListPrinter printer(sink);
         if (!ScanGaijiFile(options.operand, printer)) {

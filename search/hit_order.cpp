@@ -49,7 +49,6 @@ std::vector<std::size_t> LineStarts(std::string_view text) {
 }  // namespace
 
 std::optional<HitOrder> HitOrderNamed(std::string_view name) {
-    if (name == "file") return HitOrder::File;
     if (name == "right") return HitOrder::Right;
     if (name == "left") return HitOrder::Left;
     if (name == "location") return HitOrder::Location;

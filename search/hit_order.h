@@ -17,7 +17,7 @@ enum class HitOrder : std::uint8_t {
     Location,  // by the location information
 };
 
-// The order a command line names: "right", "left", "location" (and "file").
+// The order a command line names: "right", "left", "location".
 std::optional<HitOrder> HitOrderNamed(std::string_view name);
 
 // The indices of hits.Hits() in the order asked for.

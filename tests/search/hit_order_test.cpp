@@ -112,6 +112,6 @@ TEST(HitOrderNamed, NamesTheCommandLineOrders) {
     EXPECT_EQ(HitOrderNamed("right"), HitOrder::Right);
     EXPECT_EQ(HitOrderNamed("left"), HitOrder::Left);
     EXPECT_EQ(HitOrderNamed("location"), HitOrder::Location);
-    EXPECT_EQ(HitOrderNamed("file"), HitOrder::File);
+    EXPECT_EQ(HitOrderNamed("file"), std::nullopt);
     EXPECT_EQ(HitOrderNamed("Right"), std::nullopt);
 }
