@@ -30,7 +30,7 @@ TEST(MenuBarPrompts, PassingOverACommandEntryShowsItsPromptAndRunsNothing) {
 
     GtkMenuShell* bar = GTK_MENU_SHELL(frame->GetMenuBar()->GetHandle());
     GList* items = gtk_container_get_children(GTK_CONTAINER(bar));
-    ASSERT_EQ(g_list_length(items), 11u);
+    ASSERT_EQ(g_list_length(items), 12u);
     // The entry's place in the bar and the prompt it shows.
     const struct {
         unsigned place;
