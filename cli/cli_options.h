@@ -25,6 +25,10 @@ struct CliOptions {
     std::optional<std::string> key, variants, delimiter, posStart, posEnd, exceptStart,
         exceptEnd, grepDelimiter, dir;
     bool ignoreBlanks = false;
+    // The hit tables as TSV on stdout in place of the result text (--stats); the dispersion
+    // plot written as SVG to this native path (--plot).
+    bool stats = false;
+    std::optional<std::string> plotPath;
 
     // What is written of the search: the result text (sorted), the counts, or export rows.
     std::optional<HitOrder> sort;

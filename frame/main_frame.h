@@ -51,10 +51,10 @@ public:
     void OnSearchDriveSettings();  // 32771 "検索ドライブ設定"
     void OnSearchEnvSettings();    // 32772 "検索環境設定"
     // The sort menu: the current KWIC result in an order, its key header on top.
-    void OnSortByKey();            // 32800 "キーと右文脈(&R)"
-    void OnSortByLeft();           // 32801 "左文脈(&L)"
-    void OnSortByLocation();       // 32802 "所在情報(&P)"
-    void OnSortByFile();           // 32803 "ファイル内の順(&F)"
+    void OnSortByKey();            // 32810 "キーと右文脈(&R)"
+    void OnSortByLeft();           // 32811 "左文脈(&L)"
+    void OnSortByLocation();       // 32812 "所在情報(&P)"
+    void OnSortByFile();           // 32813 "ファイル内の順(&F)"
     // Only a KWIC result with hits has lines to sort.
     bool CanSortHits() const;
     HitOrder CurrentHitOrder() const { return hitOrder_; }

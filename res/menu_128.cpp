@@ -50,6 +50,11 @@ constexpr MenuItemSpec kSort[] = {
     {"ファイル内の順(&F)", ids::kSortByFile, false, false, true},
 };
 
+constexpr MenuItemSpec kCharts[] = {
+    {"表記・所在の集計表(&T)", ids::kHitTables},
+    {"分布図(&P)", ids::kDispersionPlot},
+};
+
 constexpr MenuItemSpec kSearchEnvironment[] = {
     {"検索ドライブ設定", ids::kSearchDrive},
     {"検索環境設定", ids::kSearchEnv},
@@ -72,6 +77,7 @@ constexpr MenuBarEntrySpec kMenu[] = {
     {"編集(&E)", 0, kEdit},
     {"表示(&V)", 0, kView},
     {"並べ替え(&O)", 0, kSort},
+    {"集計(&T)", 0, kCharts},
     {"検索環境(&D)", 0, kSearchEnvironment},
     {"ﾍﾙﾌﾟ(&H)", 0, kHelp},
 };

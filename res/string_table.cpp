@@ -16,6 +16,8 @@ constexpr std::pair<int, std::string_view> kPrompts[] = {
     {ids::kSortByLocation, "KWICの結果を所在情報の順に並べ替える"},
     {ids::kSortByFile, "KWICの結果をファイル内の順に戻す"},
     {ids::kExportHits, "検索結果をTSVまたはCSVのファイルに書き出す"},
+    {ids::kHitTables, "検索結果の件数を表記ごと・所在ごとに表示"},
+    {ids::kDispersionPlot, "検索結果がファイルのどこにあるかを表記ごとの色で表示"},
     {ids::kFileNew, "新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ"},
     {ids::kFileOpen, "既存のﾌｧｲﾙを開く\n開く"},
     {ids::kFileSave, "作業中の文書を上書きして保存\n上書き保存"},

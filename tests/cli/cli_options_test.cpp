@@ -259,6 +259,8 @@ TEST(ParseCliOptions, TakesWhatIsWrittenOfTheSearch) {
         {{"gaiji", "--format", "tsv", "a.db"}, "--format takes a kwic or grep search; gaiji writes its list as text"},
         {{"kwic", "--count", "--sort", "left", "a.db"}, "--count writes no result: it takes no --sort or --format"},
         {{"grep", "--count", "--format", "jsonl", "*.db"}, "--count writes no result: it takes no --sort or --format"},
+        {{"kwic", "--stats", "--sort", "left", "a.db"},
+         "--stats writes its tables in place of the result: it takes no --sort, --count or --format"},
     };
     for (const auto& [args, reason] : refused) {
         const auto parse = Parse(args);
