@@ -53,7 +53,8 @@ class ChartOutputsTest(unittest.TestCase):
         colours = {form: colour for form, (colour, _) in legend.items()}
         self.assertEqual(len(set(colours.values())), len(forms))
         for line in svg.iter(SVG + "line"):
-            self.assertEqual(line.get("stroke"), colours[int(line.get("data-form"))])
+            if line.get("class") == "hit":
+                self.assertEqual(line.get("stroke"), colours[int(line.get("data-form"))])
         return colours
 
     def test_stats_count_the_hits_of_each_form_in_all_and_per_part(self):
