@@ -293,6 +293,7 @@ bool CMainWindow::SaveModified() {
 void CMainWindow::OnNew() {
     if (!SaveModified()) return;
     doc_->OnNewDocument();
+    ForgetResult();
     UpdateTitle();
 }
 
@@ -307,6 +308,7 @@ bool CMainWindow::OpenDocument(const wxString& path) {
     wxString note;
     const bool opened = doc_->OnOpenDocument(path, note);
     if (opened) {
+        ForgetResult();
         RememberFile(path);
         UpdateTitle();
     } else {
@@ -315,6 +317,11 @@ bool CMainWindow::OpenDocument(const wxString& path) {
     }
     if (!note.empty()) ShowProgramMessage(this, std::string(note.utf8_str()), "");
     return opened;
+}
+
+void CMainWindow::ForgetResult() {
+    frame_->CurrentHits().Clear();
+    charts_->Follow();
 }
 
 void CMainWindow::OnRecentFile(int index) {
