@@ -13,6 +13,7 @@
 #include "app/main_toolbar.h"
 #include "app/menu_bar.h"
 #include "app/printing/view_printing.h"
+#include "app/result_commands.h"
 #include "app/search_bar.h"
 #include "app/startup_picture_wnd.h"
 #include "app/wx_command_id.h"
@@ -191,6 +192,7 @@ void CMainWindow::BindCommands() {
     BindFrameCommand(ids::kSearchGrep, &CMainFrame::OnSearchGrep);
     BindPrintCommands(*this, *view_);
     BindFindDialogCommand(*this, *view_, *view_, frame_->Find());
+    BindResultCommands(*this, *frame_);
 
     const auto on = [this](int command, auto action) { BindCommand(*this, command, action); };
     on(ids::kFileNew, [this] { OnNew(); });
@@ -320,7 +322,7 @@ bool CMainWindow::OpenDocument(const wxString& path) {
 }
 
 void CMainWindow::ForgetResult() {
-    frame_->CurrentHits().Clear();
+    frame_->ForgetResult();
     charts_->Follow();
 }
 
