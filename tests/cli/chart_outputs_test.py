@@ -98,7 +98,7 @@ class ChartOutputsTest(unittest.TestCase):
         self.assertTrue(run.stdout.decode("utf-8").startswith("検索キー：［国］［國］\r\n"))
         for option in (["--stats"], ["--plot", "p.svg"]):
             run = self.cli("gaiji", *option, "k.db", status=2)
-            self.assertIn("not gaiji", run.stderr.decode())
+            self.assertIn("--stats and --plot take a kwic or grep search", run.stderr.decode())
 
 
 if __name__ == "__main__":
