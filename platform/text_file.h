@@ -27,6 +27,8 @@ public:
     // opened, because a read failed, or the file's size or time of change is not what it was,
     // or its path names another file now or none.
     bool ReadAsOpened() const;
+    // The size of the file as it was opened, in bytes (the text may end before it).
+    std::uint64_t FileSize() const { return opened_.size; }
     void Close();
 
 private:

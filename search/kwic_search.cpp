@@ -86,7 +86,10 @@ Flow KwicSearch::ReadText() {
     CharCode* const codes = record_->codes.data();
     bool leadPending = false;
     unsigned lead = 0;
+    std::uint64_t read = 0;
     for (auto chunk = reader_.NextChunk(); !chunk.empty(); chunk = reader_.NextChunk()) {
+        read += chunk.size();
+        if (const Flow flow = events_.OnProgress(read, reader_.FileSize()); flow != Flow::Go) return flow;
         const unsigned char* at = chunk.data();
         const unsigned char* const end = at + chunk.size();
         if (leadPending) {

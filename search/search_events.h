@@ -54,6 +54,10 @@ public:
     virtual Flow OnHit(const SearchHit&) { return Flow::Go; }
     // A two-byte code that is not a standard character, at its first appearance in the file.
     virtual Flow OnGaijiCode(CharCode) { return Flow::Go; }
+    // How far the search has come, for a window that shows it: done of total bytes of the file
+    // (the KWIC search and the gaiji scan, at every read) or of total files (the GREP command,
+    // before each file). Answered Stop, the search ends there.
+    virtual Flow OnProgress(std::uint64_t /*done*/, std::uint64_t /*total*/) { return Flow::Go; }
     // Just before the file ends: how many of its bytes the search read (up to its end mark,
     // or to where the search stopped).
     virtual void OnFileRead(std::uint64_t /*bytes*/) {}
