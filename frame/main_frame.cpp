@@ -17,8 +17,8 @@ CMainFrame::CMainFrame(const FramePlatform& platform, std::string profilePath)
       kwicText_(result_),
       grepText_(result_),
       gaijiList_(result_),
-      kwic_(kwicText_, platform.messages),
-      grep_(grepText_, platform.messages) {}
+      kwic_(kwicEvents_, platform.messages),
+      grep_(grepEvents_, platform.messages) {}
 
 void CMainFrame::OnCreate() {
     if (!profile_.ReadProblem().empty()) {
@@ -60,7 +60,8 @@ void CMainFrame::StartNewResult() {
 
 void CMainFrame::ShowSearchEnded() {
     platform_.cursor.ShowArrowCursor();
-    platform_.messages.ShowMessage(texts::kMsgSearchEnded, kApplicationTitle);
+    platform_.messages.ShowMessage(progress_.Stopped() ? texts::kMsgSearchStopped : texts::kMsgSearchEnded,
+                                   kApplicationTitle);
 }
 
 void CMainFrame::ShowFileError() {

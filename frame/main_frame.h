@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/frame_platform.h"
+#include "frame/search_progress.h"
 #include "frame/user_profile.h"
 #include "frame/view_find.h"
 #include "search/file_field.h"
@@ -12,6 +13,7 @@
 #include "search/kwic_search.h"
 #include "search/kwic_text_printer.h"
 #include "search/result_buffer.h"
+#include "search/search_events_tee.h"
 #include "search/search_settings.h"
 
 // The main window's logic: it owns the settings, the result text, the search engines with
@@ -57,6 +59,10 @@ public:
     long JumpOrigin() const { return jumpOrigin_; }
     // The view's find memory, which the view's own find dialog forgets when it opens.
     ViewFind& Find() { return find_; }
+    // How far the running search has come; a stop asked of it ends the search at its next step,
+    // keeps the result so far and says so. Both from any thread.
+    const SearchProgress& Progress() const { return progress_; }
+    void RequestStop() { progress_.RequestStop(); }
 
 private:
     void StartNewResult();
@@ -68,6 +74,7 @@ private:
     // false when the key was not taken, which has been said.
     bool ReadSearchBar();
     void ShowUnwritableKey();
+    // "検索を終了しました.", or that the search was stopped.
     void ShowSearchEnded();
     void ShowFileError();
     void FillFileCombo();
@@ -84,6 +91,11 @@ private:
     KwicTextPrinter kwicText_;
     GrepTextPrinter grepText_;
     GaijiListPrinter gaijiList_;
+    SearchProgress progress_;
+    // What each search reports to: its printer and, beside it, the progress.
+    SearchEventsTee kwicEvents_{&kwicText_, &progress_};
+    SearchEventsTee grepEvents_{&grepText_, &progress_};
+    SearchEventsTee gaijiEvents_{&gaijiList_, &progress_};
     FileField fileField_;
     KwicSearch kwic_;
     GrepSearch grep_;
