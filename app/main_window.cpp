@@ -13,6 +13,7 @@
 #include "app/menu_bar.h"
 #include "app/printing/view_printing.h"
 #include "app/search_bar.h"
+#include "app/search_progress_text.h"
 #include "app/startup_picture_wnd.h"
 #include "app/wx_command_id.h"
 #include "app/version_info_dlg.h"
@@ -48,6 +49,24 @@ int KeyCodeOf(AccelKey key) {
 
 constexpr wxKeyCode kIndicatorKeys[] = {WXK_NONE, WXK_CAPITAL, WXK_NUMLOCK, WXK_SCROLL};
 
+// How often the message pane shows a running search's progress.
+constexpr int kProgressIntervalMs = 100;
+
+// The commands that touch neither the result nor the settings, which go on while a search runs.
+bool GoesOnWhileSearching(int command) {
+    switch (command) {
+        case ids::kSearchStop:
+        case ids::kEditCopy:
+        case ids::kAppAbout:
+        case ids::kAppExit:
+        case ids::kViewToolbar:
+        case ids::kViewStatusBar:
+        case ids::kNextPane:
+        case ids::kPrevPane: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 CMainWindow::CMainWindow()
@@ -71,9 +90,10 @@ CMainWindow::CMainWindow()
         doc_->OnNewResult();
         UpdateTitle();
     });
-    frame_ = std::make_unique<CMainFrame>(
+    background_ = std::make_unique<BackgroundSearch>(
         FramePlatform{messages_, cursor_, *view_, *searchBar_, directories_, program_, drives_, *dialogs_},
-        UserProfilePath());
+        windowThread_);
+    frame_ = std::make_unique<CMainFrame>(background_->Platform(), UserProfilePath());
     const ProfileFile& profile = frame_->Profile().AsRead();
     recent_.Load(profile);
 
@@ -84,6 +104,9 @@ CMainWindow::CMainWindow()
     RestoreLayout(LoadWindowLayout(profile));
     Bind(wxEVT_CLOSE_WINDOW, &CMainWindow::OnClose, this);
     Bind(wxEVT_IDLE, &CMainWindow::OnIdle, this);
+    Bind(wxEVT_CHAR_HOOK, &CMainWindow::OnCharHook, this);
+    Bind(wxEVT_UPDATE_UI, &CMainWindow::OnUpdateCommand, this);
+    progressTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ShowSearchProgress(); });
 }
 
 CMainWindow::~CMainWindow() { layout_.UnInit(); }
@@ -171,9 +194,61 @@ void CMainWindow::BindFrameCommand(int command, void (CMainFrame::*handler)()) {
     BindCommand(*this, command, [this, handler] { frame_->RunCommand(handler); });
 }
 
+void CMainWindow::BindSearchCommand(int command, void (CMainFrame::*handler)()) {
+    BindCommand(*this, command, [this, handler] {
+        if (Searching()) return;
+        view_->SetSearching(true);
+        searchBar_->EnableDirectoryList(false);
+        ShowSearchProgress();
+        progressTimer_.Start(kProgressIntervalMs);
+        background_->Start([this, handler] { frame_->RunCommand(handler); }, [this] { OnSearchEnded(); });
+    });
+}
+
+void CMainWindow::OnSearchEnded() {
+    progressTimer_.Stop();
+    view_->SetSearching(false);
+    searchBar_->EnableDirectoryList(true);
+    SetStatusText(Utf8ToWx(frame_->Progress().Stopped() ? strings::kSearchStopped : strings::kIdle), 0);
+    if (closeWhenSearchEnds_) Close();
+}
+
+void CMainWindow::ShowSearchProgress() {
+    SetStatusText(wxString::FromUTF8(SearchProgressText(frame_->Progress().Now())), 0);
+}
+
+bool CMainWindow::TryBefore(wxEvent& event) {
+    // A command of the menu, the toolbar or an accelerator that must wait for the search is
+    // not run: its entries are disabled meanwhile.
+    if (event.GetEventType() == wxEVT_MENU && Searching() &&
+        !GoesOnWhileSearching(event.GetId() + kWxCommandOffset)) {
+        return true;
+    }
+    return wxFrame::TryBefore(event);
+}
+
+void CMainWindow::OnUpdateCommand(wxUpdateUIEvent& event) {
+    const int command = event.GetId() + kWxCommandOffset;
+    const bool isCommand = GetMenuBar()->FindItem(event.GetId()) != nullptr ||
+                           (toolbar_ != nullptr && toolbar_->FindTool(event.GetId()) != nullptr);
+    if (!isCommand) {
+        event.Skip();
+        return;
+    }
+    event.Enable(command == ids::kSearchStop ? Searching() : !Searching() || GoesOnWhileSearching(command));
+}
+
+void CMainWindow::OnCharHook(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE && Searching()) {
+        frame_->RequestStop();
+        return;
+    }
+    event.Skip();
+}
+
 void CMainWindow::BindCommands() {
-    BindFrameCommand(ids::kSearchKwic, &CMainFrame::OnSearchKwic);
-    BindFrameCommand(ids::kGaijiScan, &CMainFrame::OnGaijiScan);
+    BindSearchCommand(ids::kSearchKwic, &CMainFrame::OnSearchKwic);
+    BindSearchCommand(ids::kGaijiScan, &CMainFrame::OnGaijiScan);
     BindFrameCommand(ids::kVariantConvert, &CMainFrame::OnVariantConvert);
     BindFrameCommand(ids::kSearchDrive, &CMainFrame::OnSearchDriveSettings);
     BindFrameCommand(ids::kSearchEnv, &CMainFrame::OnSearchEnvSettings);
@@ -183,7 +258,7 @@ void CMainWindow::BindCommands() {
     BindFrameCommand(ids::kJumpBack, &CMainFrame::OnJumpPrevious);
     BindFrameCommand(ids::kJumpTop, &CMainFrame::OnJumpTop);
     BindFrameCommand(ids::kFindResult, &CMainFrame::OnSearchFind);
-    BindFrameCommand(ids::kSearchGrep, &CMainFrame::OnSearchGrep);
+    BindSearchCommand(ids::kSearchGrep, &CMainFrame::OnSearchGrep);
     BindPrintCommands(*this, *view_);
     BindFindDialogCommand(*this, *view_, *view_, frame_->Find());
 
@@ -196,6 +271,7 @@ void CMainWindow::BindCommands() {
     on(ids::kAppAbout, [this] { OnAbout(); });
     on(ids::kViewToolbar, [this] { ToggleToolbar(); });
     on(ids::kViewStatusBar, [this] { ToggleStatusBar(); });
+    on(ids::kSearchStop, [this] { frame_->RequestStop(); });
     on(ids::kNextPane, [this] { OnNextPane(); });
     on(ids::kPrevPane, [this] { OnNextPane(); });
     for (const int command : {ids::kEditUndo, ids::kEditCut, ids::kEditCopy, ids::kEditPaste}) {
@@ -372,6 +448,14 @@ void CMainWindow::UpdateTitle() {
 }
 
 void CMainWindow::OnClose(wxCloseEvent& event) {
+    // A running search is stopped first; the window closes once it has ended.
+    if (Searching()) {
+        closeWhenSearchEnds_ = true;
+        frame_->RequestStop();
+        event.Veto();
+        return;
+    }
+    closeWhenSearchEnds_ = false;
     if (event.CanVeto() && !SaveModified()) {
         event.Veto();
         return;

@@ -40,6 +40,8 @@ inline constexpr int kJumpTo = 32783;
 inline constexpr int kEmptyEntry = 32784;
 inline constexpr int kFindResult = 32785;
 inline constexpr int kSearchGrep = 32787;
+// Beyond the original commands: the toolbar's stop button (and Esc) for a running search.
+inline constexpr int kSearchStop = 32790;
 
 // The buttons every dialog closes with
 inline constexpr int kOk = 1;
