@@ -1,5 +1,7 @@
 #include "app/search_progress_text.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "res/string_table.h"
@@ -33,14 +35,16 @@ std::string Filled(std::string_view format, std::initializer_list<std::string> v
 
 std::string SearchProgressText(const SearchProgress::State& state) {
     std::string text(strings::kSearching);
-    if (state.total > 0) {
-        text += " ";
-        if (state.unit == SearchProgress::Unit::Files) {
-            text += Filled(strings::kSearchedFiles, {Grouped(state.done), Grouped(state.total)});
-        } else {
-            const std::uint64_t percent = state.done >= state.total ? 100 : state.done * 100 / state.total;
-            text += Filled(strings::kSearchedBytes, {Grouped(state.done), Grouped(state.total), std::to_string(percent)});
-        }
+    if (state.filesTotal > 0) {
+        text += " " + Filled(strings::kSearchedFiles, {Grouped(state.filesDone), Grouped(state.filesTotal)});
+    }
+    if (state.bytesTotal > 0) {
+        const std::uint64_t done = std::min(state.bytesDone, state.bytesTotal);
+        // done * 100 could pass the largest number; a file that big needs no exact percentage.
+        const std::uint64_t percent = state.bytesTotal > UINT64_MAX / 100 ? done / (state.bytesTotal / 100)
+                                                                          : done * 100 / state.bytesTotal;
+        text += " " + Filled(strings::kSearchedBytes,
+                             {Grouped(state.bytesDone), Grouped(state.bytesTotal), std::to_string(percent)});
     }
     return text + "  " + std::string(strings::kStopHint);
 }

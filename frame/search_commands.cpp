@@ -5,7 +5,7 @@
 #include "search/grep_command.h"
 
 void CMainFrame::OnSearchKwic() {
-    const ProgressScope progress(progress_, SearchProgress::Unit::Bytes);
+    const ProgressScope progress(progress_);
     // A key that cannot be searched leaves the result as it was.
     if (!ReadSearchBar()) return;
     platform_.cursor.ShowWaitCursor();
@@ -21,7 +21,7 @@ void CMainFrame::OnSearchKwic() {
 }
 
 void CMainFrame::OnSearchGrep() {
-    const ProgressScope progress(progress_, SearchProgress::Unit::Files);
+    const ProgressScope progress(progress_);
     if (!ReadSearchBar()) return;
     platform_.cursor.ShowWaitCursor();
     StartNewResult();
@@ -33,7 +33,7 @@ void CMainFrame::OnSearchGrep() {
 }
 
 void CMainFrame::OnGaijiScan() {
-    const ProgressScope progress(progress_, SearchProgress::Unit::Bytes);
+    const ProgressScope progress(progress_);
     platform_.messages.ShowMessage(texts::kMsgGaijiScanStart, texts::kCaptionGaiji);
     platform_.cursor.ShowWaitCursor();
     StartNewResult();

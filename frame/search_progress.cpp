@@ -1,10 +1,10 @@
 #include "frame/search_progress.h"
 
-void SearchProgress::Begin(Unit unit) {
+void SearchProgress::Begin() {
     const std::lock_guard lock(mutex_);
     stopped_ = false;
     running_ = true;
-    state_ = State{unit, 0, 0};
+    state_ = State{};
 }
 
 void SearchProgress::End() {
@@ -23,11 +23,18 @@ SearchProgress::State SearchProgress::Now() const {
     return state_;
 }
 
-Flow SearchProgress::OnProgress(std::uint64_t done, std::uint64_t total) {
+Flow SearchProgress::OnProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total) {
     {
         const std::lock_guard lock(mutex_);
-        state_.done = done;
-        state_.total = total;
+        if (unit == ProgressUnit::Files) {
+            state_.filesDone = done;
+            state_.filesTotal = total;
+            // The next file's reading has not begun.
+            state_.bytesDone = state_.bytesTotal = 0;
+        } else {
+            state_.bytesDone = done;
+            state_.bytesTotal = total;
+        }
     }
     return Answer();
 }

@@ -11,17 +11,16 @@
 // end it (a read, a file of a GREP, a hit or a gaiji code).
 class SearchProgress final : public SearchEvents {
 public:
-    // What is counted: bytes of the file (KWIC, gaiji scan) or files (GREP).
-    enum class Unit : std::uint8_t { Bytes, Files };
     struct State {
-        Unit unit = Unit::Bytes;
-        std::uint64_t done = 0;
-        std::uint64_t total = 0;
+        std::uint64_t bytesDone = 0;   // of the file being read
+        std::uint64_t bytesTotal = 0;  // 0 before the first read
+        std::uint64_t filesDone = 0;   // of a GREP
+        std::uint64_t filesTotal = 0;  // 0 for a search of one file
         bool operator==(const State&) const = default;
     };
 
     // A search command starts: nothing counted, no stop asked for or answered.
-    void Begin(Unit unit);
+    void Begin();
     // The command has ended: a stop asked for from now on is for no search.
     void End();
 
@@ -31,7 +30,7 @@ public:
     bool Stopped() const { return stopped_; }
     State Now() const;
 
-    Flow OnProgress(std::uint64_t done, std::uint64_t total) override;
+    Flow OnProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total) override;
     Flow OnHit(const SearchHit&) override { return Answer(); }
     Flow OnGaijiCode(CharCode) override { return Answer(); }
 
@@ -48,7 +47,7 @@ private:
 // Begins the command's progress and ends it however the command returns.
 class ProgressScope {
 public:
-    ProgressScope(SearchProgress& progress, SearchProgress::Unit unit) : progress_(progress) { progress_.Begin(unit); }
+    explicit ProgressScope(SearchProgress& progress) : progress_(progress) { progress_.Begin(); }
     ~ProgressScope() { progress_.End(); }
     ProgressScope(const ProgressScope&) = delete;
     ProgressScope& operator=(const ProgressScope&) = delete;

@@ -67,7 +67,7 @@ GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& se
     std::sort(names.begin(), names.end());
     Flow flow = Flow::Go;
     for (std::size_t done = 0; done < names.size() && flow == Flow::Go; ++done) {
-        flow = events.OnProgress(done, names.size());
+        flow = events.OnProgress(ProgressUnit::Files, done, names.size());
         if (flow == Flow::Go) flow = search.GrepFile(settings, directory + names[done]);
     }
     ReportSearchEnd(events, flow);

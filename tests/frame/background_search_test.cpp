@@ -129,17 +129,18 @@ TEST(BackgroundSearchTest, AStopEndsTheSearchAtItsNextStepAndKeepsTheResultSoFar
             };
         };
         run.Run(&CMainFrame::OnSearchGrep);
-        EXPECT_EQ(atSecondFile, (SearchProgress::State{SearchProgress::Unit::Files, 1, 6})) << onWorker;
+        EXPECT_EQ(atSecondFile, (SearchProgress::State{0, 0, 1, 6})) << onWorker;
         const std::vector<UiEvent> screens = run.platform.log.Screens();
         ASSERT_GE(screens.size(), 3u);
         EXPECT_EQ(screens.back(), kSearchStopped) << onWorker;
         EXPECT_EQ(screens[screens.size() - 2], ui::Arrow()) << onWorker;
-        // The second file's header and its first hit, no more.
+        // The whole first file, then the second file's header: its first read was its last.
         const std::string& text = run.platform.view.Text();
         std::size_t files = 0;
         for (std::size_t at = text.find("[File# "); at != std::string::npos; at = text.find("[File# ", at + 1)) ++files;
         EXPECT_EQ(files, 2u) << onWorker;
-        EXPECT_TRUE(text.ends_with(Sj("月") + "\r\n") || text.find(Sj("月"), text.rfind("[File# ")) != std::string::npos)
+        EXPECT_NE(text.find(Sj("月"), text.find("[File# ")), std::string::npos) << onWorker;
+        EXPECT_EQ(text.substr(text.rfind("[File# ")), "[File# " + bar.directory + "/100-kumonoito_92_ruby_164.txt]\r\n")
             << onWorker;
         EXPECT_TRUE(run.frame->Progress().Stopped());
     }

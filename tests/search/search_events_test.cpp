@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
 
 #include "search/gaiji_scan.h"
 #include "search/grep_command.h"
@@ -174,16 +173,22 @@ TEST(SearchEvents, AHitOfAGapKeyNamesItsFormAndBothParts) {
 
 // Progress comes at every read of a file (bytes) and before every file of a GREP (files); an
 // answer Stop there ends the search as a Stop at any other event does.
+
 TEST(SearchEvents, ProgressComesAtEveryReadAndAStopThereEndsTheSearch) {
+    struct Progress {
+        ProgressUnit unit;
+        std::uint64_t done, total;
+        bool operator==(const Progress&) const = default;
+    };
     struct ProgressLog final : SearchEvents {
-        Flow OnProgress(std::uint64_t done, std::uint64_t total) override {
-            seen.push_back({done, total});
+        Flow OnProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total) override {
+            seen.push_back({unit, done, total});
             return seen.size() == stopAt ? Flow::Stop : Flow::Go;
         }
         Flow OnHit(const SearchHit&) override { return ++hits, Flow::Go; }
         Flow OnGaijiCode(CharCode) override { return ++hits, Flow::Go; }
         void OnSearchEnd() override { ended = true; }
-        std::vector<std::pair<std::uint64_t, std::uint64_t>> seen;
+        std::vector<Progress> seen;
         std::size_t stopAt = 0;
         int hits = 0;
         bool ended = false;
@@ -192,11 +197,12 @@ TEST(SearchEvents, ProgressComesAtEveryReadAndAStopThereEndsTheSearch) {
     std::string text;  // three reads of short records
     while (text.size() < chunk * 2 + 10) text += "ab|";
     const std::uint64_t size = text.size();
-    const std::vector<std::pair<std::uint64_t, std::uint64_t>> byReads = {{chunk, size}, {2 * chunk, size}, {size, size}};
+    constexpr auto kBytes = ProgressUnit::FileBytes;
+    const std::vector<Progress> byReads = {{kBytes, chunk, size}, {kBytes, 2 * chunk, size}, {kBytes, size, size}};
     const struct {
         const char* name;
         std::function<void(SearchEvents&, const TempFolder&)> run;
-        std::vector<std::pair<std::uint64_t, std::uint64_t>> progress;
+        std::vector<Progress> progress;
     } cases[] = {
         {"KWIC", [&](SearchEvents& events, const TempFolder& folder) {
              SearchSettings settings;
@@ -208,7 +214,8 @@ TEST(SearchEvents, ProgressComesAtEveryReadAndAStopThereEndsTheSearch) {
         {"gaiji scan", [&](SearchEvents& events, const TempFolder& folder) {
              ScanGaijiFile(folder.Write("g.txt", text.substr(0, text.size() - 2) + "\xF0\x40"), events);
          }, byReads},
-        {"GREP", [&](SearchEvents& events, const TempFolder& folder) { Grep(events, folder); }, {{0, 2}, {1, 2}}},
+        {"GREP", [&](SearchEvents& events, const TempFolder& folder) { Grep(events, folder); },
+         {{ProgressUnit::Files, 0, 2}, {kBytes, 5, 5}, {ProgressUnit::Files, 1, 2}, {kBytes, 1, 1}}},
     };
     for (const auto& c : cases) {
         TempFolder folder;
