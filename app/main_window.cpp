@@ -214,6 +214,7 @@ void CMainWindow::OnSearchEnded() {
 }
 
 void CMainWindow::ShowSearchProgress() {
+    background_->ShowPendingResult();
     SetStatusText(wxString::FromUTF8(SearchProgressText(frame_->Progress().Now())), 0);
 }
 

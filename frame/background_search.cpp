@@ -16,7 +16,7 @@ bool BackgroundSearch::Start(std::function<void()> command, std::function<void()
         std::exception_ptr failure;
         try {
             command();
-            platform_.HandOverResult();
+            platform_.ShowResultSoFar();
         } catch (...) {
             failure = std::current_exception();
         }

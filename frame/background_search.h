@@ -20,6 +20,9 @@ public:
     BackgroundSearch& operator=(const BackgroundSearch&) = delete;
 
     FramePlatform Platform() { return platform_.Platform(); }
+    // On the windows' thread, as often as it likes: shows what the running command has added
+    // to the result since.
+    void ShowPendingResult() { platform_.ShowPendingResult(); }
 
     // On the windows' thread: runs command on the worker; ended runs on the windows' thread once
     // the command has returned and all it showed has been shown. What the command throws is

@@ -5,6 +5,18 @@
 WindowThreadPlatform::WindowThreadPlatform(const FramePlatform& window, WindowThread& thread)
     : window_(window), thread_(thread), view_(*this, window.view), searchBar_(*this, window.searchBar) {}
 
+void WindowThreadPlatform::ShowPendingResult() {
+    try {
+        view_.ShowPending();
+    } catch (...) {
+        view_.Fail(std::current_exception());
+    }
+}
+
+void WindowThreadPlatform::ShowResultSoFar() {
+    Wait([] {});
+}
+
 FramePlatform WindowThreadPlatform::Platform() {
     return {messages_, cursor_, view_, searchBar_, window_.directories, window_.program, window_.drives,
             window_.dialogs};
@@ -26,55 +38,58 @@ void WindowThreadPlatform::View::ShowResultText(std::string_view text) {
     if (owner_.thread_.IsCurrent()) {
         window_.ShowResultText(text);
         // The view no longer holds what was handed over: the next command's text goes whole.
-        latest_ = {};
         handedOver_ = 0;
-        wholeTextDue_ = true;
+        const std::lock_guard lock(mutex_);
+        pending_.clear();
+        replace_ = true;
         return;
     }
     ThrowFailure();
     if (text.empty()) {
         // A new result: the view is emptied at once, as the command goes on from a blank page.
-        latest_ = {};
         handedOver_ = 0;
-        wholeTextDue_ = false;
         owner_.Wait([&] {
             shown_.clear();
             window_.ShowResultText(shown_);
         });
         return;
     }
-    if (text.size() < handedOver_) wholeTextDue_ = true;
-    latest_ = text;
-    if (!handingOver_) HandOver();
+    const std::lock_guard lock(mutex_);
+    if (text.size() < handedOver_) {
+        pending_.assign(text);
+        replace_ = true;
+    } else {
+        pending_.append(text.substr(handedOver_));
+    }
+    handedOver_ = text.size();
 }
 
-void WindowThreadPlatform::View::HandOver() {
-    if (owner_.thread_.IsCurrent() || latest_.empty() || (latest_.size() == handedOver_ && !wholeTextDue_)) return;
-    const bool whole = wholeTextDue_;
-    std::string piece(latest_.substr(whole ? 0 : handedOver_));
-    handedOver_ = latest_.size();
-    wholeTextDue_ = false;
-    handingOver_ = true;
-    owner_.thread_.Post([this, whole, piece = std::move(piece)] {
-        try {
-            if (whole) {
-                shown_.assign(piece);
-            } else {
-                shown_.append(piece);
-            }
-            window_.ShowResultText(shown_);
-        } catch (...) {
-            const std::lock_guard lock(failureMutex_);
-            failure_ = std::current_exception();
-        }
-        handingOver_ = false;
-    });
+void WindowThreadPlatform::View::ShowPending() {
+    std::string piece;
+    bool replace = false;
+    {
+        const std::lock_guard lock(mutex_);
+        piece.swap(pending_);
+        replace = std::exchange(replace_, false);
+    }
+    if (piece.empty() && !replace) return;
+    if (replace) {
+        shown_.assign(piece);
+    } else {
+        shown_.append(piece);
+    }
+    window_.ShowResultText(shown_);
+}
+
+void WindowThreadPlatform::View::Fail(std::exception_ptr failure) {
+    const std::lock_guard lock(mutex_);
+    failure_ = failure;
 }
 
 void WindowThreadPlatform::View::ThrowFailure() {
     std::exception_ptr failure;
     {
-        const std::lock_guard lock(failureMutex_);
+        const std::lock_guard lock(mutex_);
         failure = std::exchange(failure_, nullptr);
     }
     if (failure) std::rethrow_exception(failure);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <exception>
 #include <mutex>
@@ -17,24 +16,30 @@
 // view and search bar are reached on the windows' thread, call by call in the command's order,
 // the command waiting for each answer as it would on that thread, so that what the user sees
 // comes in the order it always did; a message box keeps the command waiting until it is
-// closed. The growing result is the one exception: the command does not wait for its texts,
-// which are handed over as fast as the windows take them, and all of them before the next call.
-// Called on the windows' thread itself, everything is called at once. The dialogs and the
-// system services are the window's own: a search needs none of them.
+// closed. The growing result is the one exception: the command does not wait for its texts.
+// They are kept for the windows' thread, which shows them when it asks (ShowPendingResult, at
+// its own pace, so that a fast search never keeps it from the user), and before the command's
+// next call. Called on the windows' thread itself, everything is called at once. The dialogs
+// and the system services are the window's own: a search needs none of them.
 class WindowThreadPlatform {
 public:
     WindowThreadPlatform(const FramePlatform& window, WindowThread& thread);
 
     FramePlatform Platform();
-    // Hands over the result text not yet handed over; the command's last call.
-    void HandOverResult() { view_.HandOver(); }
+    // On the windows' thread: shows the result text the command has kept for it. A failure to
+    // show it is the command's, at its next call.
+    void ShowPendingResult();
+    // Waits until the result so far has been shown; the command's last call.
+    void ShowResultSoFar();
 
 private:
-    // Every call but the result's texts: the result so far first, then the call, waited for.
+    // Every call but the result's texts: the result so far shown first, then the call, waited for.
     template <class Call>
     auto Wait(Call&& call) {
-        view_.HandOver();
-        return CallOnWindowThread(thread_, call);
+        return CallOnWindowThread(thread_, [&] {
+            view_.ShowPending();
+            return call();
+        });
     }
 
     class Messages final : public MessageReporter {
@@ -63,7 +68,9 @@ private:
         // The result grows by lines appended until it is emptied; a text that is shorter than
         // the one handed over before is handed over whole.
         void ShowResultText(std::string_view text) override;
-        void HandOver();
+        // On the windows' thread.
+        void ShowPending();
+        void Fail(std::exception_ptr failure);
 
         TextRange Selection() const override;
         void Select(TextRange range) override;
@@ -76,18 +83,16 @@ private:
         void PlaceCaret(long position) override;
 
     private:
-        // A failure of the windows' thread to take a text is the command's own, at its next call.
         void ThrowFailure();
 
         WindowThreadPlatform& owner_;
         ResultTextView& window_;
-        // The command's side: its latest text, valid until it shows the next one, and how
-        // much of it has been handed over.
-        std::string_view latest_;
+        // The command's side: how much of its text has been handed over.
         std::size_t handedOver_ = 0;
-        bool wholeTextDue_ = false;
-        std::atomic<bool> handingOver_ = false;  // a handed-over piece is still to be shown
-        std::mutex failureMutex_;
+        // Between the two: what the view has yet to show, and whether it replaces the text.
+        std::mutex mutex_;
+        std::string pending_;
+        bool replace_ = false;
         std::exception_ptr failure_;
         // The windows' side: the text as the view has been given it.
         std::string shown_;
