@@ -7,6 +7,7 @@
 #include <wx/textentry.h>
 #include <wx/utils.h>
 
+#include "app/chart_windows.h"
 #include "app/dialogs/wx_dialog_runner.h"
 #include "app/find/view_find_dialog.h"
 #include "app/main_toolbar.h"
@@ -94,6 +95,7 @@ CMainWindow::CMainWindow()
         FramePlatform{messages_, cursor_, *view_, *searchBar_, directories_, program_, drives_, *dialogs_},
         windowThread_);
     frame_ = std::make_unique<CMainFrame>(background_->Platform(), UserProfilePath());
+    charts_ = std::make_unique<CChartWindows>(*this, *frame_, *view_);
     const ProfileFile& profile = frame_->Profile().AsRead();
     recent_.Load(profile);
 
@@ -191,7 +193,10 @@ void CMainWindow::BuildAccelerators() {
 }
 
 void CMainWindow::BindFrameCommand(int command, void (CMainFrame::*handler)()) {
-    BindCommand(*this, command, [this, handler] { frame_->RunCommand(handler); });
+    BindCommand(*this, command, [this, handler] {
+        frame_->RunCommand(handler);
+        charts_->Follow();
+    });
 }
 
 void CMainWindow::BindSearchCommand(int command, void (CMainFrame::*handler)()) {
@@ -210,6 +215,7 @@ void CMainWindow::OnSearchEnded() {
     view_->SetSearching(false);
     searchBar_->EnableDirectoryList(true);
     SetStatusText(Utf8ToWx(frame_->Progress().Stopped() ? strings::kSearchStopped : strings::kIdle), 0);
+    charts_->Follow();
     if (closeWhenSearchEnds_) Close();
 }
 
@@ -273,6 +279,8 @@ void CMainWindow::BindCommands() {
     on(ids::kViewToolbar, [this] { ToggleToolbar(); });
     on(ids::kViewStatusBar, [this] { ToggleStatusBar(); });
     on(ids::kSearchStop, [this] { frame_->RequestStop(); });
+    on(ids::kHitTables, [this] { charts_->ShowTables(); });
+    on(ids::kDispersionPlot, [this] { charts_->ShowPlot(); });
     on(ids::kNextPane, [this] { OnNextPane(); });
     on(ids::kPrevPane, [this] { OnNextPane(); });
     for (const int command : {ids::kEditUndo, ids::kEditCut, ids::kEditCopy, ids::kEditPaste}) {

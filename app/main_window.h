@@ -18,6 +18,7 @@
 #include "platform/wx/wx_services.h"
 #include "platform/wx/wx_window_thread.h"
 
+class CChartWindows;
 class CSearchBar;
 class CZanodView;
 class wxAuiToolBar;
@@ -98,4 +99,5 @@ private:
     bool closeWhenSearchEnds_ = false;
     std::unique_ptr<CZanodDoc> doc_;
     RecentFiles recent_;
+    std::unique_ptr<CChartWindows> charts_;
 };

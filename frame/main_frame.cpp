@@ -17,6 +17,9 @@ CMainFrame::CMainFrame(const FramePlatform& platform, std::string profilePath)
       kwicText_(result_),
       grepText_(result_),
       gaijiList_(result_),
+      kwicEvents_{&kwicText_, &hits_, &progress_},
+      grepEvents_{&grepText_, &hits_, &progress_},
+      gaijiEvents_{&gaijiList_, &progress_},
       kwic_(kwicEvents_, platform.messages),
       grep_(grepEvents_, platform.messages) {}
 
@@ -50,11 +53,14 @@ void CMainFrame::RunCommand(void (CMainFrame::*command)()) {
         platform_.cursor.ShowArrowCursor();
         platform_.messages.ShowMessage(texts::kMsgOutOfMemory, texts::kCaptionError);
     }
+    // A result the buffer could not take whole keeps the hits it holds.
+    hits_.KeepWithin(CountResultLines(result_.Text()));
 }
 
 void CMainFrame::StartNewResult() {
     platform_.view.ShowResultText("");
     result_.EmptyResult();
+    hits_.Clear();
     find_.Forget();
 }
 

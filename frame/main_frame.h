@@ -13,6 +13,7 @@
 #include "search/kwic_search.h"
 #include "search/kwic_text_printer.h"
 #include "search/result_buffer.h"
+#include "search/result_hits.h"
 #include "search/search_events_tee.h"
 #include "search/search_settings.h"
 
@@ -63,6 +64,9 @@ public:
     // keeps the result so far and says so. Both from any thread.
     const SearchProgress& Progress() const { return progress_; }
     void RequestStop() { progress_.RequestStop(); }
+    // The hits of the current result: of the last KWIC or GREP search, none after a gaiji scan.
+    ResultHits& CurrentHits() { return hits_; }
+    const ResultHits& CurrentHits() const { return hits_; }
 
 private:
     void StartNewResult();
@@ -91,11 +95,12 @@ private:
     KwicTextPrinter kwicText_;
     GrepTextPrinter grepText_;
     GaijiListPrinter gaijiList_;
+    // Beside the printers of the searches, the hits of their result and the progress.
+    ResultHits hits_;
     SearchProgress progress_;
-    // What each search reports to: its printer and, beside it, the progress.
-    SearchEventsTee kwicEvents_{&kwicText_, &progress_};
-    SearchEventsTee grepEvents_{&grepText_, &progress_};
-    SearchEventsTee gaijiEvents_{&gaijiList_, &progress_};
+    SearchEventsTee kwicEvents_;
+    SearchEventsTee grepEvents_;
+    SearchEventsTee gaijiEvents_;
     FileField fileField_;
     KwicSearch kwic_;
     GrepSearch grep_;

@@ -42,6 +42,8 @@ inline constexpr int kFindResult = 32785;
 inline constexpr int kSearchGrep = 32787;
 // Beyond the original commands: the toolbar's stop button (and Esc) for a running search.
 inline constexpr int kSearchStop = 32790;
+inline constexpr int kHitTables = 32800;
+inline constexpr int kDispersionPlot = 32801;
 
 // The buttons every dialog closes with
 inline constexpr int kOk = 1;

@@ -35,7 +35,7 @@ bool ScanGaijiFile(const std::string& path, SearchEvents& events) {
     std::uint64_t read = 0;
     for (auto chunk = reader.NextChunk(); flow == Flow::Go && !chunk.empty(); chunk = reader.NextChunk()) {
         read += chunk.size();
-        if ((flow = events.OnProgress(ProgressUnit::FileBytes, read, reader.FileSize())) != Flow::Go) break;
+        if ((flow = events.OnProgress(ProgressUnit::FileBytes, read, reader.OpenedStamp().size)) != Flow::Go) break;
         for (const unsigned char byte : chunk) {
             if (pending < 0) {
                 if (StartsTwoByteCode(byte)) pending = byte;

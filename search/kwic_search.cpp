@@ -89,7 +89,8 @@ Flow KwicSearch::ReadText() {
     std::uint64_t read = 0;
     for (auto chunk = reader_.NextChunk(); !chunk.empty(); chunk = reader_.NextChunk()) {
         read += chunk.size();
-        if (const Flow flow = events_.OnProgress(ProgressUnit::FileBytes, read, reader_.FileSize()); flow != Flow::Go) return flow;
+        const Flow progress = events_.OnProgress(ProgressUnit::FileBytes, read, reader_.OpenedStamp().size);
+        if (progress != Flow::Go) return progress;
         const unsigned char* at = chunk.data();
         const unsigned char* const end = at + chunk.size();
         if (leadPending) {
