@@ -13,6 +13,7 @@
 #include "app/main_toolbar.h"
 #include "app/menu_bar.h"
 #include "app/printing/view_printing.h"
+#include "app/result_commands.h"
 #include "app/search_bar.h"
 #include "app/search_progress_text.h"
 #include "app/startup_picture_wnd.h"
@@ -92,7 +93,7 @@ CMainWindow::CMainWindow()
         UpdateTitle();
     });
     background_ = std::make_unique<BackgroundSearch>(
-        FramePlatform{messages_, cursor_, *view_, *searchBar_, directories_, program_, drives_, *dialogs_},
+        FramePlatform{messages_, searchCursor_, *view_, *searchBar_, directories_, program_, drives_, *dialogs_},
         windowThread_);
     frame_ = std::make_unique<CMainFrame>(background_->Platform(), UserProfilePath());
     charts_ = std::make_unique<CChartWindows>(*this, *frame_, *view_);
@@ -107,7 +108,6 @@ CMainWindow::CMainWindow()
     Bind(wxEVT_CLOSE_WINDOW, &CMainWindow::OnClose, this);
     Bind(wxEVT_IDLE, &CMainWindow::OnIdle, this);
     Bind(wxEVT_CHAR_HOOK, &CMainWindow::OnCharHook, this);
-    Bind(wxEVT_UPDATE_UI, &CMainWindow::OnUpdateCommand, this);
     progressTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ShowSearchProgress(); });
 }
 
@@ -210,11 +210,25 @@ void CMainWindow::BindSearchCommand(int command, void (CMainFrame::*handler)()) 
     });
 }
 
-void CMainWindow::OnSearchEnded() {
+void CMainWindow::OnSearchWorkDone() {
+    // The arrow is back before the search's closing message: the progress is over, and
+    // whatever the search said after it (its counts) stays.
+    if (!progressTimer_.IsRunning()) return;
     progressTimer_.Stop();
+    background_->ShowPendingResult();
+    if (GetStatusBar()->GetStatusText(0).StartsWith(Utf8ToWx(strings::kSearching))) SetStatusText(Utf8ToWx(strings::kIdle), 0);
+}
+
+void CMainWindow::OnSearchEnded() {
+    OnSearchWorkDone();
     view_->SetSearching(false);
     searchBar_->EnableDirectoryList(true);
-    SetStatusText(Utf8ToWx(frame_->Progress().Stopped() ? strings::kSearchStopped : strings::kIdle), 0);
+    EnableCommandsAgain();
+    if (frame_->Progress().Stopped()) {
+        const wxString said = GetStatusBar()->GetStatusText(0);
+        SetStatusText(Utf8ToWx(strings::kSearchStopped) + (said == Utf8ToWx(strings::kIdle) ? wxString() : "  " + said),
+                      0);
+    }
     charts_->Follow();
     if (closeWhenSearchEnds_) Close();
 }
@@ -225,24 +239,38 @@ void CMainWindow::ShowSearchProgress() {
 }
 
 bool CMainWindow::TryBefore(wxEvent& event) {
+    const int command = event.GetId() + kWxCommandOffset;
     // A command of the menu, the toolbar or an accelerator that must wait for the search is
-    // not run: its entries are disabled meanwhile.
-    if (event.GetEventType() == wxEVT_MENU && Searching() &&
-        !GoesOnWhileSearching(event.GetId() + kWxCommandOffset)) {
-        return true;
+    // not run, and its entries are disabled meanwhile: nothing else is asked, since what
+    // decides them may be the result that the search is writing.
+    if (event.GetEventType() == wxEVT_MENU && Searching() && !GoesOnWhileSearching(command)) return true;
+    if (event.GetEventType() == wxEVT_UPDATE_UI && IsCommandEntry(event.GetId())) {
+        auto& update = static_cast<wxUpdateUIEvent&>(event);
+        if (command == ids::kSearchStop) {
+            update.Enable(Searching());
+            return true;
+        }
+        if (Searching() && !GoesOnWhileSearching(command)) {
+            update.Enable(false);
+            disabledWhileSearching_.insert(event.GetId());
+            return true;
+        }
     }
     return wxFrame::TryBefore(event);
 }
 
-void CMainWindow::OnUpdateCommand(wxUpdateUIEvent& event) {
-    const int command = event.GetId() + kWxCommandOffset;
-    const bool isCommand = GetMenuBar()->FindItem(event.GetId()) != nullptr ||
-                           (toolbar_ != nullptr && toolbar_->FindTool(event.GetId()) != nullptr);
-    if (!isCommand) {
-        event.Skip();
-        return;
+bool CMainWindow::IsCommandEntry(int id) {
+    return GetMenuBar()->FindItem(id) != nullptr || (toolbar_ != nullptr && toolbar_->FindTool(id) != nullptr);
+}
+
+void CMainWindow::EnableCommandsAgain() {
+    // Entries whose state nothing else decides stay as the search left them otherwise.
+    for (const int id : disabledWhileSearching_) {
+        if (GetMenuBar()->FindItem(id) != nullptr) GetMenuBar()->Enable(id, true);
+        if (toolbar_ != nullptr && toolbar_->FindTool(id) != nullptr) toolbar_->EnableTool(id, true);
     }
-    event.Enable(command == ids::kSearchStop ? Searching() : !Searching() || GoesOnWhileSearching(command));
+    disabledWhileSearching_.clear();
+    if (toolbar_ != nullptr) toolbar_->Refresh();
 }
 
 void CMainWindow::OnCharHook(wxKeyEvent& event) {
@@ -268,6 +296,7 @@ void CMainWindow::BindCommands() {
     BindSearchCommand(ids::kSearchGrep, &CMainFrame::OnSearchGrep);
     BindPrintCommands(*this, *view_);
     BindFindDialogCommand(*this, *view_, *view_, frame_->Find());
+    BindResultCommands(*this, *frame_);
 
     const auto on = [this](int command, auto action) { BindCommand(*this, command, action); };
     on(ids::kFileNew, [this] { OnNew(); });
@@ -371,6 +400,7 @@ bool CMainWindow::SaveModified() {
 void CMainWindow::OnNew() {
     if (!SaveModified()) return;
     doc_->OnNewDocument();
+    frame_->ForgetResult();
     UpdateTitle();
 }
 
@@ -385,6 +415,7 @@ bool CMainWindow::OpenDocument(const wxString& path) {
     wxString note;
     const bool opened = doc_->OnOpenDocument(path, note);
     if (opened) {
+        frame_->ForgetResult();
         RememberFile(path);
         UpdateTitle();
     } else {

@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
 
 #include "app/recent_files.h"
+#include "app/search_cursor.h"
 #include "app/window_layout.h"
 #include "app/zanod_doc.h"
 #include "frame/background_search.h"
@@ -55,8 +57,10 @@ private:
     bool Searching() const { return background_->Running(); }
     void OnSearchEnded();
     void ShowSearchProgress();
+    void OnSearchWorkDone();
     bool TryBefore(wxEvent& event) override;
-    void OnUpdateCommand(wxUpdateUIEvent& event);
+    bool IsCommandEntry(int id);
+    void EnableCommandsAgain();
     void OnCharHook(wxKeyEvent& event);
 
     void OnNew();
@@ -88,6 +92,7 @@ private:
 
     WxMessageBox messages_;
     WxCursor cursor_;
+    CSearchCursor searchCursor_{cursor_, [this] { OnSearchWorkDone(); }};
     SystemDirectoryLister directories_;
     SystemProgramLocation program_;
     SystemDriveList drives_;
@@ -96,6 +101,7 @@ private:
     std::unique_ptr<BackgroundSearch> background_;
     std::unique_ptr<CMainFrame> frame_;
     wxTimer progressTimer_;
+    std::set<int> disabledWhileSearching_;  // the entries' toolkit ids
     bool closeWhenSearchEnds_ = false;
     std::unique_ptr<CZanodDoc> doc_;
     RecentFiles recent_;
