@@ -33,6 +33,7 @@ bool ScanGaijiFile(const std::string& path, SearchEvents& events) {
     Flow flow = events.OnFileStart(openPath);
     int pending = -1;  // the first byte of a code whose second byte is still to come
     for (auto chunk = reader.NextChunk(); flow == Flow::Go && !chunk.empty(); chunk = reader.NextChunk()) {
+        if ((flow = events.OnProgress(ProgressUnit::FileBytes, reader.TextEndOffset(), reader.OpenedStamp().size)) != Flow::Go) break;
         for (const unsigned char byte : chunk) {
             if (pending < 0) {
                 if (StartsTwoByteCode(byte)) pending = byte;

@@ -61,6 +61,8 @@ Flow GrepSearch::GrepFile(const SearchSettings& settings, const std::string& pat
 
 Flow GrepSearch::ReadText() {
     for (auto chunk = reader_.NextChunk(); !chunk.empty(); chunk = reader_.NextChunk()) {
+        const Flow progress = events_.OnProgress(ProgressUnit::FileBytes, reader_.TextEndOffset(), reader_.OpenedStamp().size);
+        if (progress != Flow::Go) return progress;
         const unsigned char* from = chunk.data();
         const unsigned char* const end = from + chunk.size();
         chunkPlaces_.Set(reader_, from);

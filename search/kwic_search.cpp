@@ -100,6 +100,8 @@ Flow KwicSearch::ReadText() {
     unsigned lead = 0;
     CodePlace leadPlace = 0;
     for (auto chunk = reader_.NextRawChunk(); !chunk.empty(); chunk = reader_.NextRawChunk()) {
+        const Flow progress = events_.OnProgress(ProgressUnit::FileBytes, reader_.TextEndOffset(), reader_.OpenedStamp().size);
+        if (progress != Flow::Go) return progress;
         const unsigned char* const begin = chunk.data();
         const unsigned char* at = begin;
         const unsigned char* const end = at + chunk.size();
