@@ -1,16 +1,18 @@
 #include "search/grep_candidates.h"
 
+#include <algorithm>
+
 #include "search/byte_search.h"
+#include "search/form_needles.h"
 
 bool GrepCandidates::Prepare(const SearchKey& key) {
+    // The GREP search prepares its key for every file: the choice is kept while the forms stay.
+    const auto forms = key.KeyForms();
+    if (std::equal(forms.begin(), forms.end(), anchorForms_.begin(), anchorForms_.end())) return !anchors_.empty();
+    anchorForms_.assign(forms.begin(), forms.end());
     anchors_.clear();
-    if (key.KeyFormCount() > kMaxForms) return false;
-    for (std::size_t form = 0; form < key.KeyFormCount(); ++form) {
-        std::string bytes = key.Pattern(form).RequiredBytes();
-        if (bytes.empty()) return false;
-        anchors_.push_back({std::move(bytes)});
-    }
-    return true;
+    for (std::string& bytes : ChooseFormNeedles(key.Patterns())) anchors_.push_back({std::move(bytes)});
+    return !anchors_.empty();
 }
 
 void GrepCandidates::NewText(const unsigned char* end) {
