@@ -5,8 +5,8 @@ void CodeTrie::Clear() {
     firstEdge_.assign(1, kNone);
     edges_.clear();
     firstCodes_.fill(0);
-    onlyFirstCode_ = 0;
-    firstCodeSeen_ = false;
+    firstCodeList_.clear();
+    firstIsLeadOnly_ = false;
 }
 
 CodeTrie::Node CodeTrie::Child(Node node, CharCode code, bool leadOnly) {
@@ -33,12 +33,11 @@ CodeTrie::Node CodeTrie::Add(const CodeSequence& sequence) {
                 const unsigned c = code | second;
                 firstCodes_[c >> 6] |= std::uint64_t{1} << (c & 63);
             }
-            onlyFirstCode_ = 0;
-        } else {
+            firstIsLeadOnly_ = true;
+        } else if (!MayBegin(code)) {
             firstCodes_[code >> 6] |= std::uint64_t{1} << (code & 63);
-            onlyFirstCode_ = !firstCodeSeen_ || onlyFirstCode_ == code ? code : 0;
+            firstCodeList_.push_back(code);
         }
-        firstCodeSeen_ = true;
     }
     // A lone first byte is matched on the edge itself; its node only marks the end.
     if (!sequence.lastIsLeadByteOnly) ends_[node] = 1;

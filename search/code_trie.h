@@ -3,9 +3,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "search/char_code.h"
+#include "search/code_search.h"
 #include "search/key_pattern.h"
 
 // The code sequences of many key forms (their heads, or their tails) in one tree, so that one
@@ -25,9 +27,12 @@ public:
 
     // True when some sequence added may begin with code.
     bool MayBegin(CharCode code) const { return (firstCodes_[code >> 6] >> (code & 63) & 1) != 0; }
-    // The one code every sequence added begins with, when there is one and no sequence is a
-    // lone first byte; 0 otherwise.
-    CharCode OnlyFirstCode() const { return onlyFirstCode_; }
+    // The codes the sequences added begin with, when they are few (kMaxSearchedCodes at most)
+    // and none is a lone first byte; empty otherwise.
+    std::span<const CharCode> FewFirstCodes() const {
+        if (firstIsLeadOnly_ || firstCodeList_.size() > kMaxSearchedCodes) return {};
+        return firstCodeList_;
+    }
 
     // Calls onEnd(node, length) for every nonempty sequence added that stands at slot at of
     // codes[0 .. size), each whole inside.
@@ -65,6 +70,6 @@ private:
     std::vector<std::uint32_t> firstEdge_;
     std::vector<Edge> edges_;
     std::array<std::uint64_t, 0x10000 / 64> firstCodes_{};
-    CharCode onlyFirstCode_ = 0;
-    bool firstCodeSeen_ = false;
+    std::vector<CharCode> firstCodeList_;
+    bool firstIsLeadOnly_ = false;
 };

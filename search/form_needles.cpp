@@ -194,12 +194,13 @@ double CodeFrequency(const std::string_view bytes, std::size_t& at) {
 }  // namespace
 
 double NeedleCost(std::string_view needle) {
-    // A pass over the text, and at every place found a record read and matched: some
-    // thousand times a pass's cost per byte of text.
+    // The needles share one pass over the text, each adding a part of it; at every place found
+    // a record is read and matched, some thousand times a pass's cost per byte of text.
+    constexpr double kShareOfPass = 0.25;
     constexpr double kPlaceCost = 1500;
     double frequency = 1;
     for (std::size_t at = 0; at < needle.size();) frequency *= CodeFrequency(needle, at);
-    return 1 + kPlaceCost * frequency;
+    return kShareOfPass + kPlaceCost * frequency;
 }
 
 std::vector<std::string> ChooseFormNeedles(std::span<const KeyPattern> patterns, const NeedleRules& rules) {

@@ -32,7 +32,7 @@ struct NeedleRules {
 // within the rules.
 std::vector<std::string> ChooseFormNeedles(std::span<const KeyPattern> patterns, const NeedleRules& rules = {});
 
-// The default cost of a needle: one pass over the text, and the places it is likely to be found
-// in Japanese text, each of which is read and matched (a lone kana or letter is found
-// everywhere, two kanji seldom).
+// The default cost of a needle: its share of a pass over the text (the needles are looked for
+// together, needle_search.h), and the places it is likely to be found in Japanese text, each
+// of which is read and matched (a lone kana or letter is found everywhere, two kanji seldom).
 double NeedleCost(std::string_view needle);

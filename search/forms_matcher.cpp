@@ -1,5 +1,7 @@
 #include "search/forms_matcher.h"
 
+#include "search/code_search.h"
+
 namespace {
 
 std::uint64_t Place(CodeTrie::Node node, std::size_t position) {
@@ -12,9 +14,9 @@ CodeTrie::Node NodeOf(std::uint64_t place) { return static_cast<CodeTrie::Node>(
 template <class OnPlace>
 void ForEachBeginning(const CodeTrie& trie, const CharCode* codes, std::size_t from, std::size_t length,
                       OnPlace&& onPlace) {
-    if (const CharCode only = trie.OnlyFirstCode(); only != 0) {
-        for (const CharCode* p = std::find(codes + from, codes + length, only); p != codes + length;
-             p = std::find(p + 1, codes + length, only)) {
+    if (const auto few = trie.FewFirstCodes(); !few.empty()) {
+        const CharCode* const end = codes + length;
+        for (const CharCode* p = FindAnyCode(codes + from, end, few); p != end; p = FindAnyCode(p + 1, end, few)) {
             onPlace(static_cast<std::size_t>(p - codes));
         }
         return;

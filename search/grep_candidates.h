@@ -22,11 +22,8 @@ public:
     const unsigned char* Next(const unsigned char* from);
 
 private:
-    struct Anchor {
-        std::string bytes;
-        const unsigned char* found = nullptr;  // the last place found, or end when none is left
-    };
-    std::vector<Anchor> anchors_;
-    std::vector<std::string> anchorForms_;  // the forms the anchors were chosen for
+    std::vector<std::string> needles_;
+    std::vector<std::string> needleForms_;  // the forms the needles were chosen for
+    const unsigned char* found_ = nullptr;  // the last place found, or end_ when none is left
     const unsigned char* end_ = nullptr;
 };
