@@ -13,6 +13,7 @@
 #include "app/main_toolbar.h"
 #include "app/menu_bar.h"
 #include "app/printing/view_printing.h"
+#include "app/result_commands.h"
 #include "app/search_bar.h"
 #include "app/startup_picture_wnd.h"
 #include "app/wx_command_id.h"
@@ -191,6 +192,7 @@ void CMainWindow::BindCommands() {
     BindFrameCommand(ids::kSearchGrep, &CMainFrame::OnSearchGrep);
     BindPrintCommands(*this, *view_);
     BindFindDialogCommand(*this, *view_, *view_, frame_->Find());
+    BindResultCommands(*this, *frame_);
 
     const auto on = [this](int command, auto action) { BindCommand(*this, command, action); };
     on(ids::kFileNew, [this] { OnNew(); });
@@ -293,6 +295,7 @@ bool CMainWindow::SaveModified() {
 void CMainWindow::OnNew() {
     if (!SaveModified()) return;
     doc_->OnNewDocument();
+    frame_->ForgetResult();
     UpdateTitle();
 }
 
@@ -307,6 +310,7 @@ bool CMainWindow::OpenDocument(const wxString& path) {
     wxString note;
     const bool opened = doc_->OnOpenDocument(path, note);
     if (opened) {
+        frame_->ForgetResult();
         RememberFile(path);
         UpdateTitle();
     } else {
