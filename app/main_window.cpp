@@ -295,7 +295,7 @@ bool CMainWindow::SaveModified() {
 void CMainWindow::OnNew() {
     if (!SaveModified()) return;
     doc_->OnNewDocument();
-    frame_->ForgetResult();
+    ForgetResult();
     UpdateTitle();
 }
 
@@ -310,7 +310,7 @@ bool CMainWindow::OpenDocument(const wxString& path) {
     wxString note;
     const bool opened = doc_->OnOpenDocument(path, note);
     if (opened) {
-        frame_->ForgetResult();
+        ForgetResult();
         RememberFile(path);
         UpdateTitle();
     } else {
@@ -319,6 +319,11 @@ bool CMainWindow::OpenDocument(const wxString& path) {
     }
     if (!note.empty()) ShowProgramMessage(this, std::string(note.utf8_str()), "");
     return opened;
+}
+
+void CMainWindow::ForgetResult() {
+    frame_->ForgetResult();
+    charts_->Follow();
 }
 
 void CMainWindow::OnRecentFile(int index) {

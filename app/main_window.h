@@ -61,6 +61,9 @@ private:
     // Asks whether to save a changed document; false when the user cancels.
     bool SaveModified();
     bool SaveTo(const wxString& path);
+    // The view shows a document, no longer the result of a search: there are no hits to sort,
+    // count or plot.
+    void ForgetResult();
     void UpdateTitle();
     void RememberFile(const wxString& path);
     void RebuildRecentMenu();
