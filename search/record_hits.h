@@ -8,4 +8,4 @@
 // order of position: hit.form, hit.where, hit.hitBegin, hit.hitEnd and hit.firstInRecord are set
 // for each (the offsets from places, as SetHitOffsets gives them), the rest of hit is the
 // caller's. Returns the first answer that is not Go, else Go.
-Flow ReportRecordHits(const SearchKey& key, SearchHit& hit, const CodePlace* places, SearchEvents& events);
+Flow ReportRecordHits(SearchKey& key, SearchHit& hit, const CodePlace* places, SearchEvents& events);
