@@ -42,7 +42,7 @@ std::optional<GrepFileLocation> LocateGrepFiles(const SearchSettings& settings) 
 }
 
 GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& search,
-                                  MessageReporter& messages) {
+                                  MessageReporter& messages, std::size_t workers) {
     SearchEvents& events = search.Events();
     events.OnSearchStart();
     const std::optional<GrepFileLocation> location = LocateGrepFiles(settings);
@@ -65,10 +65,14 @@ GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& se
         names.push_back(entry.name);
     }
     std::sort(names.begin(), names.end());
+    // With one worker, or one file, the files are searched here, one after the other.
+    std::optional<ParallelGrep> parallel;
+    if (workers > 1 && names.size() > 1) parallel.emplace(settings, directory, names, workers);
     Flow flow = Flow::Go;
-    for (auto name = names.begin(); name != names.end() && flow == Flow::Go; ++name) {
-        flow = search.GrepFile(settings, directory + *name);
+    for (std::size_t file = 0; file < names.size() && flow == Flow::Go; ++file) {
+        flow = parallel ? parallel->HandOn(file, events, messages) : search.GrepFile(settings, directory + names[file]);
     }
+    parallel.reset();  // the workers are called off and gone before the search ends
     ReportSearchEnd(events, flow);
     return flow == Flow::Go ? GrepCommandOutcome::Searched : GrepCommandOutcome::Stopped;
 }

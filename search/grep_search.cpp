@@ -59,6 +59,7 @@ Flow GrepSearch::GrepFile(const SearchSettings& settings, const std::string& pat
 
 Flow GrepSearch::ReadText() {
     for (auto chunk = reader_.NextChunk(); !chunk.empty(); chunk = reader_.NextChunk()) {
+        if (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) return Flow::Fail;
         const unsigned char* from = chunk.data();
         const unsigned char* const end = from + chunk.size();
         if (!passOver_) {

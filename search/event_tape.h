@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/message_reporter.h"
+#include "search/search_events.h"
+
+// The events and messages of a search, recorded in the order they came, to be handed on later
+// (on another thread) exactly as they came. Everything is copied, compactly: hits of one
+// record share one copy of its codes, and key forms are shared, not copied. A tape keeps its
+// storage when it is cleared, so a tape used again allocates nothing.
+class EventTape {
+public:
+    using KeyForms = std::shared_ptr<const std::vector<std::string>>;
+
+    // bytesRead: how many bytes of the file the search had read at the event, which it would
+    // report as read had its consumer stopped it there.
+    void RecordMessage(std::string_view text, std::string_view caption);
+    void RecordKey(KeyForms forms);
+    void RecordFileStart(std::string_view path, std::uint64_t bytesRead);
+    void RecordHit(const SearchHit& hit, std::uint64_t bytesRead);
+    void RecordGaijiCode(CharCode code, std::uint64_t bytesRead);
+    void RecordFileRead(std::uint64_t bytes);
+    void RecordFileEnd();
+
+    // Hands the entries on in order, answering as the search that made them would have gone
+    // on: an answer that is not Go ends the play there, and after Stop the file's end is
+    // reported (unless the answer came before the file started), after Fail nothing. Returns
+    // the answer that holds from then on.
+    Flow Play(SearchEvents& events, MessageReporter& messages) const;
+
+    bool Empty() const { return entries_.empty(); }
+    // What the entries take, and what the tape holds, storage not in use included.
+    std::size_t UsedBytes() const;
+    std::size_t HeldBytes() const;
+    // Forgets the entries; the storage stays unless the tape holds more than keepBytes.
+    void Clear(std::size_t keepBytes);
+
+private:
+    enum class Kind : std::uint8_t { Message, Key, FileStart, Hit, GaijiCode, FileRead, FileEnd };
+    struct Entry {
+        Kind kind;
+        std::size_t at = 0;       // where its texts, key or hit are kept
+        std::size_t size = 0;     // its text's size; a message's caption follows the text
+        std::uint64_t value = 0;  // the bytes read, a gaiji code, or a caption's size
+    };
+    // A hit whose spans are kept as places in codes_.
+    struct KeptHit {
+        SearchHit hit;
+        std::size_t recordAt = 0, locationAt = 0;
+    };
+
+    std::size_t KeepCodes(std::span<const CharCode> codes);
+    Flow EndFile(SearchEvents& events, Flow flow, std::uint64_t bytesRead) const;
+
+    std::vector<Entry> entries_;
+    std::vector<KeptHit> hits_;
+    std::vector<CharCode> codes_;
+    std::string text_;
+    std::vector<KeyForms> keys_;
+    // The source of the last record and location kept, which later hits of the same record share.
+    std::span<const CharCode> lastRecord_, lastLocation_;
+};
