@@ -1,17 +1,17 @@
 #include "search/event_tape.h"
 
 void EventTape::RecordMessage(std::string_view text, std::string_view caption) {
-    entries_.push_back({Kind::Message, text_.size(), text.size(), caption.size()});
+    entries_.push_back({Kind::Message, {}, text_.size(), text.size(), caption.size()});
     text_.append(text).append(caption);
 }
 
 void EventTape::RecordKey(KeyForms forms) {
-    entries_.push_back({Kind::Key, keys_.size()});
+    entries_.push_back({Kind::Key, {}, keys_.size()});
     keys_.push_back(std::move(forms));
 }
 
 void EventTape::RecordFileStart(std::string_view path, std::uint64_t bytesRead) {
-    entries_.push_back({Kind::FileStart, text_.size(), path.size(), bytesRead});
+    entries_.push_back({Kind::FileStart, {}, text_.size(), path.size(), bytesRead});
     text_.append(path);
 }
 
@@ -27,15 +27,19 @@ void EventTape::RecordHit(const SearchHit& hit, std::uint64_t bytesRead) {
     kept.locationAt = sameLocation ? hits_[hits_.size() - 2].locationAt : KeepCodes(hit.location);
     lastRecord_ = hit.record;
     lastLocation_ = hit.location;
-    entries_.push_back({Kind::Hit, hits_.size() - 1, 0, bytesRead});
+    entries_.push_back({Kind::Hit, {}, hits_.size() - 1, 0, bytesRead});
 }
 
 void EventTape::RecordGaijiCode(CharCode code, std::uint64_t bytesRead) {
-    entries_.push_back({Kind::GaijiCode, code, 0, bytesRead});
+    entries_.push_back({Kind::GaijiCode, {}, code, 0, bytesRead});
+}
+
+void EventTape::RecordProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total, std::uint64_t bytesRead) {
+    entries_.push_back({Kind::Progress, unit, done, total, bytesRead});
 }
 
 void EventTape::RecordFileRead(std::uint64_t bytes) {
-    entries_.push_back({Kind::FileRead, 0, 0, bytes});
+    entries_.push_back({Kind::FileRead, {}, 0, 0, bytes});
 }
 
 void EventTape::RecordFileEnd() {
@@ -74,6 +78,9 @@ Flow EventTape::Play(SearchEvents& events, MessageReporter& messages) const {
         }
         case Kind::GaijiCode:
             flow = events.OnGaijiCode(static_cast<CharCode>(entry.at));
+            break;
+        case Kind::Progress:
+            flow = events.OnProgress(entry.unit, entry.at, entry.size);
             break;
         case Kind::FileRead:
             events.OnFileRead(entry.value);

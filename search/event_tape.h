@@ -26,6 +26,7 @@ public:
     void RecordFileStart(std::string_view path, std::uint64_t bytesRead);
     void RecordHit(const SearchHit& hit, std::uint64_t bytesRead);
     void RecordGaijiCode(CharCode code, std::uint64_t bytesRead);
+    void RecordProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total, std::uint64_t bytesRead);
     void RecordFileRead(std::uint64_t bytes);
     void RecordFileEnd();
 
@@ -43,12 +44,13 @@ public:
     void Clear(std::size_t keepBytes);
 
 private:
-    enum class Kind : std::uint8_t { Message, Key, FileStart, Hit, GaijiCode, FileRead, FileEnd };
+    enum class Kind : std::uint8_t { Message, Key, FileStart, Hit, GaijiCode, Progress, FileRead, FileEnd };
     struct Entry {
         Kind kind;
-        std::size_t at = 0;       // where its texts, key or hit are kept
-        std::size_t size = 0;     // its text's size; a message's caption follows the text
-        std::uint64_t value = 0;  // the bytes read, a gaiji code, or a caption's size
+        ProgressUnit unit = ProgressUnit::FileBytes;
+        std::uint64_t at = 0;     // where its texts, key or hit are kept; a gaiji code; progress done
+        std::uint64_t size = 0;   // its text's size (a message's caption follows the text); progress total
+        std::uint64_t value = 0;  // the bytes read, or a caption's size
     };
     // A hit whose spans are kept as places in codes_.
     struct KeptHit {

@@ -69,8 +69,10 @@ GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& se
     std::optional<ParallelGrep> parallel;
     if (workers > 1 && names.size() > 1) parallel.emplace(settings, directory, names, workers);
     Flow flow = Flow::Go;
-    for (std::size_t file = 0; file < names.size() && flow == Flow::Go; ++file) {
-        flow = parallel ? parallel->HandOn(file, events, messages) : search.GrepFile(settings, directory + names[file]);
+    for (std::size_t done = 0; done < names.size() && flow == Flow::Go; ++done) {
+        flow = events.OnProgress(ProgressUnit::Files, done, names.size());
+        if (flow != Flow::Go) break;
+        flow = parallel ? parallel->HandOn(done, events, messages) : search.GrepFile(settings, directory + names[done]);
     }
     parallel.reset();  // the workers are called off and gone before the search ends
     ReportSearchEnd(events, flow);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,9 +31,6 @@ public:
 
     SearchEvents& Events() { return events_; }
 
-    // A search that runs beside others, and may be called off from elsewhere: once stop is
-    // set, the file being read ends as if its consumer had answered Fail.
-    void SetStopSignal(const std::atomic<bool>& stop) { stop_ = &stop; }
     // How many bytes of the file the search has read: what it would report as read were its
     // consumer to stop it now.
     std::uint64_t BytesRead() const { return 0; }
@@ -52,7 +48,6 @@ private:
 
     SearchEvents& events_;
     MessageReporter& messages_;
-    const std::atomic<bool>* stop_ = nullptr;
     SearchKey key_;
     GrepCandidates candidates_;
     TextModeReader reader_;

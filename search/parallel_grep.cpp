@@ -35,12 +35,14 @@ public:
     Flow OnFileStart(std::string_view path) override;
     Flow OnHit(const SearchHit& hit) override;
     Flow OnGaijiCode(CharCode code) override;
+    Flow OnProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total) override;
     void OnFileRead(std::uint64_t bytes) override;
     Flow OnFileEnd() override;
 
 private:
-    // The answer to an event once it is on the tape; a full tape is handed on.
-    Flow Recorded();
+    // The answer to an event once it is on the tape; a full tape is handed on, and so is one
+    // whose file is awaited, when asked to.
+    Flow Recorded(bool handOnWhenAwaited = false);
 
     ParallelGrep::Pool& pool_;
     const std::size_t worker_;
@@ -63,7 +65,7 @@ public:
 
     // For the recorders.
     bool Stopped() const { return stopped_.load(std::memory_order_relaxed); }
-    const std::atomic<bool>& StopSignal() const { return stopped_; }
+    bool Awaited(std::size_t file) const { return awaitedFile_.load(std::memory_order_relaxed) == file; }
     std::unique_ptr<EventTape> TakeTape(std::size_t worker);
     // Queues a file's tape (none when it was lost to an error), and waits while the worker is too far ahead.
     void Publish(std::size_t worker, std::size_t file, std::unique_ptr<EventTape> tape, bool last,
@@ -104,7 +106,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable published_;
-    std::size_t awaitedFile_ = static_cast<std::size_t>(-1);  // the file the caller waits for
+    std::atomic<std::size_t> awaitedFile_{static_cast<std::size_t>(-1)};  // the file the caller waits for
 };
 
 namespace {
@@ -146,6 +148,12 @@ Flow Recorder::OnGaijiCode(CharCode code) {
     return Recorded();
 }
 
+// The progress of the file being handed on is shown as it comes.
+Flow Recorder::OnProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total) {
+    tape_->RecordProgress(unit, done, total, search_->BytesRead());
+    return Recorded(true);
+}
+
 void Recorder::OnFileRead(std::uint64_t bytes) {
     tape_->RecordFileRead(bytes);
     Recorded();
@@ -158,8 +166,8 @@ Flow Recorder::OnFileEnd() {
 
 // Once the search has been stopped, whatever is recorded is never handed on: Fail ends the
 // engine's work at once.
-Flow Recorder::Recorded() {
-    if (tape_->UsedBytes() >= kTapeBytes) {
+Flow Recorder::Recorded(bool handOnWhenAwaited) {
+    if (tape_->UsedBytes() >= kTapeBytes || (handOnWhenAwaited && pool_.Awaited(file_))) {
         pool_.Publish(worker_, file_, std::move(tape_), false);
         tape_ = pool_.TakeTape(worker_);
     }
@@ -206,7 +214,6 @@ void ParallelGrep::Pool::Work(std::size_t worker) {
         try {
             if (!search) {
                 search = std::make_unique<GrepSearch>(recorder, recorder);
-                search->SetStopSignal(stopped_);
                 recorder.SetSearch(*search);
             }
             recorder.StartFile(file);

@@ -52,6 +52,10 @@ public:
         line += " [" + std::string(hit.location.begin(), hit.location.end()) + "]";
         return Event(line);
     }
+    Flow OnProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total) override {
+        return Event((unit == ProgressUnit::Files ? "files " : "bytes ") + std::to_string(done) + " of " +
+                     std::to_string(total));
+    }
     void OnFileRead(std::uint64_t bytes) override { lines.push_back("read " + std::to_string(bytes)); }
     Flow OnFileEnd() override { return Event("file end"); }
     void OnSearchEnd() override { lines.push_back("search end"); }
