@@ -10,12 +10,12 @@ void EventTape::RecordKey(KeyForms forms) {
     keys_.push_back(std::move(forms));
 }
 
-void EventTape::RecordFileStart(std::string_view path, std::uint64_t bytesRead) {
-    entries_.push_back({Kind::FileStart, {}, text_.size(), path.size(), bytesRead});
+void EventTape::RecordFileStart(std::string_view path) {
+    entries_.push_back({Kind::FileStart, {}, text_.size(), path.size()});
     text_.append(path);
 }
 
-void EventTape::RecordHit(const SearchHit& hit, std::uint64_t bytesRead) {
+void EventTape::RecordHit(const SearchHit& hit) {
     KeptHit& kept = hits_.emplace_back();
     kept.hit = hit;
     // Later hits of a record come with the same codes in the same place.
@@ -27,15 +27,15 @@ void EventTape::RecordHit(const SearchHit& hit, std::uint64_t bytesRead) {
     kept.locationAt = sameLocation ? hits_[hits_.size() - 2].locationAt : KeepCodes(hit.location);
     lastRecord_ = hit.record;
     lastLocation_ = hit.location;
-    entries_.push_back({Kind::Hit, {}, hits_.size() - 1, 0, bytesRead});
+    entries_.push_back({Kind::Hit, {}, hits_.size() - 1});
 }
 
-void EventTape::RecordGaijiCode(CharCode code, std::uint64_t bytesRead) {
-    entries_.push_back({Kind::GaijiCode, {}, code, 0, bytesRead});
+void EventTape::RecordGaijiCode(CharCode code) {
+    entries_.push_back({Kind::GaijiCode, {}, code});
 }
 
-void EventTape::RecordProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total, std::uint64_t bytesRead) {
-    entries_.push_back({Kind::Progress, unit, done, total, bytesRead});
+void EventTape::RecordProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total) {
+    entries_.push_back({Kind::Progress, unit, done, total});
 }
 
 void EventTape::RecordFileRead(std::uint64_t bytes) {
@@ -90,16 +90,10 @@ Flow EventTape::Play(SearchEvents& events, MessageReporter& messages) const {
             if (flow != Flow::Go) return flow;
             break;
         }
-        if (flow != Flow::Go) return EndFile(events, flow, entry.value);
+        // The file's end, as the search reports it after such an answer.
+        if (flow != Flow::Go) return ReportFileEnd(events, flow);
     }
     return Flow::Go;
-}
-
-// The end of a file its consumer ended, reported as its search reports it.
-Flow EventTape::EndFile(SearchEvents& events, Flow flow, std::uint64_t bytesRead) const {
-    if (flow == Flow::Fail) return flow;
-    (void)bytesRead; // events.OnFileRead(bytesRead);
-    return ReportFileEnd(events, flow);
 }
 
 std::size_t EventTape::UsedBytes() const {

@@ -19,14 +19,12 @@ class EventTape {
 public:
     using KeyForms = std::shared_ptr<const std::vector<std::string>>;
 
-    // bytesRead: how many bytes of the file the search had read at the event, which it would
-    // report as read had its consumer stopped it there.
     void RecordMessage(std::string_view text, std::string_view caption);
     void RecordKey(KeyForms forms);
-    void RecordFileStart(std::string_view path, std::uint64_t bytesRead);
-    void RecordHit(const SearchHit& hit, std::uint64_t bytesRead);
-    void RecordGaijiCode(CharCode code, std::uint64_t bytesRead);
-    void RecordProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total, std::uint64_t bytesRead);
+    void RecordFileStart(std::string_view path);
+    void RecordHit(const SearchHit& hit);
+    void RecordGaijiCode(CharCode code);
+    void RecordProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total);
     void RecordFileRead(std::uint64_t bytes);
     void RecordFileEnd();
 
@@ -50,7 +48,7 @@ private:
         ProgressUnit unit = ProgressUnit::FileBytes;
         std::uint64_t at = 0;     // where its texts, key or hit are kept; a gaiji code; progress done
         std::uint64_t size = 0;   // its text's size (a message's caption follows the text); progress total
-        std::uint64_t value = 0;  // the bytes read, or a caption's size
+        std::uint64_t value = 0;  // a caption's size, or the bytes read
     };
     // A hit whose spans are kept as places in codes_.
     struct KeptHit {
@@ -59,7 +57,6 @@ private:
     };
 
     std::size_t KeepCodes(std::span<const CharCode> codes);
-    Flow EndFile(SearchEvents& events, Flow flow, std::uint64_t bytesRead) const;
 
     std::vector<Entry> entries_;
     std::vector<KeptHit> hits_;

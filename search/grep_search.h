@@ -31,9 +31,6 @@ public:
 
     SearchEvents& Events() { return events_; }
 
-    // How many bytes of the file the search has read: what it would report as read were its
-    // consumer to stop it now.
-    std::uint64_t BytesRead() const { return 0; }
 
 private:
     void SetRecordRule(const SearchSettings& settings);

@@ -25,7 +25,6 @@ class Recorder final : public SearchEvents, public MessageReporter {
 public:
     Recorder(ParallelGrep::Pool& pool, std::size_t worker) : pool_(pool), worker_(worker) {}
 
-    void SetSearch(const GrepSearch& search) { search_ = &search; }
     void StartFile(std::size_t file);
     // The file's last tape, with the error that ended its search if one did.
     void EndFile(std::exception_ptr error);
@@ -46,7 +45,6 @@ private:
 
     ParallelGrep::Pool& pool_;
     const std::size_t worker_;
-    const GrepSearch* search_ = nullptr;
     std::size_t file_ = 0;
     std::unique_ptr<EventTape> tape_;
     EventTape::KeyForms forms_;  // the last forms, shared by every tape while they stay
@@ -134,23 +132,23 @@ Flow Recorder::OnKey(std::span<const std::string> forms) {
 }
 
 Flow Recorder::OnFileStart(std::string_view path) {
-    tape_->RecordFileStart(path, search_->BytesRead());
+    tape_->RecordFileStart(path);
     return Recorded();
 }
 
 Flow Recorder::OnHit(const SearchHit& hit) {
-    tape_->RecordHit(hit, search_->BytesRead());
+    tape_->RecordHit(hit);
     return Recorded();
 }
 
 Flow Recorder::OnGaijiCode(CharCode code) {
-    tape_->RecordGaijiCode(code, search_->BytesRead());
+    tape_->RecordGaijiCode(code);
     return Recorded();
 }
 
 // The progress of the file being handed on is shown as it comes.
 Flow Recorder::OnProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total) {
-    tape_->RecordProgress(unit, done, total, search_->BytesRead());
+    tape_->RecordProgress(unit, done, total);
     return Recorded(true);
 }
 
@@ -214,7 +212,6 @@ void ParallelGrep::Pool::Work(std::size_t worker) {
         try {
             if (!search) {
                 search = std::make_unique<GrepSearch>(recorder, recorder);
-                recorder.SetSearch(*search);
             }
             recorder.StartFile(file);
             search->GrepFile(settings_, directory_ + names_[file]);
