@@ -11,6 +11,7 @@
 #include "platform/directory_listing.h"
 #include "platform/encoding.h"
 #include "platform/native_path.h"
+#include "platform/program_arguments.h"
 #include "platform/user_profile_path.h"
 #include "search/gaiji_list_printer.h"
 #include "search/gaiji_scan.h"
@@ -73,8 +74,17 @@ int UsageError(const std::string& reason) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    WriteStandardStreamsAsBytes();
     const TextEncoding localeEncoding = LocaleSpeaksCp932() ? TextEncoding::Cp932 : TextEncoding::Utf8;
-    const CliParse parse = ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc), localeEncoding);
+    const auto arguments = [&](TextEncoding encoding) {
+        return ProgramArguments(argc, argv, encoding == TextEncoding::Cp932);
+    };
+    CliParse parse = ParseCliOptions(arguments(localeEncoding), localeEncoding);
+    // Where the system hands the arguments over as characters, they are read again in the
+    // encoding that --encoding chose.
+    if (parse.options && parse.options->encoding != localeEncoding) {
+        parse = ParseCliOptions(arguments(parse.options->encoding), localeEncoding);
+    }
     if (!parse.options) return UsageError(parse.error);
     const CliOptions& options = *parse.options;
     if (options.help) {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
+#include <random>
 
 inline void WriteBytes(const std::string& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -25,8 +25,12 @@ inline std::optional<std::string> ReadBytes(const std::string& path) {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = testing::TempDir() + "zanod_test.XXXXXX";
-        if (::mkdtemp(pattern.data())) path_ = pattern;
+        std::random_device seed;
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const std::string path = testing::TempDir() + "zanod_test." + std::to_string(seed());
+            std::error_code failed;
+            if (std::filesystem::create_directory(path, failed)) path_ = path;
+        }
         EXPECT_FALSE(path_.empty()) << "no temporary folder";
     }
     ~TempFolder() {

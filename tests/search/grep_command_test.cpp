@@ -2,8 +2,10 @@
 // it says when a file name or a file is out of reach.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <optional>
@@ -96,6 +98,8 @@ TEST(RunGrepCommand, NamesTheFilesItCannotSearch) {
     EXPECT_EQ(run.messages, (std::vector<ShownMessage>{unconvertible, kVariantFileMissing}));
 }
 
+// A file this user may not read, made by the permission bits of POSIX.
+#ifndef _WIN32
 TEST(RunGrepCommand, ReportsAnUnreadableFileAndGoesOn) {
     if (geteuid() == 0) GTEST_SKIP() << "every file is readable to root";
     TempFolder folder;
@@ -106,6 +110,7 @@ TEST(RunGrepCommand, ReportsAnUnreadableFileAndGoesOn) {
     const ShownMessage fileError{std::string(texts::kCaptionError), std::string(texts::kMsgSearchFileError)};
     EXPECT_EQ(run.messages, (std::vector<ShownMessage>{kVariantFileMissing, fileError, kVariantFileMissing}));
 }
+#endif
 
 TEST(RunGrepCommand, StopsWhenTheResultIsFull) {
     TempFolder folder;
