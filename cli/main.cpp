@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -66,6 +67,18 @@ bool RefusesToSearch(const CliOptions& options, const SearchSettings& settings, 
     return false;
 }
 
+// The encoding --encoding chooses (or the default): the options are ASCII, and so is all that
+// decides it, so every other text is left out of the question.
+TextEncoding ChosenEncoding(std::vector<std::string> args, TextEncoding defaultEncoding) {
+    for (std::string& arg : args) {
+        if (std::any_of(arg.begin(), arg.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+            arg = "x";
+        }
+    }
+    const CliParse parse = ParseCliOptions(args, defaultEncoding);
+    return parse.options ? parse.options->encoding : defaultEncoding;
+}
+
 int UsageError(const std::string& reason) {
     std::fprintf(stderr, "zanod-cli: %s (zanod-cli --help for the usage)\n", reason.c_str());
     return 2;
@@ -79,12 +92,10 @@ int main(int argc, char** argv) {
     const auto arguments = [&](TextEncoding encoding) {
         return ProgramArguments(argc, argv, encoding == TextEncoding::Cp932);
     };
-    CliParse parse = ParseCliOptions(arguments(localeEncoding), localeEncoding);
-    // Where the system hands the arguments over as characters, they are read again in the
-    // encoding that --encoding chose.
-    if (parse.options && parse.options->encoding != localeEncoding) {
-        parse = ParseCliOptions(arguments(parse.options->encoding), localeEncoding);
-    }
+    // Where the system hands the arguments over as characters, they are made in the encoding
+    // that --encoding chooses.
+    const CliParse parse = ParseCliOptions(arguments(ChosenEncoding(arguments(localeEncoding), localeEncoding)),
+                                           localeEncoding);
     if (!parse.options) return UsageError(parse.error);
     const CliOptions& options = *parse.options;
     if (options.help) {
@@ -107,7 +118,10 @@ int main(int argc, char** argv) {
         LoadSearchSettings(profile.AsRead(), settings);
         options.ApplyTo(settings);
         if (options.command == "grep") settings.FilePattern = options.operand;
-        if (IsIncompleteDirectory(settings.SearchPath)) settings.SearchPath = ".";
+        // The profile's directory is taken as the window takes it; --dir names one as it is (on
+        // Windows a name of two bytes is one, not a drive letter with its colon).
+        const bool givenDirectory = options.dir && !options.dir->empty();
+        if (!givenDirectory && IsIncompleteDirectory(settings.SearchPath)) settings.SearchPath = ".";
         if (!RefusesToSearch(options, settings, messages)) RunCommand(options, settings, sink, messages);
     } catch (const std::bad_alloc&) {
         // What was written so far stays; the message says it is not all.

@@ -31,7 +31,7 @@ EntryKind KindOf(const std::string& nativePath, DWORD attributes) {
 using SearchHandle = std::unique_ptr<void, decltype(&::FindClose)>;
 
 struct OpenedSearch {
-    SearchHandle handle{INVALID_HANDLE_VALUE, ::FindClose};
+    SearchHandle handle{nullptr, ::FindClose};  // held only when the search opened
     WIN32_FIND_DATAW first{};
     std::string native;  // the directory's native name
     DWORD error = ERROR_SUCCESS;
@@ -47,13 +47,13 @@ OpenedSearch OpenSearch(const std::string& directory) {
         return search;
     }
     const std::wstring pattern = WideOf(JoinNativePath(search.native, "*"));
-    search.handle.reset(::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &search.first, FindExSearchNameMatch,
-                                           nullptr, FIND_FIRST_EX_LARGE_FETCH));
-    if (search.handle.get() != INVALID_HANDLE_VALUE) {
+    const HANDLE found = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &search.first, FindExSearchNameMatch,
+                                            nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (found != INVALID_HANDLE_VALUE) {
+        search.handle.reset(found);
         search.opened = true;
         return search;
     }
-    search.handle.release();
     search.error = ::GetLastError();
     // A drive's root has no "." and "..": empty, it has no entries at all.
     const DWORD attributes = ::GetFileAttributesW(WideOf(search.native).c_str());
