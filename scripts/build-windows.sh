@@ -33,7 +33,10 @@ for program in zanod zanod-cli; do
     x86_64-w64-mingw32-strip -o "$package/$program.exe" "$build/$program.exe"
 done
 cp data/sample.db data/itaiji.txt "$package/"
-sed 's|^ItaijiPath=data/itaiji.txt|ItaijiPath=itaiji.txt|' data/zanod.ini >"$package/zanod.ini"
+{
+    sed 's|^ItaijiPath=data/itaiji.txt|ItaijiPath=itaiji.txt|' data/zanod.ini
+    printf 'FilePattern=sample.db\r\n'
+} >"$package/zanod.ini"
 sed 's/$/\r/' scripts/windows-package/README.txt >"$package/README.txt"
 sed 's/$/\r/' scripts/windows-package/run-sample.cmd >"$package/run-sample.cmd"
 zip_file="$PWD/$build/zanod-windows-x86_64.zip"

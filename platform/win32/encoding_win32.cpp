@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "platform/encoding_conversion.h"
 
 namespace {
@@ -43,6 +45,17 @@ bool AppendConverted(std::string_view cp932, std::string& utf8) {
     return true;
 }
 
+// Characters that CP932 writes with the code of a look-alike (as the iconv of the POSIX build
+// has it, the JIS forms), each with the character of that code in Windows' table.
+constexpr std::pair<wchar_t, wchar_t> kSameCode[] = {
+    {L'\u00A5', L'\\'},      // yen sign: 0x5C
+    {L'\u203E', L'~'},        // overline: 0x7E
+    {L'\u301C', L'\uFF5E'},   // wave dash: 0x8160
+    {L'\u2014', L'\u2015'},   // em dash: 0x815C
+    {L'\u2016', L'\u2225'},   // double vertical line: 0x8161
+    {L'\u2212', L'\uFF0D'},   // minus sign: 0x817C
+};
+
 }  // namespace
 
 // The code page refuses a text with a character it does not have as a whole and does not say
@@ -72,6 +85,11 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
     if (length <= 0) return std::nullopt;
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
     ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, wide.data(), length);
+    for (wchar_t& character : wide) {
+        for (const auto& [lookAlike, coded] : kSameCode) {
+            if (character == lookAlike) character = coded;
+        }
+    }
     // No nearest look-alike for a character the code page lacks: that is a failure.
     BOOL defaulted = FALSE;
     const int bytes = ::WideCharToMultiByte(kCp932, WC_NO_BEST_FIT_CHARS, wide.data(), length, nullptr, 0, nullptr,

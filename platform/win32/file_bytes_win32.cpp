@@ -1,6 +1,8 @@
 #include "platform/file_bytes.h"
 
 #include <atomic>
+#include <cstdint>
+#include <cwchar>
 #include <filesystem>
 
 #include "regular_file_win32.h"
@@ -82,8 +84,7 @@ std::optional<std::string> ReadToEnd(HANDLE file) {
 // Writes the bytes to a new file beside nativePath and renames it over nativePath. The reason
 // when that failed; the new file is then gone again. The replaced file's attributes (read-only
 // refuses the rename) and the folder's permissions, which the new file takes, stay as they are.
-std::optional<std::string> WriteAndRename(const std::string& nativePath, std::string_view bytes,
-                                          FileHandle* heldOpen = nullptr) {
+std::optional<std::string> WriteAndRename(const std::string& nativePath, std::string_view bytes) {
     std::string tempPath;
     FileHandle temp = CreateTemporary(nativePath, tempPath);
     if (!temp.IsOpen()) return SystemSays("no new file can be made beside it");
@@ -94,12 +95,14 @@ std::optional<std::string> WriteAndRename(const std::string& nativePath, std::st
     if (!temp.Close() && !problem) problem = SystemSays("its new text cannot be written");
     const std::wstring from = WideOf(tempPath), to = WideOf(nativePath);
     constexpr DWORD kMove = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-    if (!problem && !::MoveFileExW(from.c_str(), to.c_str(), kMove)) {
-        // A system that keeps the name of a file open elsewhere takes the rename once the file
-        // this update holds is closed.
-        const bool retry = heldOpen != nullptr && ::GetLastError() == ERROR_ACCESS_DENIED;
-        if (retry) heldOpen->Close();
-        if (!retry || !::MoveFileExW(from.c_str(), to.c_str(), kMove)) problem = SystemSays("it cannot be replaced");
+    // A reader that has the file open a moment holds the rename up: it is tried a while.
+    for (int attempt = 0; !problem && !::MoveFileExW(from.c_str(), to.c_str(), kMove); ++attempt) {
+        const DWORD error = ::GetLastError();
+        if (attempt == 50 || (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)) {
+            problem = SystemSays("it cannot be replaced");
+        } else {
+            ::Sleep(20);
+        }
     }
     if (problem) {
         ::DeleteFileW(from.c_str());
@@ -108,12 +111,20 @@ std::optional<std::string> WriteAndRename(const std::string& nativePath, std::st
     return std::nullopt;
 }
 
-// True when the open file is the one the path names now.
-bool IsFileAt(HANDLE file, const std::string& nativePath) {
-    const RegularFile named = OpenRegularFile(nativePath, 0);
-    FileIdentity held, standing;
-    return named.handle.IsOpen() && IdentityOf(file, held) && IdentityOf(named.handle.Get(), standing) &&
-           held.volume == standing.volume && held.index == standing.index;
+// The name of the mutex of a file, made from its full path in upper case, which names it
+// whatever the case it was given in. A mutex's name is short: the path goes in as its hash.
+std::wstring MutexNameOf(const std::string& nativePath) {
+    const std::wstring wide = WideOf(nativePath);
+    std::wstring full(MAX_PATH * 4, L'\0');
+    const DWORD length = ::GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    full.resize(length > 0 && length < full.size() ? length : 0);
+    if (full.empty()) full = wide;
+    ::CharUpperBuffW(full.data(), static_cast<DWORD>(full.size()));
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (const wchar_t character : full) hash = (hash ^ static_cast<std::uint16_t>(character)) * 1099511628211ull;
+    wchar_t name[64];
+    std::swprintf(name, std::size(name), L"Local\\zanod-update-%016llx", static_cast<unsigned long long>(hash));
+    return name;
 }
 
 }  // namespace
@@ -145,23 +156,29 @@ std::optional<std::string> UpdateFileBytes(const std::string& linkOrPath, const 
     } else if (!EnsureDirectory(FolderOf(linkOrPath))) {
         return SystemSays("its folder cannot be made");
     }
-    // Each turn opens what stands at the path now; another program's update may rename its new
-    // file over the one this one holds while this one waits for the lock.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        RegularFile file = OpenRegularFile(linkOrPath, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
-        if (file.notRegular) return std::string(kNotRegular);
-        if (!file.handle.IsOpen()) return SystemSays("it cannot be opened for reading and writing");
-        OVERLAPPED whole{};
-        // Where the file system has no locks the update goes ahead unguarded.
-        const bool locked = ::LockFileEx(file.handle.Get(), LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole);
-        const std::string nativePath = LinkTarget(linkOrPath);
-        if (!IsFileAt(file.handle.Get(), nativePath)) continue;
-        const std::optional<std::string> present = ReadToEnd(file.handle.Get());
-        if (!present) return SystemSays("it cannot be read");
-        // The lock goes with the handle, after the rename.
-        const std::optional<std::string> problem = WriteAndRename(nativePath, update(*present), &file.handle);
-        if (locked && file.handle.IsOpen()) ::UnlockFileEx(file.handle.Get(), 0, MAXDWORD, MAXDWORD, &whole);
-        return problem;
+    const std::string nativePath = LinkTarget(linkOrPath);
+    // Windows renames nothing over a file that is open, so the file cannot hold the lock as on
+    // POSIX: programs updating it take turns by a mutex named after its full path instead.
+    const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, MutexNameOf(nativePath).c_str());
+    if (mutex == nullptr) return SystemSays("it cannot be locked");
+    const FileHandle turn(mutex);
+    const DWORD waited = ::WaitForSingleObject(turn.Get(), INFINITE);
+    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) return SystemSays("it cannot be locked");
+    std::optional<std::string> problem;
+    {
+        RegularFile file = OpenRegularFile(nativePath, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
+        std::optional<std::string> present;
+        if (file.notRegular) {
+            problem = std::string(kNotRegular);
+        } else if (!file.handle.IsOpen()) {
+            problem = SystemSays("it cannot be opened for reading and writing");
+        } else if (!(present = ReadToEnd(file.handle.Get()))) {
+            problem = SystemSays("it cannot be read");
+        } else {
+            file.handle.Close();
+            problem = WriteAndRename(nativePath, update(*present));
+        }
     }
-    return std::string("it kept being replaced while this program waited to update it");
+    ::ReleaseMutex(turn.Get());
+    return problem;
 }
