@@ -7,11 +7,13 @@
 #include <wx/textentry.h>
 #include <wx/utils.h>
 
+#include "app/chart_windows.h"
 #include "app/dialogs/wx_dialog_runner.h"
 #include "app/find/view_find_dialog.h"
 #include "app/main_toolbar.h"
 #include "app/menu_bar.h"
 #include "app/printing/view_printing.h"
+#include "app/result_commands.h"
 #include "app/search_bar.h"
 #include "app/startup_picture_wnd.h"
 #include "app/wx_command_id.h"
@@ -74,6 +76,7 @@ CMainWindow::CMainWindow()
     frame_ = std::make_unique<CMainFrame>(
         FramePlatform{messages_, cursor_, *view_, *searchBar_, directories_, program_, drives_, *dialogs_},
         UserProfilePath());
+    charts_ = std::make_unique<CChartWindows>(*this, *frame_, *view_);
     const ProfileFile& profile = frame_->Profile().AsRead();
     recent_.Load(profile);
 
@@ -168,7 +171,10 @@ void CMainWindow::BuildAccelerators() {
 }
 
 void CMainWindow::BindFrameCommand(int command, void (CMainFrame::*handler)()) {
-    BindCommand(*this, command, [this, handler] { frame_->RunCommand(handler); });
+    BindCommand(*this, command, [this, handler] {
+        frame_->RunCommand(handler);
+        charts_->Follow();
+    });
 }
 
 void CMainWindow::BindCommands() {
@@ -186,6 +192,7 @@ void CMainWindow::BindCommands() {
     BindFrameCommand(ids::kSearchGrep, &CMainFrame::OnSearchGrep);
     BindPrintCommands(*this, *view_);
     BindFindDialogCommand(*this, *view_, *view_, frame_->Find());
+    BindResultCommands(*this, *frame_);
 
     const auto on = [this](int command, auto action) { BindCommand(*this, command, action); };
     on(ids::kFileNew, [this] { OnNew(); });
@@ -196,6 +203,8 @@ void CMainWindow::BindCommands() {
     on(ids::kAppAbout, [this] { OnAbout(); });
     on(ids::kViewToolbar, [this] { ToggleToolbar(); });
     on(ids::kViewStatusBar, [this] { ToggleStatusBar(); });
+    on(ids::kHitTables, [this] { charts_->ShowTables(); });
+    on(ids::kDispersionPlot, [this] { charts_->ShowPlot(); });
     on(ids::kNextPane, [this] { OnNextPane(); });
     on(ids::kPrevPane, [this] { OnNextPane(); });
     for (const int command : {ids::kEditUndo, ids::kEditCut, ids::kEditCopy, ids::kEditPaste}) {
@@ -286,6 +295,7 @@ bool CMainWindow::SaveModified() {
 void CMainWindow::OnNew() {
     if (!SaveModified()) return;
     doc_->OnNewDocument();
+    frame_->ForgetResult();
     UpdateTitle();
 }
 
@@ -300,6 +310,7 @@ bool CMainWindow::OpenDocument(const wxString& path) {
     wxString note;
     const bool opened = doc_->OnOpenDocument(path, note);
     if (opened) {
+        frame_->ForgetResult();
         RememberFile(path);
         UpdateTitle();
     } else {

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/chart_outputs.h"
 #include "cli/cli_options.h"
+#include "cli/result_output.h"
 #include "cli/stream_output.h"
 #include "frame/profile.h"
 #include "frame/user_profile.h"
@@ -17,24 +19,31 @@
 #include "search/gaiji_list_printer.h"
 #include "search/gaiji_scan.h"
 #include "search/grep_command.h"
-#include "search/grep_text_printer.h"
 #include "search/kwic_search.h"
-#include "search/kwic_text_printer.h"
 #include "search/texts.h"
 
 namespace {
 
+// The caption of the command line's own messages, beside the engines' ones.
+constexpr std::string_view kCliCaption = "zanod-cli";
+
 void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink& sink,
                 MessageReporter& messages) {
     if (options.command == "kwic") {
-        KwicTextPrinter printer(sink);
-        KwicSearch(printer, messages).SearchKwicFile(settings, options.operand);
+        ResultOutput output(options, ResultKind::Kwic, sink, stdout);
+        ChartOutputs charts(options, ResultKind::Kwic);
+        KwicSearch(charts.Events(output.Events()), messages).SearchKwicFile(settings, options.operand);
+        output.Finish();
+        if (const auto failure = charts.Write(settings, sink)) messages.ShowMessage(*failure, kCliCaption);
     } else if (options.command == "grep") {
-        GrepTextPrinter printer(sink);
-        GrepSearch search(printer, messages);
+        ResultOutput output(options, ResultKind::Grep, sink, stdout);
+        ChartOutputs charts(options, ResultKind::Grep);
+        GrepSearch search(charts.Events(output.Events()), messages);
         if (RunGrepCommand(settings, search, messages) == GrepCommandOutcome::NoFileName) {
             messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         }
+        output.Finish();
+        if (const auto failure = charts.Write(settings, sink)) messages.ShowMessage(*failure, kCliCaption);
     } else {
         GaijiListPrinter printer(sink);
         if (!ScanGaijiFile(options.operand, printer)) {
@@ -42,9 +51,6 @@ void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink&
         }
     }
 }
-
-// The caption of the command line's own messages, beside the engines' ones.
-constexpr std::string_view kCliCaption = "zanod-cli";
 
 // What the command line itself refuses before a search starts; the reason goes to messages.
 bool RefusesToSearch(const CliOptions& options, const SearchSettings& settings, MessageReporter& messages) {

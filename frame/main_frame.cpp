@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "frame/hit_counts.h"
 #include "frame/parent_directory.h"
 #include "frame/profile.h"
 #include "platform/native_path.h"
@@ -60,10 +61,12 @@ void CMainFrame::StartNewResult() {
     platform_.view.ShowResultText("");
     result_.EmptyResult();
     hits_.Clear();
+    hitOrder_ = HitOrder::File;
     find_.Forget();
 }
 
 void CMainFrame::ShowSearchEnded() {
+    if (showCounts_) showCounts_(HitCountsText(hits_));
     platform_.cursor.ShowArrowCursor();
     platform_.messages.ShowMessage(texts::kMsgSearchEnded, kApplicationTitle);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "frame/frame_platform.h"
@@ -9,6 +10,7 @@
 #include "search/gaiji_list_printer.h"
 #include "search/grep_search.h"
 #include "search/grep_text_printer.h"
+#include "search/hit_order.h"
 #include "search/kwic_search.h"
 #include "search/kwic_text_printer.h"
 #include "search/result_buffer.h"
@@ -48,6 +50,20 @@ public:
     void OnJumpPosition();         // 32783 "指定位置(&A)"
     void OnSearchDriveSettings();  // 32771 "検索ドライブ設定"
     void OnSearchEnvSettings();    // 32772 "検索環境設定"
+    // The sort menu: the current KWIC result in an order, its key header on top.
+    void OnSortByKey();            // 32810 "キーと右文脈(&R)"
+    void OnSortByLeft();           // 32811 "左文脈(&L)"
+    void OnSortByLocation();       // 32812 "所在情報(&P)"
+    void OnSortByFile();           // 32813 "ファイル内の順(&F)"
+    // Only a KWIC result with hits has lines to sort.
+    bool CanSortHits() const;
+    HitOrder CurrentHitOrder() const { return hitOrder_; }
+    // The view shows another text than the result (a new or an opened document): there are no
+    // hits to sort or export until the next search.
+    void ForgetResult();
+    // Called as each KWIC or GREP search ends, before its closing message, with the counts of
+    // its hits for the status bar (CP932).
+    void SetCountsListener(std::function<void(std::string_view counts)> listener) { showCounts_ = std::move(listener); }
 
     // Combo box 1012 of the search bar: a new entry selected enters that directory; gaining
     // the focus opens the list. Neither acts while a step's message box is open.
@@ -74,6 +90,7 @@ private:
     bool ReadSearchBar();
     void ShowUnwritableKey();
     void ShowSearchEnded();
+    void SortHits(HitOrder order);
     void ShowFileError();
     void FillFileCombo();
     void FillDirectoryList();
@@ -93,6 +110,8 @@ private:
     ResultHits hits_;
     SearchEventsTee kwicEvents_;
     SearchEventsTee grepEvents_;
+    HitOrder hitOrder_ = HitOrder::File;
+    std::function<void(std::string_view)> showCounts_;
     FileField fileField_;
     KwicSearch kwic_;
     GrepSearch grep_;

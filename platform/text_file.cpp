@@ -1,5 +1,6 @@
 // The reading of a text file in the manner of a Windows text-mode stream, the same on every
-// platform; opening, checking and closing the file are each platform's own (platform/<os>/).
+// platform; opening, reading, checking and closing the file are each platform's own
+// (platform/<os>/).
 #include "platform/text_file.h"
 
 #include <algorithm>
@@ -48,12 +49,9 @@ TextModeReader::~TextModeReader() {
 }
 
 std::span<const unsigned char> TextModeReader::NextChunk() {
-    while (file_ != nullptr && !ended_) {
+    while (fd_ >= 0 && !ended_) {
         unsigned char* const data = buffer_.data() + 1;
-        std::size_t size = std::fread(data, 1, buffer_.size() - 1, file_);
-        if (size == 0) {
-            ended_ = true;  // the end of the file, or a read error: either way no more text
-        }
+        std::size_t size = ReadMore(data, buffer_.size() - 1);
         if (const void* eot = std::memchr(data, kEndOfText, size)) {
             size = static_cast<std::size_t>(static_cast<const unsigned char*>(eot) - data);
             ended_ = true;
@@ -79,13 +77,4 @@ std::span<const unsigned char> TextModeReader::NextChunk() {
         }
     }
     return {};
-}
-
-void TextModeReader::Close() {
-    if (file_ != nullptr) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
-    heldCarriageReturn_ = false;
-    ended_ = false;
 }

@@ -24,6 +24,10 @@ inline constexpr std::string_view kCannotWriteAsCp932 = "CP932 で書けない�
 // The File menu's list of recent files: the entry before it and each file's prompt.
 inline constexpr std::string_view kRecentFilesEntry = "最新のﾌｧｲﾙ";
 inline constexpr std::string_view kRecentFilePrompt = "この文書を開く";
+// The export of the current result: its file dialog's caption and choices, in order.
+inline constexpr std::string_view kExportCaption = "検索結果のエクスポート";
+inline constexpr std::array<std::string_view, 4> kExportChoices = {
+    "TSV UTF-8 (*.tsv)|*.tsv", "CSV UTF-8 (*.csv)|*.csv", "TSV Shift-JIS (*.tsv)|*.tsv", "CSV Shift-JIS (*.csv)|*.csv"};
 // The key-state panes after the message pane, in order.
 inline constexpr std::array<std::string_view, 4> kIndicators = {"ｶﾅ", "CAP", "NUM", "SCRL"};
 
