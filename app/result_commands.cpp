@@ -1,5 +1,6 @@
 #include "app/result_commands.h"
 
+#include <wx/app.h>
 #include <wx/filedlg.h>
 
 #include "app/wx_command_id.h"
@@ -59,5 +60,9 @@ void BindResultCommands(wxFrame& window, CMainFrame& frame) {
     window.Bind(
         wxEVT_UPDATE_UI, [&frame](wxUpdateUIEvent& event) { event.Enable(!frame.CurrentHits().Empty()); },
         WxCommandId(ids::kExportHits));
-    frame.SetCountsListener([&window](std::string_view counts) { window.SetStatusText(Cp932ToWx(counts), 0); });
+    // A search that runs on a worker tells its counts there; the window shows them in its turn,
+    // after what the search showed before.
+    frame.SetCountsListener([&window](std::string_view counts) {
+        wxTheApp->CallAfter([&window, text = Cp932ToWx(counts)] { window.SetStatusText(text, 0); });
+    });
 }

@@ -67,13 +67,16 @@ void CZanodView::WriteUtf8(const std::string& utf8, bool replace) {
     // A search's writes are not the user's edits: no undo, and the document stays unmodified,
     // as it was after the last write.
     const bool wasModified = GetModify();
+    const bool readOnly = GetReadOnly();
     writing_ = true;
+    SetReadOnly(false);
     SetUndoCollection(false);
     if (replace) ClearAll();
     AppendTextRaw(utf8.data(), static_cast<int>(utf8.size()));
     SetUndoCollection(true);
     EmptyUndoBuffer();
     if (!wasModified) SetSavePoint();
+    SetReadOnly(readOnly);
     writing_ = false;
 }
 

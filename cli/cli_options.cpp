@@ -155,6 +155,7 @@ std::string RefusedOutputOptions(const CliOptions& options) {
     if (options.count && !searches) return "--count takes a kwic or grep search";
     if (options.format && !searches) return "--format takes a kwic or grep search; gaiji writes its list as text";
     if (options.count && (options.sort || options.format)) return "--count writes no result: it takes no --sort or --format";
+    if ((options.stats || options.plotPath) && !searches) return "--stats and --plot take a kwic or grep search";
     if (options.stats && (options.sort || options.count || options.format)) {
         return "--stats writes its tables in place of the result: it takes no --sort, --count or --format";
     }
@@ -237,9 +238,6 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
     }
     options.operand = operands[1];
     if (const std::string refused = RefusedOutputOptions(options); !refused.empty()) return Fail(refused);
-    if (options.command == "gaiji" && (options.stats || options.plotPath)) {
-        return Fail("--stats and --plot count the hits of kwic and grep, not gaiji");
-    }
 
     // Then every text in CP932, never changed on the way: a UTF-8 text must convert (a name so
     // that it comes back as itself), and a name given in CP932 must be one the system can be

@@ -27,23 +27,26 @@ namespace {
 // The caption of the command line's own messages, beside the engines' ones.
 constexpr std::string_view kCliCaption = "zanod-cli";
 
+void WriteCharts(const CliOptions& options, const ResultHits& hits, const SearchSettings& settings, ResultSink& sink,
+                 MessageReporter& messages) {
+    if (const auto failure = WriteChartOutputs(options, hits, settings, sink)) messages.ShowMessage(*failure, kCliCaption);
+}
+
 void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink& sink,
                 MessageReporter& messages) {
     if (options.command == "kwic") {
         ResultOutput output(options, ResultKind::Kwic, sink, stdout);
-        ChartOutputs charts(options, ResultKind::Kwic);
-        KwicSearch(charts.Events(output.Events()), messages).SearchKwicFile(settings, options.operand);
+        KwicSearch(output.Events(), messages).SearchKwicFile(settings, options.operand);
         output.Finish();
-        if (const auto failure = charts.Write(settings, sink)) messages.ShowMessage(*failure, kCliCaption);
+        WriteCharts(options, output.Hits(), settings, sink, messages);
     } else if (options.command == "grep") {
         ResultOutput output(options, ResultKind::Grep, sink, stdout);
-        ChartOutputs charts(options, ResultKind::Grep);
-        GrepSearch search(charts.Events(output.Events()), messages);
+        GrepSearch search(output.Events(), messages);
         if (RunGrepCommand(settings, search, messages) == GrepCommandOutcome::NoFileName) {
             messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         }
         output.Finish();
-        if (const auto failure = charts.Write(settings, sink)) messages.ShowMessage(*failure, kCliCaption);
+        WriteCharts(options, output.Hits(), settings, sink, messages);
     } else {
         GaijiListPrinter printer(sink);
         if (!ScanGaijiFile(options.operand, printer)) {

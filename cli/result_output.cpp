@@ -21,7 +21,7 @@ public:
 
 namespace {
 
-bool WritesText(const CliOptions& options) { return !options.count && !options.format; }
+bool WritesText(const CliOptions& options) { return !options.count && !options.format && !options.stats; }
 
 }  // namespace
 

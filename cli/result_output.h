@@ -23,6 +23,8 @@ public:
     SearchEvents& Events() { return events_; }
     // Writes what waited for the end of the search.
     void Finish();
+    // The hits of the search.
+    const ResultHits& Hits() const { return hits_; }
 
 private:
     class CollectedText;

@@ -18,8 +18,9 @@ CMainFrame::CMainFrame(const FramePlatform& platform, std::string profilePath)
       kwicText_(result_),
       grepText_(result_),
       gaijiList_(result_),
-      kwicEvents_{&kwicText_, &hits_},
-      grepEvents_{&grepText_, &hits_},
+      kwicEvents_{&kwicText_, &hits_, &progress_},
+      grepEvents_{&grepText_, &hits_, &progress_},
+      gaijiEvents_{&gaijiList_, &progress_},
       kwic_(kwicEvents_, platform.messages),
       grep_(grepEvents_, platform.messages) {}
 
@@ -68,7 +69,8 @@ void CMainFrame::StartNewResult() {
 void CMainFrame::ShowSearchEnded() {
     if (showCounts_) showCounts_(HitCountsText(hits_));
     platform_.cursor.ShowArrowCursor();
-    platform_.messages.ShowMessage(texts::kMsgSearchEnded, kApplicationTitle);
+    platform_.messages.ShowMessage(progress_.Stopped() ? texts::kMsgSearchStopped : texts::kMsgSearchEnded,
+                                   kApplicationTitle);
 }
 
 void CMainFrame::ShowFileError() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/frame_platform.h"
+#include "frame/search_progress.h"
 #include "frame/user_profile.h"
 #include "frame/view_find.h"
 #include "search/file_field.h"
@@ -75,6 +76,10 @@ public:
     long JumpOrigin() const { return jumpOrigin_; }
     // The view's find memory, which the view's own find dialog forgets when it opens.
     ViewFind& Find() { return find_; }
+    // How far the running search has come; a stop asked of it ends the search at its next step,
+    // keeps the result so far and says so. Both from any thread.
+    const SearchProgress& Progress() const { return progress_; }
+    void RequestStop() { progress_.RequestStop(); }
     // The hits of the current result: of the last KWIC or GREP search, none after a gaiji scan.
     ResultHits& CurrentHits() { return hits_; }
     const ResultHits& CurrentHits() const { return hits_; }
@@ -89,6 +94,7 @@ private:
     // false when the key was not taken, which has been said.
     bool ReadSearchBar();
     void ShowUnwritableKey();
+    // "検索を終了しました.", or that the search was stopped.
     void ShowSearchEnded();
     void SortHits(HitOrder order);
     void ShowFileError();
@@ -106,10 +112,12 @@ private:
     KwicTextPrinter kwicText_;
     GrepTextPrinter grepText_;
     GaijiListPrinter gaijiList_;
-    // Beside the printers of the searches, the hits of their result.
+    // Beside the printers of the searches, the hits of their result and the progress.
     ResultHits hits_;
+    SearchProgress progress_;
     SearchEventsTee kwicEvents_;
     SearchEventsTee grepEvents_;
+    SearchEventsTee gaijiEvents_;
     HitOrder hitOrder_ = HitOrder::File;
     std::function<void(std::string_view)> showCounts_;
     FileField fileField_;

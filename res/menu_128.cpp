@@ -42,17 +42,15 @@ constexpr MenuItemSpec kView[] = {
     {"ｽﾃｰﾀｽ ﾊﾞｰ(&S)", ids::kViewStatusBar, false, true},
 };
 
-// The orders of the current KWIC result.
+// The orders of the current KWIC result, and its hit tables and dispersion plot.
 constexpr MenuItemSpec kSort[] = {
     {"キーと右文脈(&R)", ids::kSortByKey, false, false, true},
     {"左文脈(&L)", ids::kSortByLeft, false, false, true},
     {"所在情報(&P)", ids::kSortByLocation, false, false, true},
     {"ファイル内の順(&F)", ids::kSortByFile, false, false, true},
-};
-
-constexpr MenuItemSpec kCharts[] = {
+    kSeparator,
     {"表記・所在の集計表(&T)", ids::kHitTables},
-    {"分布図(&P)", ids::kDispersionPlot},
+    {"分布図(&D)", ids::kDispersionPlot},
 };
 
 constexpr MenuItemSpec kSearchEnvironment[] = {
@@ -77,7 +75,6 @@ constexpr MenuBarEntrySpec kMenu[] = {
     {"編集(&E)", 0, kEdit},
     {"表示(&V)", 0, kView},
     {"並べ替え(&O)", 0, kSort},
-    {"集計(&T)", 0, kCharts},
     {"検索環境(&D)", 0, kSearchEnvironment},
     {"ﾍﾙﾌﾟ(&H)", 0, kHelp},
 };

@@ -11,6 +11,7 @@ constexpr std::pair<int, std::string_view> kPrompts[] = {
     {ids::kKeyFromClipboard, "クリップボードから検索語を得る"},
     {ids::kFindResult, "FINDによる検索"},
     {ids::kSearchGrep, "指定した文字列のGrepによる検索"},
+    {ids::kSearchStop, "実行中の検索を中止 (Esc)\n検索の中止"},
     {ids::kSortByKey, "KWICの結果をキーと右文脈の順に並べ替える"},
     {ids::kSortByLeft, "KWICの結果を左文脈の順に並べ替える (キーの前の文字から逆に読む)"},
     {ids::kSortByLocation, "KWICの結果を所在情報の順に並べ替える"},

@@ -55,8 +55,9 @@ class SortMenuTest(unittest.TestCase):
         app = application(window.process.pid)
         items = menu_items(app)
         labels = [label.replace("&", "") for label, _, _ in ORDERS] + [FILE_ORDER.replace("&", "")]
-        self.assertEqual(list(items), labels)
-        item = items
+        # The orders come first; after a separator, the hit tables and the plot.
+        self.assertEqual(list(items)[:len(labels)], labels)
+        item = {label: items[label] for label in labels}
 
         def shown_states():
             """The states of the items as the menu shows them when it opens (it is brought up to
