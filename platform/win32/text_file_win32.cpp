@@ -96,6 +96,8 @@ void TextModeReader::Close() {
         fd_ = -1;
     }
     bytesRead_ = 0;
+    dropped_.clear();
+    chunkOffset_ = textEnd_ = 0;
     heldCarriageReturn_ = false;
     ended_ = false;
     failed_ = false;
