@@ -13,7 +13,7 @@ class wxWindow;
 // window, each opened by its menu entry and hidden when closed. They follow the result: what
 // is open is made anew when a command may have brought a new result, from the frame's hits in
 // the order the search reported them, so a sorted result shows the same. A click on a stroke
-// of the plot selects its hit's line in the view.
+// of the plot selects its hit's line in the view, while the view holds the result unedited.
 class CChartWindows {
 public:
     CChartWindows(wxWindow& owner, CMainFrame& frame, CZanodView& view);

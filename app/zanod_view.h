@@ -46,6 +46,7 @@ public:
     long LineStart(long line) const override;
     long LineCount() const override;
     void PlaceCaret(long position) override;
+    bool EditedSinceResult() const override;
 
 private:
     // ResultRefresh::Target
