@@ -11,6 +11,7 @@
 
 #include "frame/background_search.h"
 #include "frame/main_frame.h"
+#include "platform/native_path.h"
 #include "queued_window_thread.h"
 #include "scripted_platform.h"
 #include "tests/common/temp_folder.h"
@@ -140,7 +141,7 @@ TEST(BackgroundSearchTest, AStopEndsTheSearchAtItsNextStepAndKeepsTheResultSoFar
         for (std::size_t at = text.find("[File# "); at != std::string::npos; at = text.find("[File# ", at + 1)) ++files;
         EXPECT_EQ(files, 2u) << onWorker;
         EXPECT_NE(text.find(Sj("月"), text.find("[File# ")), std::string::npos) << onWorker;
-        EXPECT_EQ(text.substr(text.rfind("[File# ")), "[File# " + bar.directory + "/100-kumonoito_92_ruby_164.txt]\r\n")
+        EXPECT_EQ(text.substr(text.rfind("[File# ")), "[File# " + bar.directory + kPathSeparator + "100-kumonoito_92_ruby_164.txt]\r\n")
             << onWorker;
         EXPECT_TRUE(run.frame->Progress().Stopped());
     }
@@ -162,3 +163,29 @@ TEST(BackgroundSearchTest, AStopAskedWhileNoSearchRunsIsForgottenAndOneCommandRu
 }
 
 }  // namespace
+
+// The sort runs on the windows' thread and writes the view itself; what the frame asks of the
+// view afterwards leaves that text, and what the user typed into it, where they are.
+TEST(BackgroundSearchTest, TheViewKeepsWhatACommandOnTheWindowsThreadWroteAfterASearchOnTheWorker) {
+    TempFolder folder;
+    folder.Write("a.db", "bz|by|bx");
+    FrameOn worker(true, {folder.Path(), "a.db", "b", ""}, folder.File("worker.ini"));
+    worker.frame->Settings().Delimiter = "|";
+    worker.Run(&CMainFrame::OnSearchKwic);
+    const std::string searched = worker.platform.view.Text();
+    worker.frame->RunCommand(&CMainFrame::OnSortByKey);
+    const std::string sorted = worker.platform.view.Text();
+    ASSERT_NE(sorted, searched);
+    worker.frame->RunCommand(&CMainFrame::OnJumpTop);
+    EXPECT_TRUE(worker.frame->CanSortHits());
+    EXPECT_EQ(worker.platform.view.Text(), sorted);
+
+    worker.platform.view.TypeAtCaret("#");
+    EXPECT_FALSE(worker.frame->CanSortHits());
+    worker.frame->RunCommand(&CMainFrame::OnSortByFile);
+    EXPECT_EQ(worker.platform.view.Text(), "#" + sorted);
+
+    worker.Run(&CMainFrame::OnSearchKwic);
+    EXPECT_EQ(worker.platform.view.Text(), searched);
+    EXPECT_TRUE(worker.frame->CanSortHits());
+}
