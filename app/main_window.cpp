@@ -96,7 +96,7 @@ CMainWindow::CMainWindow()
         FramePlatform{messages_, searchCursor_, *view_, *searchBar_, directories_, program_, drives_, *dialogs_},
         windowThread_);
     frame_ = std::make_unique<CMainFrame>(background_->Platform(), UserProfilePath());
-    charts_ = std::make_unique<CChartWindows>(*this, *frame_, *view_);
+    charts_ = std::make_unique<CChartWindows>(*this, *frame_, *view_, [this] { return Searching(); });
     const ProfileFile& profile = frame_->Profile().AsRead();
     recent_.Load(profile);
 
