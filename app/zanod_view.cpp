@@ -24,6 +24,17 @@ CZanodView::CZanodView(wxWindow* parent)
     SetMarginWidth(1, 0);
     SetUseHorizontalScrollBar(false);
     Bind(wxEVT_STC_MODIFIED, &CZanodView::OnModified, this);
+    Bind(wxEVT_STC_DOUBLECLICK, [this](wxStyledTextEvent& event) {
+        event.Skip();
+        if (lineChosen_) lineChosen_(LineFromPosition(event.GetPosition() >= 0 ? event.GetPosition() : GetCurrentPos()));
+    });
+    Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        const bool enter = event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER;
+        if (enter && event.GetModifiers() == wxMOD_NONE && lineChosen_ && lineChosen_(LineFromPosition(GetCurrentPos()))) {
+            return;
+        }
+        event.Skip();
+    });
 }
 
 void CZanodView::SetDocumentText(std::string_view cp932) {

@@ -31,6 +31,11 @@ public:
     // the handler first.
     void ShowResultText(std::string_view text) override;
     void SetNewResultHandler(std::function<void()> handler) { newResult_ = std::move(handler); }
+    // A double-click or Enter on a line (0 the first) asks handler, which answers true when it
+    // showed something for that line; Enter then puts no line break.
+    void SetLineChosenHandler(std::function<bool(long line)> handler) { lineChosen_ = std::move(handler); }
+    // The text is the result as it was written, no edit of the user's in it.
+    bool ShowsResultAsWritten() const { return !changedSinceWritten_; }
     // Writes a result still pending; everything that reads the text calls it first.
     void FinishResult() const;
     // While a search runs the user reads the growing result but cannot edit it.
@@ -66,4 +71,5 @@ private:
     bool writing_ = false;
     bool changedSinceWritten_ = false;
     std::function<void()> newResult_;
+    std::function<bool(long)> lineChosen_;
 };
