@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <wx/settings.h>
+
 #include "platform/encoding.h"
 #include "platform/wx/font_faces.h"
 #include "platform/wx/wx_text.h"
@@ -10,6 +12,9 @@
 namespace {
 
 constexpr int kViewPointSize = 10;
+constexpr int kWrapMode = wxSTC_WRAP_CHAR;
+// Cells left over at the right edge, for whatever a face may draw wider than its cells.
+constexpr int kSpareCells = 2;
 
 }  // namespace
 
@@ -19,11 +24,17 @@ CZanodView::CZanodView(wxWindow* parent)
     const wxFont font = JapaneseFont(kFixedGothic, kViewPointSize);
     StyleSetFont(wxSTC_STYLE_DEFAULT, const_cast<wxFont&>(font));
     StyleClearAll();
-    SetWrapMode(wxSTC_WRAP_CHAR);
     SetEOLMode(wxSTC_EOL_CRLF);
     SetMarginWidth(1, 0);
     SetUseHorizontalScrollBar(false);
+    // The lines on screen keep their layout while a growing result is painted again and again.
+    SetLayoutCache(wxSTC_CACHE_PAGE);
+    UpdateWrapMode();
     Bind(wxEVT_STC_MODIFIED, &CZanodView::OnModified, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        UpdateWrapMode();
+        event.Skip();
+    });
 }
 
 void CZanodView::SetDocumentText(std::string_view cp932) {
@@ -54,11 +65,14 @@ void CZanodView::FinishResult() const {
 }
 
 void CZanodView::ReplaceText(std::string_view text) {
+    writtenInSight_ = true;
     WriteUtf8(Cp932ToUtf8(text), true);
     changedSinceWritten_ = false;
 }
 
 void CZanodView::AppendText(std::string_view text) {
+    const int lastLineShown = DocLineFromVisible(GetFirstVisibleLine() + LinesOnScreen());
+    writtenInSight_ = LineFromPosition(GetLength()) <= lastLineShown;
     WriteUtf8(Cp932ToUtf8(text), false);
     changedSinceWritten_ = false;
 }
@@ -68,16 +82,27 @@ void CZanodView::WriteUtf8(const std::string& utf8, bool replace) {
     // as it was after the last write.
     const bool wasModified = GetModify();
     writing_ = true;
+    if (replace) cells_.Clear();
+    cells_.Add(utf8);
+    UpdateWrapMode();
+    // Nobody needs to hear of these changes, and each would hand the toolkit a copy of the text.
+    const int eventMask = GetModEventMask();
+    SetModEventMask(0);
     SetUndoCollection(false);
     if (replace) ClearAll();
     AppendTextRaw(utf8.data(), static_cast<int>(utf8.size()));
     SetUndoCollection(true);
+    SetModEventMask(eventMask);
     EmptyUndoBuffer();
     if (!wasModified) SetSavePoint();
     writing_ = false;
 }
 
 void CZanodView::Repaint() {
+    // Lines written below the window change nothing in it but the scroll bar: painting it all
+    // again, after every write, would cost a long result as much as searching it. The scroll
+    // bar follows when the command is over.
+    if (!writtenInSight_) return;
     if (GetParent()) GetParent()->Update();
     Update();
 }
@@ -87,10 +112,44 @@ void CZanodView::ScheduleFinish() {
 }
 
 void CZanodView::OnModified(wxStyledTextEvent& event) {
-    if (!writing_ && (event.GetModificationType() & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT))) {
+    const int type = event.GetModificationType();
+    if (!writing_ && (type & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT))) {
         changedSinceWritten_ = true;
+        TakeEditedLines(event.GetPosition(), type & wxSTC_MOD_INSERTTEXT ? event.GetLength() : 0);
     }
     event.Skip();
+}
+
+void CZanodView::TakeEditedLines(int position, int length) {
+    const int last = LineFromPosition(position + length);
+    for (int line = LineFromPosition(position); line <= last; ++line) {
+        const wxCharBuffer text = GetLineRaw(line);
+        cells_.AddLine(std::string_view(text.data(), text.length()));
+    }
+    // The wrap mode is not changed while the control tells of a change.
+    CallAfter([this] { UpdateWrapMode(); });
+}
+
+int CZanodView::TextAreaWidth() {
+    int margins = GetMarginLeft() + GetMarginRight();
+    for (int margin = 0; margin < wxSTC_MAX_MARGIN; ++margin) margins += GetMarginWidth(margin);
+    return GetClientSize().GetWidth() - margins - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) -
+           kSpareCells * cellWidth_;
+}
+
+void CZanodView::UpdateWrapMode() {
+    if (cellWidth_ <= 1) {
+        // The widest half-width letter, or half the widest full-width character.
+        for (const char* half : {"W", "M", "@", "%", "_"}) {
+            cellWidth_ = std::max(cellWidth_, TextWidth(wxSTC_STYLE_DEFAULT, half));
+        }
+        for (const char* full : {"\u56fd", "\uff37", "\u3000", "\u3013"}) {
+            cellWidth_ = std::max(cellWidth_, (TextWidth(wxSTC_STYLE_DEFAULT, wxString::FromUTF8(full)) + 1) / 2);
+        }
+    }
+    const bool wide = static_cast<long long>(cells_.Widest()) * cellWidth_ > TextAreaWidth();
+    const int mode = wide ? kWrapMode : wxSTC_WRAP_NONE;
+    if (GetWrapMode() != mode) SetWrapMode(mode);
 }
 
 long CZanodView::ToCharacter(int bytePosition) const {

@@ -8,12 +8,17 @@
 
 #include <wx/stc/stc.h>
 
+#include "app/line_cells.h"
 #include "app/result_refresh.h"
 #include "platform/result_text_view.h"
 
 // The view: the whole client area of the main window is one styled-text control that shows the
 // document's text. It wraps long lines, so lines are counted as they are shown. Positions are
 // characters. Text comes and goes as CP932.
+//
+// Wrapping makes the control lay out every line of the text, which costs a result many times
+// what the search does; so wrapping is on only while some line may be too wide for the window
+// (LineCells), and a text of short lines is shown exactly as wrapped, without it.
 class CZanodView final : public wxStyledTextCtrl, public ResultTextView, private ResultRefresh::Target {
 public:
     explicit CZanodView(wxWindow* parent);
@@ -59,9 +64,17 @@ private:
     long ToCharacter(int bytePosition) const;
     int ToByte(long character) const;
     void OnModified(wxStyledTextEvent& event);
+    // The lines the user changed at position may now be wider.
+    void TakeEditedLines(int position, int length);
+    // Wrapping on or off for the widest line and the window's width.
+    void UpdateWrapMode();
+    int TextAreaWidth();
 
     ResultRefresh refresh_;
     bool writing_ = false;
     bool changedSinceWritten_ = false;
+    bool writtenInSight_ = true;  // the last write reached into the lines the window shows
+    LineCells cells_;
+    int cellWidth_ = 1;  // pixels, the widest a cell of the view's face may be
     std::function<void()> newResult_;
 };
