@@ -17,8 +17,10 @@ CMainFrame::CMainFrame(const FramePlatform& platform, std::string profilePath)
       kwicText_(result_),
       grepText_(result_),
       gaijiList_(result_),
-      kwic_(kwicText_, platform.messages),
-      grep_(grepText_, platform.messages) {}
+      kwicEvents_{&kwicText_, &hits_},
+      grepEvents_{&grepText_, &hits_},
+      kwic_(kwicEvents_, platform.messages),
+      grep_(grepEvents_, platform.messages) {}
 
 void CMainFrame::OnCreate() {
     if (!profile_.ReadProblem().empty()) {
@@ -50,11 +52,14 @@ void CMainFrame::RunCommand(void (CMainFrame::*command)()) {
         platform_.cursor.ShowArrowCursor();
         platform_.messages.ShowMessage(texts::kMsgOutOfMemory, texts::kCaptionError);
     }
+    // A result the buffer could not take whole keeps the hits it holds.
+    hits_.KeepWithin(CountResultLines(result_.Text()));
 }
 
 void CMainFrame::StartNewResult() {
     platform_.view.ShowResultText("");
     result_.EmptyResult();
+    hits_.Clear();
     find_.Forget();
 }
 

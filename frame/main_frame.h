@@ -12,6 +12,8 @@
 #include "search/kwic_search.h"
 #include "search/kwic_text_printer.h"
 #include "search/result_buffer.h"
+#include "search/result_hits.h"
+#include "search/search_events_tee.h"
 #include "search/search_settings.h"
 
 // The main window's logic: it owns the settings, the result text, the search engines with
@@ -57,6 +59,9 @@ public:
     long JumpOrigin() const { return jumpOrigin_; }
     // The view's find memory, which the view's own find dialog forgets when it opens.
     ViewFind& Find() { return find_; }
+    // The hits of the current result: of the last KWIC or GREP search, none after a gaiji scan.
+    ResultHits& CurrentHits() { return hits_; }
+    const ResultHits& CurrentHits() const { return hits_; }
 
 private:
     void StartNewResult();
@@ -84,6 +89,10 @@ private:
     KwicTextPrinter kwicText_;
     GrepTextPrinter grepText_;
     GaijiListPrinter gaijiList_;
+    // Beside the printers of the searches, the hits of their result.
+    ResultHits hits_;
+    SearchEventsTee kwicEvents_;
+    SearchEventsTee grepEvents_;
     FileField fileField_;
     KwicSearch kwic_;
     GrepSearch grep_;

@@ -9,6 +9,7 @@ void CMainFrame::OnSearchKwic() {
     if (!ReadSearchBar()) return;
     platform_.cursor.ShowWaitCursor();
     StartNewResult();
+    hits_.SetKind(ResultKind::Kwic);
     fileField_.SetSearchDirectory(settings_.SearchPath);
     // Only the first name of the field is searched.
     if (!fileField_.SplitNamesAFile(settings_.FilePattern)) {
@@ -23,6 +24,7 @@ void CMainFrame::OnSearchGrep() {
     if (!ReadSearchBar()) return;
     platform_.cursor.ShowWaitCursor();
     StartNewResult();
+    hits_.SetKind(ResultKind::Grep);
     if (RunGrepCommand(settings_, grep_, platform_.messages) == GrepCommandOutcome::NoFileName) {
         ShowFileError();
         return;

@@ -18,7 +18,7 @@
 // working storage is made with the object and reused by every file.
 class GrepSearch {
 public:
-    static constexpr std::size_t kReadBufferSize = 1 << 20;
+    static constexpr std::size_t kReadBufferSize = 1 << 16;
     // A record may hold this many codes; one more ends the search of its file with a message.
     static constexpr std::size_t kMaxRecordCodes = 1 << 24;
 

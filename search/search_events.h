@@ -30,6 +30,12 @@ struct SearchHit {
     std::uint64_t firstLine = 0;        // the lines the record spans (GREP); 0 where a search
     std::uint64_t lastLine = 0;         // counts no lines
     bool firstInRecord = false;         // no hit of this record, of any form, came before
+    // Byte offsets in the file as it is on disk (a CR the reading drops still counts): the
+    // record's own text is [recordBegin, recordEnd), the matched codes [hitBegin, hitEnd).
+    std::uint64_t recordBegin = 0;
+    std::uint64_t recordEnd = 0;
+    std::uint64_t hitBegin = 0;
+    std::uint64_t hitEnd = 0;
 };
 
 // What the engines report while they search, in this order: the search starts; for each
@@ -48,6 +54,9 @@ public:
     virtual Flow OnHit(const SearchHit&) { return Flow::Go; }
     // A two-byte code that is not a standard character, at its first appearance in the file.
     virtual Flow OnGaijiCode(CharCode) { return Flow::Go; }
+    // Just before the file ends: how many of its bytes the search read (up to its end mark,
+    // or to where the search stopped).
+    virtual void OnFileRead(std::uint64_t /*bytes*/) {}
     virtual Flow OnFileEnd() { return Flow::Go; }
     virtual void OnSearchEnd() {}
 };

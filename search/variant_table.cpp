@@ -5,9 +5,14 @@
 #include "search/mbcs.h"
 
 bool VariantTable::LoadVariantTable(const std::string& path) {
+    // Where nothing is to be seen, nothing can be opened.
+    const std::optional<FileStamp> now = StampOfFile(path);
+    if (now && read_.Holds(path, *now)) return true;
     bases_.clear();
     variants_.clear();
-    if (!reader_.Open(path)) return false;
+    read_.Forget();
+    const auto readStart = std::chrono::system_clock::now();
+    if (!now || !reader_.Open(path)) return false;
     std::string line;
     for (auto chunk = reader_.NextChunk(); !chunk.empty(); chunk = reader_.NextChunk()) {
         for (unsigned char byte : chunk) {
@@ -20,11 +25,13 @@ bool VariantTable::LoadVariantTable(const std::string& path) {
         }
     }
     if (!line.empty()) AddEntryLine(line);
+    read_.Remember(path, reader_, readStart);
     reader_.Close();
     return true;
 }
 
 void VariantTable::AddEntryLine(std::string_view line) {
+    read_.Forget();  // the table is no longer the file's alone
     line = UpToZeroByte(line);
     std::string_view base;
     std::string_view variant = line;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/text_file.h"
+#include "search/read_file_stamp.h"
 
 // Maps characters to one variant form each, read from the variant-character file: one entry
 // a line, base "/" variant. The entries are kept as two texts of equal length in which every
@@ -12,7 +13,8 @@
 class VariantTable {
 public:
     // Reads the file into a fresh table. False when it cannot be opened (the table is then
-    // empty). Lines are read whole, in text mode.
+    // empty). Lines are read whole, in text mode. The file is read again only when it may have
+    // changed since this table last read it: the table is the same either way.
     bool LoadVariantTable(const std::string& path);
 
     // The variant of a key unit: the first place the unit stands in the bases, at a character
@@ -29,4 +31,5 @@ private:
     std::string bases_;
     std::string variants_;
     TextModeReader reader_{1 << 12};
+    ReadFileStamp read_;  // the file the table holds, while it holds one whole
 };

@@ -13,7 +13,11 @@
 
 namespace {
 
-EntryKind KindOf(const std::string& nativePath) {
+// The kind the directory tells, else the one a look at the entry tells (a link is followed).
+EntryKind KindOf(const dirent& entry, const std::string& nativePath) {
+    if (entry.d_type == DT_REG) return EntryKind::RegularFile;
+    if (entry.d_type == DT_DIR) return EntryKind::Directory;
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return EntryKind::Other;
     struct stat status;
     if (stat(nativePath.c_str(), &status) != 0) return EntryKind::Other;  // a dangling link too
     if (S_ISREG(status.st_mode)) return EntryKind::RegularFile;
@@ -52,7 +56,7 @@ DirectoryListing ListDirectory(const std::string& directory) {
             listed.name = Utf8ToCp932WithEscapes(nativeName);
             listed.hasCp932Name = false;
         }
-        listed.kind = KindOf(native + nativeName);
+        listed.kind = KindOf(*entry, native + nativeName);
     }
     return listing;
 }

@@ -39,18 +39,26 @@ unsigned char* DropCarriageReturnsBeforeLineFeeds(unsigned char* begin, unsigned
     return out + (end - run);
 }
 
-template <typename State>
-State StateOf(const struct stat& status) {
-    State state;
-    state.device = static_cast<std::uint64_t>(status.st_dev);
-    state.inode = static_cast<std::uint64_t>(status.st_ino);
-    state.size = static_cast<std::uint64_t>(status.st_size);
-    state.changedSeconds = static_cast<std::int64_t>(status.st_mtim.tv_sec);
-    state.changedNanoseconds = static_cast<std::int64_t>(status.st_mtim.tv_nsec);
-    return state;
+FileStamp StampOf(const struct stat& status) {
+    constexpr std::int64_t kNanoseconds = 1'000'000'000;
+    FileStamp stamp;
+    stamp.device = static_cast<std::uint64_t>(status.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(status.st_ino);
+    stamp.links = static_cast<std::uint64_t>(status.st_nlink);
+    stamp.size = static_cast<std::uint64_t>(status.st_size);
+    stamp.textChanged = status.st_mtim.tv_sec * kNanoseconds + status.st_mtim.tv_nsec;
+    stamp.statusChanged = status.st_ctim.tv_sec * kNanoseconds + status.st_ctim.tv_nsec;
+    return stamp;
 }
 
 }  // namespace
+
+std::optional<FileStamp> StampOfFile(const std::string& path) {
+    const std::string native = NativePath(path);
+    struct stat status;
+    if (native.find('\0') != std::string::npos || ::stat(native.c_str(), &status) != 0) return std::nullopt;
+    return StampOf(status);
+}
 
 // One byte more than asked for: buffer_[0] takes a CR held back from the previous read, so
 // that a full read still fits behind it. A reader needs room for at least one byte a read.
@@ -68,33 +76,40 @@ bool TextModeReader::Open(const std::string& path) {
         return false;  // the system would be given only the part before the NUL
     }
     // Only a regular file is text (a folder, a FIFO or a device is none).
-    const RegularFile opened = OpenRegularFile(native);
+    const RegularFile opened = OpenRegularFile(native, Blocking::WhenNeeded);
     if (opened.fd < 0) {
         return false;
     }
-    if ((file_ = ::fdopen(opened.fd, "rb")) == nullptr) {
-        ::close(opened.fd);
-        return false;
-    }
-    nativePath_ = native;
-    opened_ = StateOf<FileState>(opened.status);
+    fd_ = opened.fd;
+    opened_ = StampOf(opened.status);
     return true;
 }
 
+// The path is not looked at again: a file removed, or renamed over, has lost a link.
 bool TextModeReader::ReadAsOpened() const {
-    if (file_ == nullptr || std::ferror(file_)) return false;
-    struct stat now, named;
-    return ::fstat(fileno(file_), &now) == 0 && StateOf<FileState>(now) == opened_ &&
-           ::stat(nativePath_.c_str(), &named) == 0 && StateOf<FileState>(named) == opened_;
+    struct stat now;
+    return fd_ >= 0 && !failed_ && ::fstat(fd_, &now) == 0 && StampOf(now).SameTextAs(opened_);
+}
+
+// A read that comes short just at the size the file had when it was opened has met its end:
+// the read that would say so is saved. A file whose size tells nothing (a file of /proc) is
+// read until a read gives nothing.
+std::size_t TextModeReader::ReadMore(unsigned char* into, std::size_t size) {
+    const ssize_t got = ReadRegularFile(fd_, into, size);
+    if (got <= 0) {
+        failed_ = got < 0;
+        ended_ = true;
+        return 0;
+    }
+    bytesRead_ += static_cast<std::uint64_t>(got);
+    if (static_cast<std::size_t>(got) < size && bytesRead_ == opened_.size) ended_ = true;
+    return static_cast<std::size_t>(got);
 }
 
 std::span<const unsigned char> TextModeReader::NextChunk() {
-    while (file_ != nullptr && !ended_) {
+    while (fd_ >= 0 && !ended_) {
         unsigned char* const data = buffer_.data() + 1;
-        std::size_t size = std::fread(data, 1, buffer_.size() - 1, file_);
-        if (size == 0) {
-            ended_ = true;  // the end of the file, or a read error: either way no more text
-        }
+        std::size_t size = ReadMore(data, buffer_.size() - 1);
         if (const void* eot = std::memchr(data, kEndOfText, size)) {
             size = static_cast<std::size_t>(static_cast<const unsigned char*>(eot) - data);
             ended_ = true;
@@ -123,10 +138,12 @@ std::span<const unsigned char> TextModeReader::NextChunk() {
 }
 
 void TextModeReader::Close() {
-    if (file_ != nullptr) {
-        std::fclose(file_);
-        file_ = nullptr;
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
     }
+    bytesRead_ = 0;
     heldCarriageReturn_ = false;
     ended_ = false;
+    failed_ = false;
 }

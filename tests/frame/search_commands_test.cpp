@@ -125,6 +125,31 @@ TEST_F(SearchCommandTest, GrepSearchesEveryMatchingFileAndEnds) {
     EXPECT_EQ(text.find("three"), std::string::npos);
 }
 
+// The hits of the current result are those of the last search, whatever its kind.
+TEST_F(SearchCommandTest, TheCurrentHitsAreThoseOfTheLastSearch) {
+    files_.Write("a.txt", "one key\nkey two key\n");
+    files_.Write("b.txt", "none\n");
+    CreateWithBar(files_.Path(), "a.txt", "key");
+    frame().RunCommand(&CMainFrame::OnSearchKwic);
+    EXPECT_EQ(frame().CurrentHits().Kind(), ResultKind::Kwic);
+    EXPECT_EQ(frame().CurrentHits().Size(), 3u);
+    EXPECT_EQ(frame().CurrentHits().Hits()[1].textLine, 4u);
+
+    bar().fileText = "*.txt";
+    frame().RunCommand(&CMainFrame::OnSearchGrep);
+    const ResultHits& hits = frame().CurrentHits();
+    EXPECT_EQ(hits.Kind(), ResultKind::Grep);
+    ASSERT_EQ(hits.Size(), 3u);
+    EXPECT_EQ(hits.Files().size(), 3u);  // the variant file too
+    EXPECT_EQ(hits.FilesWithHits(), 1u);
+    EXPECT_EQ(hits.Hits()[2].firstLine, 2u);
+    EXPECT_EQ(hits.Right(hits.Hits()[1]), " two key");
+
+    bar().fileText = "a.txt";
+    frame().RunCommand(&CMainFrame::OnGaijiScan);
+    EXPECT_TRUE(frame().CurrentHits().Empty());
+}
+
 TEST_F(SearchCommandTest, OutOfMemoryEndsTheCommandWithAMessageAndKeepsTheResultSoFar) {
     files_.Write("a.txt", "one key\n");
     files_.Write("b.txt", "two key\n");

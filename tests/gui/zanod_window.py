@@ -91,7 +91,25 @@ class ZanodWindow:
         self.errors = self.dir / "stderr.log"
         with open(self.errors, "wb") as errors:
             self.process = subprocess.Popen([program, *args], env=env, cwd=self.dir, stderr=errors)
-        self.main = wait_for(lambda: self.window_of_size(lambda w, h: w >= 600), "the main window")
+        try:
+            self.main = wait_for(lambda: self.window_of_size(lambda w, h: w >= 600), "the main window")
+        except AssertionError:
+            self.report_start_failure()
+            raise
+
+    def report_start_failure(self):
+        """Says on stderr what the program was doing when its main window did not come: whether
+        it still runs, the windows it has, mapped or not, and where each of its threads is."""
+        print(f"--- the program (pid {self.process.pid}) has no main window; exit status "
+              f"{self.process.poll()}", file=sys.stderr)
+        listing = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid)],
+                                 capture_output=True, text=True).stdout.split()
+        for window in listing:
+            print(window, window_geometry(window), file=sys.stderr)
+        if self.process.poll() is None and shutil.which("gdb"):
+            subprocess.run(["gdb", "-batch", "-p", str(self.process.pid), "-ex", "thread apply all bt"],
+                           stdout=sys.stderr, stderr=subprocess.DEVNULL, timeout=60)
+        print(self.errors.read_text(errors="replace"), file=sys.stderr)
 
     # --- windows
 

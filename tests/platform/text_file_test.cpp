@@ -241,3 +241,10 @@ TEST_F(TextModeReaderTest, TellsWhetherTheFileStayedAsItWasOpenedWhileItWasRead)
         EXPECT_EQ(reader.ReadAsOpened(), c.asOpened) << c.about;
     }
 }
+
+// A file whose size says nothing of its text (a file of /proc gives 0) is read to its end.
+TEST_F(TextModeReaderTest, ReadsAFileWhoseSizeTellsNothing) {
+    TextModeReader reader(16);
+    ASSERT_TRUE(reader.Open("/proc/self/status"));
+    EXPECT_NE(ReadAll(reader).find("Name:"), std::string::npos);
+}

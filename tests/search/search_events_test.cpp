@@ -10,6 +10,7 @@
 #include "search/gaiji_scan.h"
 #include "search/grep_command.h"
 #include "search/kwic_search.h"
+#include "search/search_events_tee.h"
 #include "test_support.h"
 
 namespace {
@@ -47,10 +48,10 @@ private:
     }
 };
 
-using SearchRun = std::function<void(EventLog&, const TempFolder&)>;
+using SearchRun = std::function<void(SearchEvents&, const TempFolder&)>;
 constexpr std::size_t kNever = static_cast<std::size_t>(-1);
 
-void Kwic(EventLog& log, const TempFolder& folder) {
+void Kwic(SearchEvents& log, const TempFolder& folder) {
     SearchSettings settings;
     settings.SearchString = "a";
     settings.Delimiter = "|";
@@ -58,13 +59,13 @@ void Kwic(EventLog& log, const TempFolder& folder) {
     KwicSearch(log, messages).SearchKwicFile(settings, folder.Write("k.txt", "ba|aa"));
 }
 
-void KwicOfAMissingFile(EventLog& log, const TempFolder& folder) {
+void KwicOfAMissingFile(SearchEvents& log, const TempFolder& folder) {
     SearchSettings settings;
     RecordedMessages messages;
     KwicSearch(log, messages).SearchKwicFile(settings, folder.Path() + "/missing.txt");
 }
 
-void Grep(EventLog& log, const TempFolder& folder) {
+void Grep(SearchEvents& log, const TempFolder& folder) {
     folder.Write("a.txt", "x\nyx\n");
     folder.Write("b.txt", "x");
     SearchSettings settings;
@@ -76,7 +77,7 @@ void Grep(EventLog& log, const TempFolder& folder) {
     RunGrepCommand(settings, search, messages);
 }
 
-void Gaiji(EventLog& log, const TempFolder& folder) {
+void Gaiji(SearchEvents& log, const TempFolder& folder) {
     ScanGaijiFile(folder.Write("g.bin", "\xF0\x40\x82\xA0\xFA\x40\xF0\x40"), log);
 }
 
@@ -167,6 +168,33 @@ TEST(SearchEvents, AHitOfAGapKeyNamesItsFormAndBothParts) {
     EXPECT_EQ(seen.where.tailPosition, KwicSearch::kLeadSlots + 2);
     EXPECT_EQ(seen.where.tailLength, 1u);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(SearchEventsTee, EveryConsumerSeesEveryEventAndTheStrongestAnswerHolds) {
+    const struct {
+        const char* name;
+        Flow first;
+        Flow second;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"both go on", Flow::Go, Flow::Go, kGrepEvents},
+        {"one stops", Flow::Go, Flow::Stop,
+         {"search", "key x", "file a.txt", "hit 0 @0 of x lines 1-1 first", "file end", "search end"}},
+        {"one stops, the other fails", Flow::Fail, Flow::Stop,
+         {"search", "key x", "file a.txt", "hit 0 @0 of x lines 1-1 first"}},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        EventLog first;
+        EventLog second;
+        first.answerAt = second.answerAt = 3;
+        first.answer = c.first;
+        second.answer = c.second;
+        SearchEventsTee tee{&first, &second};
+        Grep(tee, folder);
+        EXPECT_EQ(first.events, c.events) << c.name;
+        EXPECT_EQ(second.events, c.events) << c.name;
+    }
 }
 
 }  // namespace

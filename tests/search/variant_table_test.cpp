@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "test_support.h"
 
 TEST(VariantTable, PadsEveryEntryToTheSameRangeInBothTexts) {
@@ -80,4 +83,30 @@ TEST(VariantTable, TheSharedTableGivesEachPairBothWays) {
     // An old form in the IBM extension rows, as the file writes it.
     EXPECT_EQ(table.LookupVariant(Sj("徳")).value_or("-"), "\xFA\xBA");
     EXPECT_FALSE(table.LookupVariant(Sj("あ")).has_value());
+}
+
+// A table loaded again from the same path is the file's as it is now, however soon after.
+TEST(VariantTable, IsReadAgainWhenItsFileChanged) {
+    TempFolder folder;
+    const std::string path = folder.File("v.txt");
+    const struct {
+        const char* about;
+        std::function<void()> change;
+        std::string bases;  // after the change; none when the file cannot be read
+        bool loads;
+    } steps[] = {
+        {"written", [&] { folder.Write("v.txt", "a/b"); }, "a ", true},
+        {"unchanged", [] {}, "a ", true},
+        {"written over with as many bytes", [&] { folder.Write("v.txt", "c/d"); }, "c ", true},
+        {"written longer", [&] { folder.Write("v.txt", "c/d\ne/f"); }, "c e ", true},
+        {"replaced", [&] { std::filesystem::rename(folder.Write("w.txt", "g/h"), path); }, "g ", true},
+        {"removed", [&] { std::filesystem::remove(path); }, "", false},
+        {"written again", [&] { folder.Write("v.txt", "a/b"); }, "a ", true},
+    };
+    VariantTable table;
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(table.LoadVariantTable(path), step.loads) << step.about;
+        EXPECT_EQ(table.Bases(), step.bases) << step.about;
+    }
 }

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "search/search_events.h"
+
+// Which printer writes the result beside the hits, so that each hit knows its lines.
+enum class ResultKind : std::uint8_t {
+    Kwic,  // the key header, then each hit's line (and its tail line)
+    Grep,  // for every file the key header and its "[File# ...]" line, then each hit's line
+           // (twice for a paired hit)
+};
+
+// One hit of the current result. Its texts are CP932 and lie in the ResultHits that holds it
+// (Location, Left, Matched, Right there).
+struct ResultHit {
+    std::size_t file = 0;       // ResultHits::Files()[file]
+    std::size_t form = 0;       // the key form that matched
+    std::size_t fileOrder = 0;  // its place among the hits as the search reported them
+    std::uint64_t firstLine = 0;  // the lines its record spans (GREP); 0 for KWIC
+    std::uint64_t lastLine = 0;
+    // Byte offsets in the file, as SearchHit has them.
+    std::uint64_t recordBegin = 0;
+    std::uint64_t recordEnd = 0;
+    std::uint64_t hitBegin = 0;
+    std::uint64_t hitEnd = 0;
+    bool paired = false;        // a key with the gap mark: the match runs from head to tail
+    std::size_t textLine = 0;   // the line of the result text (0 the first) where its lines begin
+    std::size_t textLines = 1;  // how many lines it has there: 2 for a paired hit
+
+    // Where its texts lie in the store of its ResultHits: the location [locationBegin,
+    // locationEnd); the left context, the matched codes and the right context one after the
+    // other, [contextBegin, matchBegin), [matchBegin, matchEnd), [matchEnd, contextEnd).
+    std::size_t locationBegin = 0;
+    std::size_t locationEnd = 0;
+    std::size_t contextBegin = 0;
+    std::size_t matchBegin = 0;
+    std::size_t matchEnd = 0;
+    std::size_t contextEnd = 0;
+};
+
+// The hits of the current result, as the window and the command line sort, count and export
+// them: one ResultHit per hit reported, in the order reported, each with its file, form,
+// location, contexts, offsets and lines. A new search clears it. Beside a printer, through a
+// SearchEventsTee; it answers Go to every event.
+//
+// The context of a KWIC hit is what its line shows of the record: up to 12 codes on either side
+// of the match (the lead "　" before a record's start are no text and are not kept). The
+// context of a GREP hit is its whole record. The match of a paired hit runs from the first
+// code of its head to the last of its tail.
+class ResultHits final : public SearchEvents {
+public:
+    static constexpr std::size_t kKwicContext = 12;
+
+    explicit ResultHits(ResultKind kind = ResultKind::Kwic) : kind_(kind) {}
+
+    // The kind of the results to come; the hits kept so far are forgotten.
+    void SetKind(ResultKind kind);
+    ResultKind Kind() const { return kind_; }
+
+    void OnSearchStart() override { Clear(); }
+    Flow OnKey(std::span<const std::string> forms) override;
+    Flow OnFileStart(std::string_view path) override;
+    Flow OnHit(const SearchHit& hit) override;
+
+    void Clear();
+
+    const std::vector<ResultHit>& Hits() const { return hits_; }
+    std::size_t Size() const { return hits_.size(); }
+    bool Empty() const { return hits_.empty(); }
+    // The key forms of the last key reported.
+    std::span<const std::string> Forms() const { return forms_; }
+    // The files that were opened, in order, as the engine named them (native, CP932).
+    const std::vector<std::string>& Files() const { return files_; }
+    // How many of those hold a hit.
+    std::size_t FilesWithHits() const;
+
+    std::string_view Location(const ResultHit& hit) const { return Stored(hit.locationBegin, hit.locationEnd); }
+    std::string_view Left(const ResultHit& hit) const { return Stored(hit.contextBegin, hit.matchBegin); }
+    std::string_view Matched(const ResultHit& hit) const { return Stored(hit.matchBegin, hit.matchEnd); }
+    std::string_view Right(const ResultHit& hit) const { return Stored(hit.matchEnd, hit.contextEnd); }
+
+    // Keeps only the hits whose lines all lie within the first textLines lines of the result
+    // text: a result the buffer could not take whole ends with the last hit it holds.
+    void KeepWithin(std::size_t textLines);
+
+    // Puts the hits in the order given (order[i] is the index of the hit that comes i-th, a
+    // permutation) and gives them their lines anew, one after the other from the first hit's.
+    // For a result whose hit lines follow one another, as a KWIC result's do.
+    void Reorder(std::span<const std::size_t> order);
+
+private:
+    std::string_view Stored(std::size_t begin, std::size_t end) const {
+        return std::string_view(store_).substr(begin, end - begin);
+    }
+    // Appends the code text of record slots [from, to) to the store and notes where each slot
+    // begins there.
+    void StoreSlots(std::span<const CharCode> record, std::size_t from, std::size_t to);
+    std::size_t StoredAt(std::size_t slot) const { return slotOffsets_[slot - storedFrom_]; }
+
+    ResultKind kind_;
+    std::vector<ResultHit> hits_;
+    std::vector<std::string> forms_;
+    std::vector<std::string> files_;
+    std::string store_;
+    std::size_t nextLine_ = 0;  // the line the printer writes next
+    // The slots last stored: from storedFrom_, slotOffsets_[i] is where slot storedFrom_ + i
+    // begins in the store (one entry more, for the end).
+    std::size_t storedFrom_ = 0;
+    std::vector<std::size_t> slotOffsets_;
+    std::size_t recordLocationBegin_ = 0;
+    std::size_t recordLocationEnd_ = 0;
+};
+
+// The number of lines of a result text, each ended by "\r\n" (as the sinks end them).
+std::size_t CountResultLines(std::string_view text);
