@@ -19,7 +19,7 @@ public:
 
     // Takes the next piece of the text; a line may run on from one piece into the next.
     void Add(std::string_view utf8);
-    // A line of its own, as the user left it: the widest line is at least as wide.
+    // Lines of their own, as the user left them: the widest line is at least as wide.
     void AddLine(std::string_view utf8);
     // Starts a new text.
     void Clear() { widest_ = current_ = 0; }

@@ -5,6 +5,7 @@
 
 #include <wx/settings.h>
 
+#include "app/hit_indicator.h"
 #include "platform/encoding.h"
 #include "platform/wx/font_faces.h"
 #include "platform/wx/wx_text.h"
@@ -30,6 +31,12 @@ CZanodView::CZanodView(wxWindow* parent)
     // The lines on screen keep their layout while a growing result is painted again and again.
     SetLayoutCache(wxSTC_CACHE_PAGE);
     UpdateWrapMode();
+    // A marker pen's amber under the text, which stays black and readable.
+    IndicatorSetStyle(kHitIndicator, wxSTC_INDIC_STRAIGHTBOX);
+    IndicatorSetForeground(kHitIndicator, wxColour(255, 184, 0));
+    IndicatorSetAlpha(kHitIndicator, 110);
+    IndicatorSetOutlineAlpha(kHitIndicator, 170);
+    IndicatorSetUnder(kHitIndicator, true);
     Bind(wxEVT_STC_MODIFIED, &CZanodView::OnModified, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         UpdateWrapMode();
@@ -89,8 +96,13 @@ void CZanodView::WriteUtf8(const std::string& utf8, bool replace) {
     const int eventMask = GetModEventMask();
     SetModEventMask(0);
     SetUndoCollection(false);
-    if (replace) ClearAll();
+    if (replace) {
+        ClearAll();
+        highlighter_.Clear();
+    }
+    const int start = GetLength();
     AppendTextRaw(utf8.data(), static_cast<int>(utf8.size()));
+    MarkHits(utf8, start);
     SetUndoCollection(true);
     SetModEventMask(eventMask);
     EmptyUndoBuffer();
@@ -121,13 +133,29 @@ void CZanodView::OnModified(wxStyledTextEvent& event) {
 }
 
 void CZanodView::TakeEditedLines(int position, int length) {
-    const int last = LineFromPosition(position + length);
-    for (int line = LineFromPosition(position); line <= last; ++line) {
-        const wxCharBuffer text = GetLineRaw(line);
-        cells_.AddLine(std::string_view(text.data(), text.length()));
+    // Neither the marks nor the wrap mode change while the control tells of a change.
+    CallAfter([this, position, length] {
+        const int last = LineFromPosition(std::min(position + length, GetLength()));
+        const int first = LineFromPosition(std::min(position, GetLength()));
+        const int start = PositionFromLine(first);
+        const int end = last + 1 < GetLineCount() ? PositionFromLine(last + 1) : GetLength();
+        const wxCharBuffer text = GetTextRangeRaw(start, end);
+        const std::string_view lines(text.data(), static_cast<std::size_t>(end - start));
+        cells_.AddLine(lines);
+        SetIndicatorCurrent(kHitIndicator);
+        IndicatorClearRange(start, end - start);
+        MarkHits(lines, start);
+        UpdateWrapMode();
+    });
+}
+
+void CZanodView::MarkHits(std::string_view utf8, int offset) {
+    hits_.clear();
+    highlighter_.Scan(utf8, static_cast<std::size_t>(offset), hits_);
+    SetIndicatorCurrent(kHitIndicator);
+    for (const HitHighlighter::Span& hit : hits_) {
+        IndicatorFillRange(static_cast<int>(hit.begin), static_cast<int>(hit.end - hit.begin));
     }
-    // The wrap mode is not changed while the control tells of a change.
-    CallAfter([this] { UpdateWrapMode(); });
 }
 
 int CZanodView::TextAreaWidth() {

@@ -5,12 +5,11 @@
 
 #include <string>
 
-#include <wx/app.h>
-#include <wx/evtloop.h>
 #include <wx/frame.h>
 
 #include "app/zanod_view.h"
 #include "platform/wx/wx_text.h"
+#include "tests/common/settle_events.h"
 
 namespace {
 
@@ -28,20 +27,10 @@ protected:
         frame_ = new wxFrame(nullptr, wxID_ANY, "wrap", wxDefaultPosition, wxSize(600, 400));
         view_ = new CZanodView(frame_);
         frame_->Show();
-        Settle();
+        SettleEvents();
     }
     void TearDown() override { frame_->Destroy(); }
 
-    // Pending events and idle work done: the control wraps what is out of sight when idle.
-    void Settle() {
-        wxGUIEventLoop loop;
-        wxEventLoopActivator active(&loop);
-        for (int round = 0; round < 1000; ++round) {
-            while (loop.Pending()) loop.Dispatch();
-            wxTheApp->ProcessPendingEvents();
-            if (!wxTheApp->ProcessIdle()) break;
-        }
-    }
     bool Wraps() const { return view_->GetWrapMode() != wxSTC_WRAP_NONE; }
 
     wxFrame* frame_ = nullptr;
@@ -53,7 +42,7 @@ protected:
 TEST_F(ViewWrapTest, ShortLinesAreShownUnwrappedAndALongLineWraps) {
     const std::string shortLine = Repeated(Cp932("国"), 10) + "ab\r\n";
     view_->SetDocumentText(Repeated(shortLine, 50));
-    Settle();
+    SettleEvents();
     EXPECT_FALSE(Wraps());
     EXPECT_EQ(view_->LineCount(), 51);
 
@@ -61,7 +50,7 @@ TEST_F(ViewWrapTest, ShortLinesAreShownUnwrappedAndALongLineWraps) {
     const std::string result = Repeated(shortLine, 5) + Repeated(Cp932("語"), 200) + "\r\n";
     view_->ShowResultText(result);
     view_->FinishResult();
-    Settle();
+    SettleEvents();
     EXPECT_TRUE(Wraps());
     EXPECT_GT(view_->LineCount(), 5 + 2);
 }
@@ -69,20 +58,20 @@ TEST_F(ViewWrapTest, ShortLinesAreShownUnwrappedAndALongLineWraps) {
 TEST_F(ViewWrapTest, ATypedLongLineOrANarrowerWindowTurnsWrappingOn) {
     const std::string text = Repeated(Repeated(Cp932("国"), 16) + "\r\n", 20);
     view_->SetDocumentText(text);
-    Settle();
+    SettleEvents();
     ASSERT_FALSE(Wraps());
     view_->InsertText(0, Utf8ToWx(std::string(300, 'x')));
-    Settle();
+    SettleEvents();
     EXPECT_TRUE(Wraps());
 
     view_->SetDocumentText(text);
-    Settle();
+    SettleEvents();
     ASSERT_FALSE(Wraps());
     frame_->SetSize(wxSize(200, 400));
-    Settle();
+    SettleEvents();
     EXPECT_TRUE(Wraps());
     frame_->SetSize(wxSize(600, 400));
-    Settle();
+    SettleEvents();
     EXPECT_FALSE(Wraps());
 }
 
@@ -101,7 +90,7 @@ TEST_F(ViewWrapTest, TheWidestUnwrappedLinesFitTheWindow) {
         ASSERT_FALSE(widest.empty()) << character;
         view_->SetDocumentText(widest);
         view_->SetWrapMode(wxSTC_WRAP_CHAR);
-        Settle();
+        SettleEvents();
         EXPECT_EQ(view_->WrapCount(0), 1) << character;
     }
 }
