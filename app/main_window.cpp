@@ -7,6 +7,7 @@
 #include <wx/textentry.h>
 #include <wx/utils.h>
 
+#include "app/chart_windows.h"
 #include "app/dialogs/wx_dialog_runner.h"
 #include "app/find/view_find_dialog.h"
 #include "app/main_toolbar.h"
@@ -74,6 +75,7 @@ CMainWindow::CMainWindow()
     frame_ = std::make_unique<CMainFrame>(
         FramePlatform{messages_, cursor_, *view_, *searchBar_, directories_, program_, drives_, *dialogs_},
         UserProfilePath());
+    charts_ = std::make_unique<CChartWindows>(*this, *frame_, *view_);
     const ProfileFile& profile = frame_->Profile().AsRead();
     recent_.Load(profile);
 
@@ -168,7 +170,10 @@ void CMainWindow::BuildAccelerators() {
 }
 
 void CMainWindow::BindFrameCommand(int command, void (CMainFrame::*handler)()) {
-    BindCommand(*this, command, [this, handler] { frame_->RunCommand(handler); });
+    BindCommand(*this, command, [this, handler] {
+        frame_->RunCommand(handler);
+        charts_->Follow();
+    });
 }
 
 void CMainWindow::BindCommands() {
@@ -196,6 +201,8 @@ void CMainWindow::BindCommands() {
     on(ids::kAppAbout, [this] { OnAbout(); });
     on(ids::kViewToolbar, [this] { ToggleToolbar(); });
     on(ids::kViewStatusBar, [this] { ToggleStatusBar(); });
+    on(ids::kHitTables, [this] { charts_->ShowTables(); });
+    on(ids::kDispersionPlot, [this] { charts_->ShowPlot(); });
     on(ids::kNextPane, [this] { OnNextPane(); });
     on(ids::kPrevPane, [this] { OnNextPane(); });
     for (const int command : {ids::kEditUndo, ids::kEditCut, ids::kEditCopy, ids::kEditPaste}) {

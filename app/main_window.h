@@ -15,6 +15,7 @@
 #include "platform/wx/wx_message_box.h"
 #include "platform/wx/wx_services.h"
 
+class CChartWindows;
 class CSearchBar;
 class CZanodView;
 class wxAuiToolBar;
@@ -80,4 +81,5 @@ private:
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<CZanodDoc> doc_;
     RecentFiles recent_;
+    std::unique_ptr<CChartWindows> charts_;
 };

@@ -28,6 +28,9 @@ const char* const kCliUsage =
     "      --ignore-blanks     GREP skips half-width and full-width spaces\n"
     "      --dir DIR           the search directory (default the profile's, else .)\n"
     "      --profile PATH      start from that profile instead of the user's\n"
+    "      --stats             kwic, grep: the hits per key form and per location, as TSV,\n"
+    "                          in place of the result text\n"
+    "      --plot FILE.svg     kwic, grep: also write where the hits fall in each file, as SVG\n"
     "      --encoding cp932|utf-8  of the arguments and the output (default the locale's)\n"
     "  -h, --help              this text\n"
     "  --                      ends the options: what follows is operands, however it looks\n"
@@ -78,6 +81,7 @@ constexpr TextOption kTextOptions[] = {
     {"grep-delimiter", 0, &CliOptions::grepDelimiter, false},
     {"dir", 0, &CliOptions::dir, true},
     {"profile", 0, &CliOptions::profilePath, true},
+    {"plot", 0, &CliOptions::plotPath, true},
 };
 
 // getopt_long's codes: a short option is its letter; the others count on from kFirstLongCode.
@@ -85,6 +89,7 @@ constexpr int kOperandCode = 1;
 constexpr int kFirstLongCode = 256;
 constexpr int kEncodingCode = kFirstLongCode + std::size(kTextOptions);
 constexpr int kIgnoreBlanksCode = kEncodingCode + 1;
+constexpr int kStatsCode = kIgnoreBlanksCode + 1;
 
 int CodeOf(const TextOption& option) {
     return option.shortName ? option.shortName : kFirstLongCode + static_cast<int>(&option - kTextOptions);
@@ -95,6 +100,7 @@ std::vector<option> LongOptions() {
     for (const TextOption& text : kTextOptions) options.push_back({text.name, required_argument, nullptr, CodeOf(text)});
     options.push_back({"encoding", required_argument, nullptr, kEncodingCode});
     options.push_back({"ignore-blanks", no_argument, nullptr, kIgnoreBlanksCode});
+    options.push_back({"stats", no_argument, nullptr, kStatsCode});
     options.push_back({"help", no_argument, nullptr, 'h'});
     options.push_back({nullptr, 0, nullptr, 0});
     return options;
@@ -163,6 +169,8 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
             options.help = true;
         } else if (code == kIgnoreBlanksCode) {
             options.ignoreBlanks = true;
+        } else if (code == kStatsCode) {
+            options.stats = true;
         } else if (code == kEncodingCode) {
             const auto encoding = EncodingNamed(optarg);
             if (!encoding) return Fail("unknown encoding '" + std::string(optarg) + "' (cp932 or utf-8)");
@@ -189,6 +197,9 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
         return Fail(options.command + (takesPattern ? " needs exactly one PATTERN" : " needs exactly one FILE"));
     }
     options.operand = operands[1];
+    if (options.command == "gaiji" && (options.stats || options.plotPath)) {
+        return Fail("--stats and --plot count the hits of kwic and grep, not gaiji");
+    }
 
     // Then every text in CP932, never changed on the way: a UTF-8 text must convert (a name so
     // that it comes back as itself), and a name given in CP932 must be one the system can be
@@ -220,5 +231,6 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
     }
     if (options.key && options.key->size() > kKeyByteLimit) return Fail(KeyTooLong("the key", options.key->size()));
     if (options.profilePath) options.profilePath = NativePath(*options.profilePath);
+    if (options.plotPath) options.plotPath = NativePath(*options.plotPath);
     return {std::move(options), {}};
 }

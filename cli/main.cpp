@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/chart_outputs.h"
 #include "cli/cli_options.h"
 #include "cli/stream_output.h"
 #include "frame/profile.h"
@@ -22,17 +23,24 @@
 
 namespace {
 
+// The caption of the command line's own messages, beside the engines' ones.
+constexpr std::string_view kCliCaption = "zanod-cli";
+
 void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink& sink,
                 MessageReporter& messages) {
     if (options.command == "kwic") {
         KwicTextPrinter printer(sink);
-        KwicSearch(printer, messages).SearchKwicFile(settings, options.operand);
+        ChartOutputs charts(options, ResultKind::Kwic);
+        KwicSearch(charts.Events(printer), messages).SearchKwicFile(settings, options.operand);
+        if (const auto failure = charts.Write(settings, sink)) messages.ShowMessage(*failure, kCliCaption);
     } else if (options.command == "grep") {
         GrepTextPrinter printer(sink);
-        GrepSearch search(printer, messages);
+        ChartOutputs charts(options, ResultKind::Grep);
+        GrepSearch search(charts.Events(printer), messages);
         if (RunGrepCommand(settings, search, messages) == GrepCommandOutcome::NoFileName) {
             messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         }
+        if (const auto failure = charts.Write(settings, sink)) messages.ShowMessage(*failure, kCliCaption);
     } else {
         GaijiListPrinter printer(sink);
         if (!ScanGaijiFile(options.operand, printer)) {
@@ -40,9 +48,6 @@ void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink&
         }
     }
 }
-
-// The caption of the command line's own messages, beside the engines' ones.
-constexpr std::string_view kCliCaption = "zanod-cli";
 
 // What the command line itself refuses before a search starts; the reason goes to messages.
 bool RefusesToSearch(const CliOptions& options, const SearchSettings& settings, MessageReporter& messages) {

@@ -41,6 +41,11 @@ constexpr MenuItemSpec kView[] = {
     {"ｽﾃｰﾀｽ ﾊﾞｰ(&S)", ids::kViewStatusBar, false, true},
 };
 
+constexpr MenuItemSpec kCharts[] = {
+    {"表記・所在の集計表(&T)", ids::kHitTables},
+    {"分布図(&P)", ids::kDispersionPlot},
+};
+
 constexpr MenuItemSpec kSearchEnvironment[] = {
     {"検索ドライブ設定", ids::kSearchDrive},
     {"検索環境設定", ids::kSearchEnv},
@@ -62,6 +67,7 @@ constexpr MenuBarEntrySpec kMenu[] = {
     {"検索語CLIP(&R)", ids::kKeyFromClipboard, {}},
     {"編集(&E)", 0, kEdit},
     {"表示(&V)", 0, kView},
+    {"集計(&T)", 0, kCharts},
     {"検索環境(&D)", 0, kSearchEnvironment},
     {"ﾍﾙﾌﾟ(&H)", 0, kHelp},
 };

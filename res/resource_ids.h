@@ -40,6 +40,8 @@ inline constexpr int kJumpTo = 32783;
 inline constexpr int kEmptyEntry = 32784;
 inline constexpr int kFindResult = 32785;
 inline constexpr int kSearchGrep = 32787;
+inline constexpr int kHitTables = 32800;
+inline constexpr int kDispersionPlot = 32801;
 
 // The buttons every dialog closes with
 inline constexpr int kOk = 1;

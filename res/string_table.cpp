@@ -11,6 +11,8 @@ constexpr std::pair<int, std::string_view> kPrompts[] = {
     {ids::kKeyFromClipboard, "クリップボードから検索語を得る"},
     {ids::kFindResult, "FINDによる検索"},
     {ids::kSearchGrep, "指定した文字列のGrepによる検索"},
+    {ids::kHitTables, "検索結果の件数を表記ごと・所在ごとに表示"},
+    {ids::kDispersionPlot, "検索結果がファイルのどこにあるかを表記ごとの色で表示"},
     {ids::kFileNew, "新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ"},
     {ids::kFileOpen, "既存のﾌｧｲﾙを開く\n開く"},
     {ids::kFileSave, "作業中の文書を上書きして保存\n上書き保存"},

@@ -31,6 +31,7 @@ void ResultHits::Clear() {
     hits_.clear();
     forms_.clear();
     files_.clear();
+    fileBytes_.clear();
     store_.clear();
     nextLine_ = 0;
 }
@@ -43,6 +44,7 @@ Flow ResultHits::OnKey(std::span<const std::string> forms) {
 
 Flow ResultHits::OnFileStart(std::string_view path) {
     files_.emplace_back(path);
+    fileBytes_.push_back(0);
     if (kind_ == ResultKind::Grep) ++nextLine_;
     return Flow::Go;
 }
@@ -98,6 +100,10 @@ Flow ResultHits::OnHit(const SearchHit& hit) {
     kept.contextEnd = slotOffsets_.back();
     nextLine_ += kept.textLines;
     return Flow::Go;
+}
+
+void ResultHits::OnFileRead(std::uint64_t bytes) {
+    if (!fileBytes_.empty()) fileBytes_.back() = bytes;
 }
 
 std::size_t ResultHits::FilesWithHits() const {

@@ -67,6 +67,7 @@ public:
     Flow OnKey(std::span<const std::string> forms) override;
     Flow OnFileStart(std::string_view path) override;
     Flow OnHit(const SearchHit& hit) override;
+    void OnFileRead(std::uint64_t bytes) override;
 
     void Clear();
 
@@ -77,6 +78,8 @@ public:
     std::span<const std::string> Forms() const { return forms_; }
     // The files that were opened, in order, as the engine named them (native, CP932).
     const std::vector<std::string>& Files() const { return files_; }
+    // How many bytes of each of those the search read, the file as read (0 until it is told).
+    const std::vector<std::uint64_t>& FileBytes() const { return fileBytes_; }
     // How many of those hold a hit.
     std::size_t FilesWithHits() const;
 
@@ -107,6 +110,7 @@ private:
     std::vector<ResultHit> hits_;
     std::vector<std::string> forms_;
     std::vector<std::string> files_;
+    std::vector<std::uint64_t> fileBytes_;
     std::string store_;
     std::size_t nextLine_ = 0;  // the line the printer writes next
     // The slots last stored: from storedFrom_, slotOffsets_[i] is where slot storedFrom_ + i

@@ -14,6 +14,7 @@
 #include "app/menu_bar.h"
 #include "app/wx_command_id.h"
 #include "platform/wx/wx_text.h"
+#include "res/menu_128.h"
 #include "res/string_table.h"
 
 namespace {
@@ -30,7 +31,7 @@ TEST(MenuBarPrompts, PassingOverACommandEntryShowsItsPromptAndRunsNothing) {
 
     GtkMenuShell* bar = GTK_MENU_SHELL(frame->GetMenuBar()->GetHandle());
     GList* items = gtk_container_get_children(GTK_CONTAINER(bar));
-    ASSERT_EQ(g_list_length(items), 11u);
+    ASSERT_EQ(g_list_length(items), MainMenu().size());
     // The entry's place in the bar and the prompt it shows.
     const struct {
         unsigned place;

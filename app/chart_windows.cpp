@@ -1,0 +1,80 @@
+#include "app/chart_windows.h"
+
+#include <string_view>
+
+#include <wx/dialog.h>
+#include <wx/sizer.h>
+
+#include "app/dispersion_panel.h"
+#include "app/hit_tables_panel.h"
+#include "app/zanod_view.h"
+#include "frame/main_frame.h"
+#include "platform/wx/wx_text.h"
+#include "res/chart_texts.h"
+#include "search/result_charts.h"
+
+namespace {
+
+// A window beside the main one that holds one panel; closing it only hides it.
+wxDialog* NewChartWindow(wxWindow& owner, std::string_view title, const wxSize& size) {
+    auto* window = new wxDialog(&owner, wxID_ANY, Utf8ToWx(title), wxDefaultPosition, size,
+                                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX);
+    window->Bind(wxEVT_CLOSE_WINDOW, [window](wxCloseEvent&) { window->Hide(); });
+    window->SetSizer(new wxBoxSizer(wxVERTICAL));
+    return window;
+}
+
+void Present(wxDialog& window, wxWindow& panel) {
+    window.GetSizer()->Add(&panel, 1, wxEXPAND);
+    window.Layout();
+}
+
+}  // namespace
+
+CChartWindows::CChartWindows(wxWindow& owner, CMainFrame& frame, CZanodView& view)
+    : owner_(owner), frame_(frame), view_(view) {}
+
+void CChartWindows::ShowTables() {
+    if (tablesWindow_ == nullptr) {
+        tablesWindow_ = NewChartWindow(owner_, chart_texts::kTablesTitle, wxSize(480, 520));
+        tables_ = new CHitTablesPanel(tablesWindow_);
+        Present(*tablesWindow_, *tables_);
+    }
+    FillTables();
+    tablesWindow_->Show();
+    tablesWindow_->Raise();
+}
+
+void CChartWindows::ShowPlot() {
+    if (plotWindow_ == nullptr) {
+        plotWindow_ = NewChartWindow(owner_, chart_texts::kPlotTitle, wxSize(820, 300));
+        plot_ = new CDispersionPanel(plotWindow_, [this](std::size_t hit) { ShowHitLine(hit); });
+        Present(*plotWindow_, *plot_);
+    }
+    FillPlot();
+    plotWindow_->Show();
+    plotWindow_->Raise();
+}
+
+void CChartWindows::Follow() {
+    if (tablesWindow_ != nullptr && tablesWindow_->IsShown()) FillTables();
+    if (plotWindow_ != nullptr && plotWindow_->IsShown()) FillPlot();
+}
+
+void CChartWindows::FillTables() { tables_->ShowTables(TabulateResult(frame_.CurrentHits(), frame_.Settings())); }
+
+void CChartWindows::FillPlot() { plot_->ShowPlot(PlotResult(frame_.CurrentHits())); }
+
+void CChartWindows::ShowHitLine(std::size_t hit) {
+    for (const ResultHit& shown : frame_.CurrentHits().Hits()) {
+        if (shown.fileOrder != hit) continue;
+        // The line selected whole and in sight; the view takes the keyboard for when the main
+        // window is next active, while the plot stays where the user clicks.
+        const int line = static_cast<int>(shown.textLine);
+        view_.FinishResult();
+        view_.GotoLine(line);
+        view_.SetSelection(view_.PositionFromLine(line), view_.GetLineEndPosition(line));
+        view_.SetFocus();
+        return;
+    }
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where in each searched file the hits fall: a band per file, a stroke per hit at its place
+// along the file, coloured by the key form that matched. The window draws it and the command
+// line writes it as SVG, both from one layout. Texts are CP932.
+struct DispersionPlot {
+    struct Stroke {
+        double position = 0;   // the hit's first byte over the file's bytes, 0 to 1
+        std::size_t form = 0;
+        std::size_t hit = 0;   // the hit's number in the result, 0 first
+    };
+    struct Band {
+        std::string name;      // the file's name, without its directory
+        std::uint64_t bytes = 0;
+        std::vector<Stroke> strokes;
+    };
+    std::vector<std::string> forms;
+    std::vector<Band> bands;
+};
+
+// The colour of a form's strokes and legend, as "#rrggbb": twenty distinct colours, the first
+// eight told apart by most readers with a colour-vision deficiency; the forms after the
+// twentieth take them again in turn.
+std::string_view FormColour(std::size_t form);
+
+// The plot laid out on a canvas of a given width, in pixels from its top-left corner: the
+// legend (a swatch and the text of every form, in rows) above the bands; each band with the
+// file's name to its left and the number of its hits to its right.
+class DispersionLayout {
+public:
+    struct Box {
+        double left = 0, top = 0, width = 0, height = 0;
+        double Right() const { return left + width; }
+        double Bottom() const { return top + height; }
+    };
+    struct LegendEntry {
+        Box swatch;
+        double textLeft = 0;   // the form's text starts here, centred on the swatch's row
+        double textMiddle = 0;
+    };
+    // How wide a CP932 text is drawn, in pixels; the window measures, SVG estimates.
+    using TextWidth = std::function<double(std::string_view)>;
+
+    static constexpr double kMargin = 12;
+    static constexpr double kBandHeight = 30;
+    static constexpr double kBandGap = 12;
+    static constexpr double kLabelGap = 10;
+    static constexpr double kSwatch = 12;
+    static constexpr double kLegendRow = 22;
+    static constexpr double kLegendGap = 18;
+    static constexpr double kMinPlotWidth = 80;
+    // A click this close to a stroke (in pixels, either side) lands on it.
+    static constexpr double kReach = 3;
+
+    DispersionLayout(const DispersionPlot& plot, double width, const TextWidth& textWidth);
+
+    const DispersionPlot& Plot() const { return plot_; }
+    double Width() const { return width_; }
+    double Height() const { return height_; }
+    std::span<const LegendEntry> Legend() const { return legend_; }
+    // The band of a file; its strokes span its whole height.
+    const Box& Band(std::size_t band) const { return bands_[band]; }
+    double StrokeX(std::size_t band, std::size_t stroke) const;
+    double NameRight() const { return nameRight_; }   // the names end here, right-aligned
+    double CountLeft() const { return countLeft_; }   // the counts start here
+    // The number of the hit whose stroke is nearest to the point, within kReach of it, in the
+    // band under the point; none elsewhere.
+    std::optional<std::size_t> HitAt(double x, double y) const;
+
+private:
+    const DispersionPlot& plot_;
+    double width_;
+    double height_ = 0;
+    double nameRight_ = 0;
+    double countLeft_ = 0;
+    std::vector<LegendEntry> legend_;
+    std::vector<Box> bands_;
+};
+
+// The count written beside a band: its number of hits and "件".
+std::string BandCountText(const DispersionPlot::Band& band);

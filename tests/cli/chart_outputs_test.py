@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""The command line's hit tables (--stats) and dispersion plot (--plot) on small files whose hits
+are known: the counts per key form and per part of the work, and the SVG read as XML: one band
+per file searched (GREP: per file with hits), one stroke per hit at its byte over the file's
+size, one colour per form, the same in the legend.
+
+usage: chart_outputs_test.py --cli PATH"""
+import argparse
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+ARGS = None
+SVG = "{http://www.w3.org/2000/svg}"
+
+# Records of a work in parts; the reading in 《》 is left out of the search.
+WORK = "【巻一・１】国の春、國の風。\r\n【巻一・２】国と国。\r\n【巻二・１】國。\r\n【序】国《国》\r\n"
+KWIC_OPTIONS = ["--delimiter", "【", "--pos-start", "【", "--pos-end", "】", "--except-start", "《",
+                "--except-end", "》"]
+GREP_FILES = {"g1.txt": "国\r\n國国\r\n", "g2.txt": "なし\r\n國\r\n", "g3.txt": "なし\r\n"}
+
+
+class ChartOutputsTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = pathlib.Path(tempfile.mkdtemp(prefix="zanod-charts-"))
+        (self.dir / "empty.ini").write_bytes(b"")
+        (self.dir / "v.txt").write_bytes("国/國\r\n國/国\r\n".encode("cp932"))
+        (self.dir / "k.db").write_bytes(WORK.encode("cp932"))
+        for name, text in GREP_FILES.items():
+            (self.dir / name).write_bytes(text.encode("cp932"))
+
+    def cli(self, *args, status=0):
+        run = subprocess.run([ARGS.cli, "--encoding", "utf-8", "--profile", "empty.ini", "--variants", "v.txt",
+                              "--key", "国", *args], cwd=self.dir, capture_output=True)
+        self.assertEqual(run.returncode, status, run.stderr.decode(errors="replace"))
+        return run
+
+    def plot(self, *args):
+        run = self.cli(*args, "--plot", "plot.svg")
+        return run, ElementTree.parse(self.dir / "plot.svg").getroot()
+
+    def bands(self, svg):
+        return [g for g in svg.iter(SVG + "g") if g.get("class") == "band"]
+
+    def check_colours(self, svg, forms):
+        """One colour per form, the legend's and the strokes' alike; returns it by form."""
+        legend = {int(g.get("data-form")): (g.find(SVG + "rect").get("fill"), g.find(SVG + "text").text)
+                  for g in svg.iter(SVG + "g") if g.get("class") == "legend-entry"}
+        self.assertEqual([legend[i][1] for i in sorted(legend)], forms)
+        colours = {form: colour for form, (colour, _) in legend.items()}
+        self.assertEqual(len(set(colours.values())), len(forms))
+        for line in svg.iter(SVG + "line"):
+            self.assertEqual(line.get("stroke"), colours[int(line.get("data-form"))])
+        return colours
+
+    def test_stats_count_the_hits_of_each_form_in_all_and_per_part(self):
+        run = self.cli("kwic", *KWIC_OPTIONS, "--stats", "k.db")
+        self.assertEqual(run.stdout.decode("utf-8"), "\r\n".join([
+            "表記\t件数", "国\t4", "國\t2", "", "所在\t国\t國", "【巻一】\t3\t1", "【巻二】\t0\t1", "【序】\t1\t0", ""]))
+        run = self.cli("grep", "--dir", ".", "--stats", "g*.txt")
+        self.assertEqual(run.stdout.decode("utf-8"), "\r\n".join(["表記\t件数", "国\t2", "國\t2", "", "所在\t国\t國",
+                                                                  "\t2\t2", ""]))
+
+    def test_the_kwic_plot_has_a_stroke_at_every_hit_and_leaves_the_result_text_alone(self):
+        plain = self.cli("kwic", *KWIC_OPTIONS, "k.db")
+        run, svg = self.plot("kwic", *KWIC_OPTIONS, "k.db")
+        self.assertEqual(run.stdout, plain.stdout)
+        self.assertIn("IPAGothic", svg.get("font-family"))
+        [band] = self.bands(svg)
+        self.assertEqual((band.get("data-file"), band.get("data-hits")), ("k.db", "6"))
+        texts = {t.get("class"): t.text for t in band.iter(SVG + "text")}
+        self.assertEqual(texts, {"name": "k.db", "count": "6件"})
+        colours = self.check_colours(svg, ["国", "國"])
+
+        frame = band.find(SVG + "rect")
+        for line in band.iter(SVG + "line"):
+            self.assertEqual((float(line.get("y1")), float(line.get("y2"))),
+                             (float(frame.get("y")), float(frame.get("y")) + float(frame.get("height"))))
+        self.assertEqual(len(colours), 2)
+
+    def test_the_grep_plot_has_a_band_for_each_file_with_hits(self):
+        _, svg = self.plot("grep", "--dir", ".", "g*.txt")
+        bands = self.bands(svg)
+        self.assertEqual([(b.get("data-file"), b.get("data-hits")) for b in bands], [("g1.txt", "3"), ("g2.txt", "1")])
+        for band in bands:
+            self.assertEqual(len(list(band.iter(SVG + "line"))), int(band.get("data-hits")))
+        self.check_colours(svg, ["国", "國"])
+        forms = [int(line.get("data-form")) for line in bands[0].iter(SVG + "line")]
+        self.assertEqual(sorted(forms), [0, 0, 1])
+
+    def test_a_plot_that_cannot_be_written_is_an_error_and_gaiji_takes_neither(self):
+        run = self.cli("kwic", *KWIC_OPTIONS, "--plot", "no-such-folder/deeper/plot.svg", "k.db", status=1)
+        self.assertIn("zanod-cli: the plot no-such-folder/deeper/plot.svg could not be written", run.stderr.decode())
+        self.assertTrue(run.stdout.decode("utf-8").startswith("検索キー：［国］［國］\r\n"))
+        for option in (["--stats"], ["--plot", "p.svg"]):
+            run = self.cli("gaiji", *option, "k.db", status=2)
+            self.assertIn("not gaiji", run.stderr.decode())
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--cli", required=True)
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0], *rest])
