@@ -63,7 +63,7 @@ CMainWindow::CMainWindow()
 
     toolbar_ = CreateMainToolbar(*this);
     searchBar_ = new CSearchBar(this, {[this] { frame_->OnDirectorySelectionChange(); },
-                                       [this] { frame_->OnDirectoryListFocus(); }});
+                                       [this] { frame_->OnDirectoryListFocus(); }, [this] { RunKwicFromKeyBox(); }});
     view_ = new CZanodView(this);
     BuildLayout();
 
@@ -166,6 +166,9 @@ void CMainWindow::BuildAccelerators() {
                           (spec.alt ? wxACCEL_ALT : 0);
         entries.emplace_back(flags, KeyCodeOf(spec.key), WxCommandId(spec.command));
     }
+    // The keys' own, beside the table's, which has no F3.
+    entries.emplace_back(wxACCEL_NORMAL, WXK_F3, WxCommandId(ids::kFindKeyNext));
+    entries.emplace_back(wxACCEL_SHIFT, WXK_F3, WxCommandId(ids::kFindKeyPrevious));
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
 }
 
@@ -189,6 +192,8 @@ void CMainWindow::BindCommands() {
     BindFrameCommand(ids::kJumpTop, &CMainFrame::OnJumpTop);
     BindFrameCommand(ids::kFindResult, &CMainFrame::OnSearchFind);
     BindFrameCommand(ids::kSearchGrep, &CMainFrame::OnSearchGrep);
+    BindFrameCommand(ids::kFindKeyNext, &CMainFrame::OnFindKeyNext);
+    BindFrameCommand(ids::kFindKeyPrevious, &CMainFrame::OnFindKeyPrevious);
     BindPrintCommands(*this, *view_);
     BindFindDialogCommand(*this, *view_, *view_, frame_->Find());
 
@@ -235,6 +240,12 @@ void CMainWindow::OnEdit(int command) {
         case ids::kEditCopy: view_->Copy(); break;
         case ids::kEditPaste: view_->Paste(); break;
     }
+}
+
+void CMainWindow::RunKwicFromKeyBox() {
+    // As the menu's 検索KWIC(&S) runs it, once the key's event is over.
+    wxCommandEvent command(wxEVT_MENU, WxCommandId(ids::kSearchKwic));
+    wxPostEvent(this, command);
 }
 
 void CMainWindow::OnNextPane() {

@@ -50,6 +50,9 @@ CSearchBar::CSearchBar(wxWindow* parent, Handlers handlers)
     directory_ = TemplateControl<wxStaticText>(this, ids::kDirectoryLabel);
     directories_ = TemplateControl<wxComboBox>(this, ids::kDirectoryCombo);
 
+    key_->SetWindowStyleFlag(key_->GetWindowStyleFlag() | wxTE_PROCESS_ENTER);
+    key_->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { handlers_.keyEntered(); });
+
     DropDownAsList(*directories_);
     // Entered once the list has closed, so that the step's message box does not stand over it.
     directories_->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { CallAfter([this] { handlers_.directorySelected(); }); });
@@ -80,6 +83,28 @@ void CSearchBar::PasteKey() {
     // The box is one line: it keeps what comes before the first line break.
     const wxString text = ClipboardText().value_or(wxString());
     key_->ChangeValue(text.substr(0, text.find_first_of("\r\n")));
+}
+
+void CSearchBar::SetKeyHistory(const std::vector<std::string>& keys) {
+    // GTK's own completion over a list the bar fills anew: filling it opens no list, which
+    // opens only as the user types.
+    if (keyCompletions_ == nullptr) {
+        keyCompletions_ = gtk_list_store_new(1, G_TYPE_STRING);
+        GtkEntryCompletion* completion = gtk_entry_completion_new();
+        gtk_entry_completion_set_model(completion, GTK_TREE_MODEL(keyCompletions_));
+        gtk_entry_completion_set_text_column(completion, 0);
+        // What all the keys that begin with the typed text share is put in at once, selected.
+        gtk_entry_completion_set_inline_completion(completion, TRUE);
+        gtk_entry_set_completion(GTK_ENTRY(key_->GetHandle()), completion);
+        // The box's completion holds both from now on.
+        g_object_unref(completion);
+        g_object_unref(keyCompletions_);
+    }
+    gtk_list_store_clear(keyCompletions_);
+    for (const std::string& key : keys) {
+        const wxScopedCharBuffer utf8 = Cp932ToWx(key).utf8_str();
+        gtk_list_store_insert_with_values(keyCompletions_, nullptr, -1, 0, utf8.data(), -1);
+    }
 }
 
 std::string CSearchBar::FileText() const { return WxToCp932WithGeta(file_->GetValue()); }

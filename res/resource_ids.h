@@ -42,6 +42,8 @@ inline constexpr int kFindResult = 32785;
 inline constexpr int kSearchGrep = 32787;
 inline constexpr int kHitTables = 32800;
 inline constexpr int kDispersionPlot = 32801;
+inline constexpr int kFindKeyNext = 32830;      // F3: the next occurrence of the key in the view
+inline constexpr int kFindKeyPrevious = 32831;  // Shift+F3: the one before
 
 // The buttons every dialog closes with
 inline constexpr int kOk = 1;
