@@ -85,6 +85,15 @@ void CDispersionPanel::OnPaint(wxPaintEvent&) {
             dc.DrawLine(x, Pixel(box.top) + 1, x, Pixel(box.Bottom()) - 1);
         }
     }
+
+    dc.SetPen(wxPen(wxColour(0x80, 0x80, 0x80)));
+    dc.SetTextForeground(wxColour(0x40, 0x40, 0x40));
+    for (const DispersionLayout::Tick& tick : layout_->Ticks()) {
+        const int x = Pixel(tick.x);
+        dc.DrawLine(x, Pixel(layout_->TickTop()), x, Pixel(layout_->TickBottom()));
+        const wxString label = Cp932ToWx(tick.label);
+        dc.DrawText(label, x - dc.GetTextExtent(label).x / 2, Pixel(layout_->LabelTop()));
+    }
 }
 
 void CDispersionPanel::OnLeftDown(wxMouseEvent& event) {

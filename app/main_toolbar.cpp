@@ -10,6 +10,7 @@
 #include "res/tool_find.xpm"
 #include "res/tool_grep.xpm"
 #include "res/tool_kwic.xpm"
+#include "res/tool_stop.xpm"
 #include "res/toolbar_128.h"
 
 namespace {
@@ -28,6 +29,7 @@ wxBitmap ToolBitmap(ToolImage image) {
         case ToolImage::Kwic: return wxBitmap(tool_kwic_xpm);
         case ToolImage::Find: return wxBitmap(tool_find_xpm);
         case ToolImage::Grep: return wxBitmap(tool_grep_xpm);
+        case ToolImage::Stop: return wxBitmap(tool_stop_xpm);
         case ToolImage::None: break;
     }
     return wxBitmap();

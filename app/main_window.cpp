@@ -13,7 +13,9 @@
 #include "app/main_toolbar.h"
 #include "app/menu_bar.h"
 #include "app/printing/view_printing.h"
+#include "app/result_commands.h"
 #include "app/search_bar.h"
+#include "app/search_progress_text.h"
 #include "app/startup_picture_wnd.h"
 #include "app/wx_command_id.h"
 #include "app/version_info_dlg.h"
@@ -49,6 +51,24 @@ int KeyCodeOf(AccelKey key) {
 
 constexpr wxKeyCode kIndicatorKeys[] = {WXK_NONE, WXK_CAPITAL, WXK_NUMLOCK, WXK_SCROLL};
 
+// How often the message pane shows a running search's progress.
+constexpr int kProgressIntervalMs = 100;
+
+// The commands that touch neither the result nor the settings, which go on while a search runs.
+bool GoesOnWhileSearching(int command) {
+    switch (command) {
+        case ids::kSearchStop:
+        case ids::kEditCopy:
+        case ids::kAppAbout:
+        case ids::kAppExit:
+        case ids::kViewToolbar:
+        case ids::kViewStatusBar:
+        case ids::kNextPane:
+        case ids::kPrevPane: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 CMainWindow::CMainWindow()
@@ -72,9 +92,10 @@ CMainWindow::CMainWindow()
         doc_->OnNewResult();
         UpdateTitle();
     });
-    frame_ = std::make_unique<CMainFrame>(
-        FramePlatform{messages_, cursor_, *view_, *searchBar_, directories_, program_, drives_, *dialogs_},
-        UserProfilePath());
+    background_ = std::make_unique<BackgroundSearch>(
+        FramePlatform{messages_, searchCursor_, *view_, *searchBar_, directories_, program_, drives_, *dialogs_},
+        windowThread_);
+    frame_ = std::make_unique<CMainFrame>(background_->Platform(), UserProfilePath());
     charts_ = std::make_unique<CChartWindows>(*this, *frame_, *view_);
     const ProfileFile& profile = frame_->Profile().AsRead();
     recent_.Load(profile);
@@ -86,6 +107,8 @@ CMainWindow::CMainWindow()
     RestoreLayout(LoadWindowLayout(profile));
     Bind(wxEVT_CLOSE_WINDOW, &CMainWindow::OnClose, this);
     Bind(wxEVT_IDLE, &CMainWindow::OnIdle, this);
+    Bind(wxEVT_CHAR_HOOK, &CMainWindow::OnCharHook, this);
+    progressTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ShowSearchProgress(); });
 }
 
 CMainWindow::~CMainWindow() { layout_.UnInit(); }
@@ -179,9 +202,91 @@ void CMainWindow::BindFrameCommand(int command, void (CMainFrame::*handler)()) {
     });
 }
 
+void CMainWindow::BindSearchCommand(int command, void (CMainFrame::*handler)()) {
+    BindCommand(*this, command, [this, handler] {
+        if (Searching()) return;
+        view_->SetSearching(true);
+        searchBar_->EnableDirectoryList(false);
+        ShowSearchProgress();
+        progressTimer_.Start(kProgressIntervalMs);
+        background_->Start([this, handler] { frame_->RunCommand(handler); }, [this] { OnSearchEnded(); });
+    });
+}
+
+void CMainWindow::OnSearchWorkDone() {
+    // The arrow is back before the search's closing message: the progress is over, and
+    // whatever the search said after it (its counts) stays.
+    if (!progressTimer_.IsRunning()) return;
+    progressTimer_.Stop();
+    background_->ShowPendingResult();
+    if (GetStatusBar()->GetStatusText(0).StartsWith(Utf8ToWx(strings::kSearching))) SetStatusText(Utf8ToWx(strings::kIdle), 0);
+}
+
+void CMainWindow::OnSearchEnded() {
+    OnSearchWorkDone();
+    view_->SetSearching(false);
+    searchBar_->EnableDirectoryList(true);
+    EnableCommandsAgain();
+    if (frame_->Progress().Stopped()) {
+        const wxString said = GetStatusBar()->GetStatusText(0);
+        SetStatusText(Utf8ToWx(strings::kSearchStopped) + (said == Utf8ToWx(strings::kIdle) ? wxString() : "  " + said),
+                      0);
+    }
+    charts_->Follow();
+    if (closeWhenSearchEnds_) Close();
+}
+
+void CMainWindow::ShowSearchProgress() {
+    background_->ShowPendingResult();
+    SetStatusText(wxString::FromUTF8(SearchProgressText(frame_->Progress().Now())), 0);
+}
+
+bool CMainWindow::TryBefore(wxEvent& event) {
+    const int command = event.GetId() + kWxCommandOffset;
+    // A command of the menu, the toolbar or an accelerator that must wait for the search is
+    // not run, and its entries are disabled meanwhile: nothing else is asked, since what
+    // decides them may be the result that the search is writing.
+    if (event.GetEventType() == wxEVT_MENU && Searching() && !GoesOnWhileSearching(command)) return true;
+    if (event.GetEventType() == wxEVT_UPDATE_UI && IsCommandEntry(event.GetId())) {
+        auto& update = static_cast<wxUpdateUIEvent&>(event);
+        if (command == ids::kSearchStop) {
+            update.Enable(Searching());
+            return true;
+        }
+        if (Searching() && !GoesOnWhileSearching(command)) {
+            update.Enable(false);
+            disabledWhileSearching_.insert(event.GetId());
+            return true;
+        }
+    }
+    return wxFrame::TryBefore(event);
+}
+
+bool CMainWindow::IsCommandEntry(int id) {
+    return GetMenuBar()->FindItem(id) != nullptr || (toolbar_ != nullptr && toolbar_->FindTool(id) != nullptr);
+}
+
+void CMainWindow::EnableCommandsAgain() {
+    // Entries whose state nothing else decides stay as the search left them otherwise.
+    for (const int id : disabledWhileSearching_) {
+        if (GetMenuBar()->FindItem(id) != nullptr) GetMenuBar()->Enable(id, true);
+        if (toolbar_ != nullptr && toolbar_->FindTool(id) != nullptr) toolbar_->EnableTool(id, true);
+    }
+    disabledWhileSearching_.clear();
+    if (toolbar_ != nullptr) toolbar_->Refresh();
+}
+
+void CMainWindow::OnCharHook(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE && Searching()) {
+        frame_->RequestStop();
+        return;
+    }
+    event.Skip();
+}
+
 void CMainWindow::BindCommands() {
-    BindFrameCommand(ids::kSearchKwic, &CMainFrame::OnSearchKwic);
-    BindFrameCommand(ids::kGaijiScan, &CMainFrame::OnGaijiScan);
+    BindSearchCommand(ids::kSearchKwic, &CMainFrame::OnSearchKwic);
+    BindSearchCommand(ids::kGaijiScan, &CMainFrame::OnGaijiScan);
     BindFrameCommand(ids::kVariantConvert, &CMainFrame::OnVariantConvert);
     BindFrameCommand(ids::kSearchDrive, &CMainFrame::OnSearchDriveSettings);
     BindFrameCommand(ids::kSearchEnv, &CMainFrame::OnSearchEnvSettings);
@@ -191,11 +296,12 @@ void CMainWindow::BindCommands() {
     BindFrameCommand(ids::kJumpBack, &CMainFrame::OnJumpPrevious);
     BindFrameCommand(ids::kJumpTop, &CMainFrame::OnJumpTop);
     BindFrameCommand(ids::kFindResult, &CMainFrame::OnSearchFind);
-    BindFrameCommand(ids::kSearchGrep, &CMainFrame::OnSearchGrep);
+    BindSearchCommand(ids::kSearchGrep, &CMainFrame::OnSearchGrep);
     BindFrameCommand(ids::kFindKeyNext, &CMainFrame::OnFindKeyNext);
     BindFrameCommand(ids::kFindKeyPrevious, &CMainFrame::OnFindKeyPrevious);
     BindPrintCommands(*this, *view_);
     BindFindDialogCommand(*this, *view_, *view_, frame_->Find());
+    BindResultCommands(*this, *frame_);
 
     const auto on = [this](int command, auto action) { BindCommand(*this, command, action); };
     on(ids::kFileNew, [this] { OnNew(); });
@@ -206,6 +312,7 @@ void CMainWindow::BindCommands() {
     on(ids::kAppAbout, [this] { OnAbout(); });
     on(ids::kViewToolbar, [this] { ToggleToolbar(); });
     on(ids::kViewStatusBar, [this] { ToggleStatusBar(); });
+    on(ids::kSearchStop, [this] { frame_->RequestStop(); });
     on(ids::kHitTables, [this] { charts_->ShowTables(); });
     on(ids::kDispersionPlot, [this] { charts_->ShowPlot(); });
     on(ids::kNextPane, [this] { OnNextPane(); });
@@ -304,6 +411,7 @@ bool CMainWindow::SaveModified() {
 void CMainWindow::OnNew() {
     if (!SaveModified()) return;
     doc_->OnNewDocument();
+    ForgetResult();
     UpdateTitle();
 }
 
@@ -318,6 +426,7 @@ bool CMainWindow::OpenDocument(const wxString& path) {
     wxString note;
     const bool opened = doc_->OnOpenDocument(path, note);
     if (opened) {
+        ForgetResult();
         RememberFile(path);
         UpdateTitle();
     } else {
@@ -326,6 +435,11 @@ bool CMainWindow::OpenDocument(const wxString& path) {
     }
     if (!note.empty()) ShowProgramMessage(this, std::string(note.utf8_str()), "");
     return opened;
+}
+
+void CMainWindow::ForgetResult() {
+    frame_->ForgetResult();
+    charts_->Follow();
 }
 
 void CMainWindow::OnRecentFile(int index) {
@@ -390,6 +504,14 @@ void CMainWindow::UpdateTitle() {
 }
 
 void CMainWindow::OnClose(wxCloseEvent& event) {
+    // A running search is stopped first; the window closes once it has ended.
+    if (Searching()) {
+        closeWhenSearchEnds_ = true;
+        frame_->RequestStop();
+        event.Veto();
+        return;
+    }
+    closeWhenSearchEnds_ = false;
     if (event.CanVeto() && !SaveModified()) {
         event.Veto();
         return;

@@ -2,18 +2,23 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
+#include <wx/timer.h>
 
 #include "app/recent_files.h"
+#include "app/search_cursor.h"
 #include "app/window_layout.h"
 #include "app/zanod_doc.h"
+#include "frame/background_search.h"
 #include "frame/main_frame.h"
 #include "platform/directory_lister.h"
 #include "platform/system_services.h"
 #include "platform/wx/wx_message_box.h"
 #include "platform/wx/wx_services.h"
+#include "platform/wx/wx_window_thread.h"
 
 class CChartWindows;
 class CSearchBar;
@@ -45,6 +50,19 @@ private:
     void BindCommands();
     void BindFrameCommand(int command, void (CMainFrame::*handler)());
 
+    // The searches run on a worker while the window answers the user; meanwhile the commands
+    // that would touch the result or the settings are disabled, and the message pane shows
+    // how far the search has come. Esc or the stop button stops it.
+    void BindSearchCommand(int command, void (CMainFrame::*handler)());
+    bool Searching() const { return background_->Running(); }
+    void OnSearchEnded();
+    void ShowSearchProgress();
+    void OnSearchWorkDone();
+    bool TryBefore(wxEvent& event) override;
+    bool IsCommandEntry(int id);
+    void EnableCommandsAgain();
+    void OnCharHook(wxKeyEvent& event);
+
     void OnNew();
     void OnOpen();
     bool OnSave();
@@ -62,6 +80,9 @@ private:
     // Asks whether to save a changed document; false when the user cancels.
     bool SaveModified();
     bool SaveTo(const wxString& path);
+    // The view shows a document, no longer the result of a search: there are no hits to sort,
+    // count or plot.
+    void ForgetResult();
     void UpdateTitle();
     void RememberFile(const wxString& path);
     void RebuildRecentMenu();
@@ -75,11 +96,17 @@ private:
 
     WxMessageBox messages_;
     WxCursor cursor_;
+    CSearchCursor searchCursor_{cursor_, [this] { OnSearchWorkDone(); }};
     SystemDirectoryLister directories_;
     SystemProgramLocation program_;
     SystemDriveList drives_;
     std::unique_ptr<WxDialogRunner> dialogs_;
+    WxWindowThread windowThread_;
+    std::unique_ptr<BackgroundSearch> background_;
     std::unique_ptr<CMainFrame> frame_;
+    wxTimer progressTimer_;
+    std::set<int> disabledWhileSearching_;  // the entries' toolkit ids
+    bool closeWhenSearchEnds_ = false;
     std::unique_ptr<CZanodDoc> doc_;
     RecentFiles recent_;
     std::unique_ptr<CChartWindows> charts_;

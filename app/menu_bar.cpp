@@ -100,7 +100,7 @@ wxMenuBar* BuildMainMenuBar(wxFrame& frame, wxMenu*& fileMenu) {
             }
             const int id = WxCommandId(item.command);
             menu->Append(id, Utf8ToWx(item.label), HelpOf(item.command),
-                         item.check ? wxITEM_CHECK : wxITEM_NORMAL);
+                         item.check ? wxITEM_CHECK : item.radio ? wxITEM_RADIO : wxITEM_NORMAL);
             if (item.check) menu->Check(id, true);
             if (item.greyed) menu->Enable(id, false);
         }

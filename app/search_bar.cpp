@@ -140,3 +140,5 @@ std::string CSearchBar::SelectedDirectoryEntry() const {
 }
 
 void CSearchBar::OpenDirectoryList() { directories_->Popup(); }
+
+void CSearchBar::EnableDirectoryList(bool enable) { directories_->Enable(enable); }

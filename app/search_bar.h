@@ -33,6 +33,8 @@ public:
     void SetDirectoryEntries(const std::vector<std::string>& entries) override;
     std::string SelectedDirectoryEntry() const override;
     void OpenDirectoryList() override;
+    // Off while a search runs: a step to another directory would change its settings.
+    void EnableDirectoryList(bool enable);
 
 private:
     void OnDirectoryFocus(wxFocusEvent& event);

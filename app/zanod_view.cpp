@@ -88,6 +88,7 @@ void CZanodView::WriteUtf8(const std::string& utf8, bool replace) {
     // A search's writes are not the user's edits: no undo, and the document stays unmodified,
     // as it was after the last write.
     const bool wasModified = GetModify();
+    const bool readOnly = GetReadOnly();
     writing_ = true;
     if (replace) cells_.Clear();
     cells_.Add(utf8);
@@ -95,6 +96,7 @@ void CZanodView::WriteUtf8(const std::string& utf8, bool replace) {
     // Nobody needs to hear of these changes, and each would hand the toolkit a copy of the text.
     const int eventMask = GetModEventMask();
     SetModEventMask(0);
+    SetReadOnly(false);
     SetUndoCollection(false);
     if (replace) {
         ClearAll();
@@ -107,6 +109,7 @@ void CZanodView::WriteUtf8(const std::string& utf8, bool replace) {
     SetModEventMask(eventMask);
     EmptyUndoBuffer();
     if (!wasModified) SetSavePoint();
+    SetReadOnly(readOnly);
     writing_ = false;
 }
 

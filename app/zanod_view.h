@@ -43,6 +43,8 @@ public:
     void SetNewResultHandler(std::function<void()> handler) { newResult_ = std::move(handler); }
     // Writes a result still pending; everything that reads the text calls it first.
     void FinishResult() const;
+    // While a search runs the user reads the growing result but cannot edit it.
+    void SetSearching(bool searching) { SetReadOnly(searching); }
 
     // ResultTextView
     TextRange Selection() const override;

@@ -32,6 +32,12 @@ const char* const kCliUsage =
     "                          in place of the result text\n"
     "      --plot FILE.svg     kwic, grep: also write where the hits fall in each file, as SVG\n"
     "      --encoding cp932|utf-8  of the arguments and the output (default the locale's)\n"
+    "      --sort right|left|location  kwic: the hit lines by the key and its right\n"
+    "                          context, by the left context read backwards, or by location\n"
+    "      --count             the numbers of hits (and of files) instead of the result\n"
+    "      --format text|tsv|csv|jsonl  the result text (default), or one row per hit:\n"
+    "                          tsv and csv in the output encoding (UTF-8 with a byte-order\n"
+    "                          mark), jsonl in UTF-8\n"
     "  -h, --help              this text\n"
     "  --                      ends the options: what follows is operands, however it looks\n"
     "\n"
@@ -89,7 +95,10 @@ constexpr int kOperandCode = 1;
 constexpr int kFirstLongCode = 256;
 constexpr int kEncodingCode = kFirstLongCode + std::size(kTextOptions);
 constexpr int kIgnoreBlanksCode = kEncodingCode + 1;
-constexpr int kStatsCode = kIgnoreBlanksCode + 1;
+constexpr int kSortCode = kIgnoreBlanksCode + 1;
+constexpr int kCountCode = kSortCode + 1;
+constexpr int kFormatCode = kCountCode + 1;
+constexpr int kStatsCode = kFormatCode + 1;
 
 int CodeOf(const TextOption& option) {
     return option.shortName ? option.shortName : kFirstLongCode + static_cast<int>(&option - kTextOptions);
@@ -100,6 +109,9 @@ std::vector<option> LongOptions() {
     for (const TextOption& text : kTextOptions) options.push_back({text.name, required_argument, nullptr, CodeOf(text)});
     options.push_back({"encoding", required_argument, nullptr, kEncodingCode});
     options.push_back({"ignore-blanks", no_argument, nullptr, kIgnoreBlanksCode});
+    options.push_back({"sort", required_argument, nullptr, kSortCode});
+    options.push_back({"count", no_argument, nullptr, kCountCode});
+    options.push_back({"format", required_argument, nullptr, kFormatCode});
     options.push_back({"stats", no_argument, nullptr, kStatsCode});
     options.push_back({"help", no_argument, nullptr, 'h'});
     options.push_back({nullptr, 0, nullptr, 0});
@@ -130,6 +142,21 @@ std::string RefusalReason(const std::vector<option>& options, int result, int re
     }
     if (!candidates.empty()) return "ambiguous option --" + std::string(name) + " (" + candidates + ")";
     return "unknown option --" + std::string(name);
+}
+
+// Why the options of what is written do not go with the command or with one another; empty
+// when they do.
+std::string RefusedOutputOptions(const CliOptions& options) {
+    const bool searches = options.command == "kwic" || options.command == "grep";
+    if (options.sort && options.command != "kwic") return "--sort takes a kwic search";
+    if (options.count && !searches) return "--count takes a kwic or grep search";
+    if (options.format && !searches) return "--format takes a kwic or grep search; gaiji writes its list as text";
+    if (options.count && (options.sort || options.format)) return "--count writes no result: it takes no --sort or --format";
+    if ((options.stats || options.plotPath) && !searches) return "--stats and --plot take a kwic or grep search";
+    if (options.stats && (options.sort || options.count || options.format)) {
+        return "--stats writes its tables in place of the result: it takes no --sort, --count or --format";
+    }
+    return {};
 }
 
 }  // namespace
@@ -169,6 +196,16 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
             options.help = true;
         } else if (code == kIgnoreBlanksCode) {
             options.ignoreBlanks = true;
+        } else if (code == kSortCode) {
+            options.sort = HitOrderNamed(optarg);
+            if (!options.sort) return Fail("unknown order '" + std::string(optarg) + "' (right, left or location)");
+        } else if (code == kCountCode) {
+            options.count = true;
+        } else if (code == kFormatCode) {
+            options.format = ExportFormatNamed(optarg);
+            if (!options.format && std::string_view(optarg) != "text") {
+                return Fail("unknown format '" + std::string(optarg) + "' (text, tsv, csv or jsonl)");
+            }
         } else if (code == kStatsCode) {
             options.stats = true;
         } else if (code == kEncodingCode) {
@@ -197,9 +234,7 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
         return Fail(options.command + (takesPattern ? " needs exactly one PATTERN" : " needs exactly one FILE"));
     }
     options.operand = operands[1];
-    if (options.command == "gaiji" && (options.stats || options.plotPath)) {
-        return Fail("--stats and --plot count the hits of kwic and grep, not gaiji");
-    }
+    if (const std::string refused = RefusedOutputOptions(options); !refused.empty()) return Fail(refused);
 
     // Then every text in CP932, never changed on the way: a UTF-8 text must convert (a name so
     // that it comes back as itself), and a name given in CP932 must be one the system can be

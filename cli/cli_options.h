@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "search/hit_export.h"
+#include "search/hit_order.h"
 #include "search/search_settings.h"
 
 enum class TextEncoding { Cp932, Utf8 };
@@ -27,6 +29,11 @@ struct CliOptions {
     // plot written as SVG to this native path (--plot).
     bool stats = false;
     std::optional<std::string> plotPath;
+
+    // What is written of the search: the result text (sorted), the counts, or export rows.
+    std::optional<HitOrder> sort;
+    bool count = false;
+    std::optional<ExportFormat> format;  // none for the result text
 
     void ApplyTo(SearchSettings& settings) const;
 };

@@ -101,6 +101,17 @@ std::string DispersionSvg(const DispersionPlot& plot) {
                "\" dominant-baseline=\"central\">" + Xml(BandCountText(band)) + "</text>\n";
         svg += "</g>\n";
     }
+    if (!layout.Ticks().empty()) {
+        svg += "<g class=\"scale\" fill=\"#404040\" stroke=\"#808080\" stroke-width=\"1\" text-anchor=\"middle\">\n";
+        for (const DispersionLayout::Tick& tick : layout.Ticks()) {
+            const std::string x = Number(tick.x);
+            svg += "<line class=\"tick\" x1=\"" + x + "\" y1=\"" + Number(layout.TickTop()) + "\" x2=\"" + x +
+                   "\" y2=\"" + Number(layout.TickBottom()) + "\"/><text x=\"" + x + "\" y=\"" +
+                   Number(layout.LabelTop()) + "\" stroke=\"none\" font-size=\"11\" dominant-baseline=\"hanging\">" +
+                   tick.label + "</text>\n";
+        }
+        svg += "</g>\n";
+    }
     svg += "</svg>\n";
     return svg;
 }

@@ -6,6 +6,7 @@
 
 #include "cli/chart_outputs.h"
 #include "cli/cli_options.h"
+#include "cli/result_output.h"
 #include "cli/stream_output.h"
 #include "frame/profile.h"
 #include "frame/user_profile.h"
@@ -16,9 +17,7 @@
 #include "search/gaiji_list_printer.h"
 #include "search/gaiji_scan.h"
 #include "search/grep_command.h"
-#include "search/grep_text_printer.h"
 #include "search/kwic_search.h"
-#include "search/kwic_text_printer.h"
 #include "search/texts.h"
 
 namespace {
@@ -26,21 +25,26 @@ namespace {
 // The caption of the command line's own messages, beside the engines' ones.
 constexpr std::string_view kCliCaption = "zanod-cli";
 
+void WriteCharts(const CliOptions& options, const ResultHits& hits, const SearchSettings& settings, ResultSink& sink,
+                 MessageReporter& messages) {
+    if (const auto failure = WriteChartOutputs(options, hits, settings, sink)) messages.ShowMessage(*failure, kCliCaption);
+}
+
 void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink& sink,
                 MessageReporter& messages) {
     if (options.command == "kwic") {
-        KwicTextPrinter printer(sink);
-        ChartOutputs charts(options, ResultKind::Kwic);
-        KwicSearch(charts.Events(printer), messages).SearchKwicFile(settings, options.operand);
-        if (const auto failure = charts.Write(settings, sink)) messages.ShowMessage(*failure, kCliCaption);
+        ResultOutput output(options, ResultKind::Kwic, sink, stdout);
+        KwicSearch(output.Events(), messages).SearchKwicFile(settings, options.operand);
+        output.Finish();
+        WriteCharts(options, output.Hits(), settings, sink, messages);
     } else if (options.command == "grep") {
-        GrepTextPrinter printer(sink);
-        ChartOutputs charts(options, ResultKind::Grep);
-        GrepSearch search(charts.Events(printer), messages);
+        ResultOutput output(options, ResultKind::Grep, sink, stdout);
+        GrepSearch search(output.Events(), messages);
         if (RunGrepCommand(settings, search, messages) == GrepCommandOutcome::NoFileName) {
             messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         }
-        if (const auto failure = charts.Write(settings, sink)) messages.ShowMessage(*failure, kCliCaption);
+        output.Finish();
+        WriteCharts(options, output.Hits(), settings, sink, messages);
     } else {
         GaijiListPrinter printer(sink);
         if (!ScanGaijiFile(options.operand, printer)) {

@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "frame/hit_counts.h"
 #include "frame/parent_directory.h"
 #include "frame/profile.h"
 #include "platform/native_path.h"
@@ -17,8 +18,9 @@ CMainFrame::CMainFrame(const FramePlatform& platform, std::string profilePath)
       kwicText_(result_),
       grepText_(result_),
       gaijiList_(result_),
-      kwicEvents_{&kwicText_, &hits_},
-      grepEvents_{&grepText_, &hits_},
+      kwicEvents_{&kwicText_, &hits_, &progress_},
+      grepEvents_{&grepText_, &hits_, &progress_},
+      gaijiEvents_{&gaijiList_, &progress_},
       kwic_(kwicEvents_, platform.messages),
       grep_(grepEvents_, platform.messages) {}
 
@@ -63,12 +65,15 @@ void CMainFrame::StartNewResult() {
     platform_.view.ShowResultText("");
     result_.EmptyResult();
     hits_.Clear();
+    hitOrder_ = HitOrder::File;
     find_.Forget();
 }
 
 void CMainFrame::ShowSearchEnded() {
+    if (showCounts_) showCounts_(HitCountsText(hits_));
     platform_.cursor.ShowArrowCursor();
-    platform_.messages.ShowMessage(texts::kMsgSearchEnded, kApplicationTitle);
+    platform_.messages.ShowMessage(progress_.Stopped() ? texts::kMsgSearchStopped : texts::kMsgSearchEnded,
+                                   kApplicationTitle);
 }
 
 void CMainFrame::ShowFileError() {

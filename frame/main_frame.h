@@ -1,15 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "frame/frame_platform.h"
 #include "frame/key_history.h"
+#include "frame/search_progress.h"
 #include "frame/user_profile.h"
 #include "frame/view_find.h"
 #include "search/file_field.h"
 #include "search/gaiji_list_printer.h"
 #include "search/grep_search.h"
 #include "search/grep_text_printer.h"
+#include "search/hit_order.h"
 #include "search/kwic_search.h"
 #include "search/kwic_text_printer.h"
 #include "search/result_buffer.h"
@@ -53,6 +56,20 @@ public:
     void OnJumpPosition();         // 32783 "指定位置(&A)"
     void OnSearchDriveSettings();  // 32771 "検索ドライブ設定"
     void OnSearchEnvSettings();    // 32772 "検索環境設定"
+    // The sort menu: the current KWIC result in an order, its key header on top.
+    void OnSortByKey();            // 32810 "キーと右文脈(&R)"
+    void OnSortByLeft();           // 32811 "左文脈(&L)"
+    void OnSortByLocation();       // 32812 "所在情報(&P)"
+    void OnSortByFile();           // 32813 "ファイル内の順(&F)"
+    // Only a KWIC result with hits has lines to sort.
+    bool CanSortHits() const;
+    HitOrder CurrentHitOrder() const { return hitOrder_; }
+    // The view shows another text than the result (a new or an opened document): there are no
+    // hits to sort or export until the next search.
+    void ForgetResult();
+    // Called as each KWIC or GREP search ends, before its closing message, with the counts of
+    // its hits for the status bar (CP932).
+    void SetCountsListener(std::function<void(std::string_view counts)> listener) { showCounts_ = std::move(listener); }
 
     // Combo box 1012 of the search bar: a new entry selected enters that directory; gaining
     // the focus opens the list. Neither acts while a step's message box is open.
@@ -64,6 +81,10 @@ public:
     long JumpOrigin() const { return jumpOrigin_; }
     // The view's find memory, which the view's own find dialog forgets when it opens.
     ViewFind& Find() { return find_; }
+    // How far the running search has come; a stop asked of it ends the search at its next step,
+    // keeps the result so far and says so. Both from any thread.
+    const SearchProgress& Progress() const { return progress_; }
+    void RequestStop() { progress_.RequestStop(); }
     // The hits of the current result: of the last KWIC or GREP search, none after a gaiji scan.
     ResultHits& CurrentHits() { return hits_; }
     const ResultHits& CurrentHits() const { return hits_; }
@@ -78,7 +99,9 @@ private:
     // false when the key was not taken, which has been said.
     bool ReadSearchBar();
     void ShowUnwritableKey();
+    // "検索を終了しました.", or that the search was stopped.
     void ShowSearchEnded();
+    void SortHits(HitOrder order);
     void ShowFileError();
     void FillFileCombo();
     void FillDirectoryList();
@@ -96,10 +119,14 @@ private:
     KwicTextPrinter kwicText_;
     GrepTextPrinter grepText_;
     GaijiListPrinter gaijiList_;
-    // Beside the printers of the searches, the hits of their result.
+    // Beside the printers of the searches, the hits of their result and the progress.
     ResultHits hits_;
+    SearchProgress progress_;
     SearchEventsTee kwicEvents_;
     SearchEventsTee grepEvents_;
+    SearchEventsTee gaijiEvents_;
+    HitOrder hitOrder_ = HitOrder::File;
+    std::function<void(std::string_view)> showCounts_;
     FileField fileField_;
     KwicSearch kwic_;
     GrepSearch grep_;

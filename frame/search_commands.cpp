@@ -5,6 +5,7 @@
 #include "search/grep_command.h"
 
 void CMainFrame::OnSearchKwic() {
+    const ProgressScope progress(progress_);
     // A key that cannot be searched leaves the result as it was.
     if (!ReadSearchBar()) return;
     platform_.cursor.ShowWaitCursor();
@@ -21,6 +22,7 @@ void CMainFrame::OnSearchKwic() {
 }
 
 void CMainFrame::OnSearchGrep() {
+    const ProgressScope progress(progress_);
     if (!ReadSearchBar()) return;
     platform_.cursor.ShowWaitCursor();
     StartNewResult();
@@ -33,17 +35,19 @@ void CMainFrame::OnSearchGrep() {
 }
 
 void CMainFrame::OnGaijiScan() {
+    const ProgressScope progress(progress_);
     platform_.messages.ShowMessage(texts::kMsgGaijiScanStart, texts::kCaptionGaiji);
     platform_.cursor.ShowWaitCursor();
     StartNewResult();
     settings_.SearchPath = platform_.searchBar.DirectoryLabel();
     settings_.FilePattern = WholeCharsWithin(platform_.searchBar.FileText(), kBarTextLimit);
-    if (!ScanGaijiFile(JoinPathUnchecked(settings_.SearchPath, settings_.FilePattern), gaijiList_)) {
+    if (!ScanGaijiFile(JoinPathUnchecked(settings_.SearchPath, settings_.FilePattern), gaijiEvents_)) {
         ShowFileError();
         return;
     }
     platform_.cursor.ShowArrowCursor();
-    platform_.messages.ShowMessage(texts::kMsgGaijiScanEnded, kApplicationTitle);
+    platform_.messages.ShowMessage(progress_.Stopped() ? texts::kMsgGaijiScanStopped : texts::kMsgGaijiScanEnded,
+                                   kApplicationTitle);
 }
 
 void CMainFrame::OnVariantConvert() {

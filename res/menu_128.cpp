@@ -11,6 +11,7 @@ constexpr MenuItemSpec kFile[] = {
     {"開く(&O)...\tCtrl+O", ids::kFileOpen},
     {"上書き保存(&S)\tCtrl+S", ids::kFileSave},
     {"名前を付けて保存(&A)...", ids::kFileSaveAs},
+    {"検索結果のエクスポート(&E)...", ids::kExportHits},
     kSeparator,
     {"印刷(&P)...\tCtrl+P", ids::kFilePrint},
     {"印刷ﾌﾟﾚﾋﾞｭｰ(&V)", ids::kFilePrintPreview},
@@ -41,9 +42,15 @@ constexpr MenuItemSpec kView[] = {
     {"ｽﾃｰﾀｽ ﾊﾞｰ(&S)", ids::kViewStatusBar, false, true},
 };
 
-constexpr MenuItemSpec kCharts[] = {
+// The orders of the current KWIC result, and its hit tables and dispersion plot.
+constexpr MenuItemSpec kSort[] = {
+    {"キーと右文脈(&R)", ids::kSortByKey, false, false, true},
+    {"左文脈(&L)", ids::kSortByLeft, false, false, true},
+    {"所在情報(&P)", ids::kSortByLocation, false, false, true},
+    {"ファイル内の順(&F)", ids::kSortByFile, false, false, true},
+    kSeparator,
     {"表記・所在の集計表(&T)", ids::kHitTables},
-    {"分布図(&P)", ids::kDispersionPlot},
+    {"分布図(&D)", ids::kDispersionPlot},
 };
 
 constexpr MenuItemSpec kSearchEnvironment[] = {
@@ -67,7 +74,7 @@ constexpr MenuBarEntrySpec kMenu[] = {
     {"検索語CLIP(&R)", ids::kKeyFromClipboard, {}},
     {"編集(&E)", 0, kEdit},
     {"表示(&V)", 0, kView},
-    {"集計(&T)", 0, kCharts},
+    {"並べ替え(&O)", 0, kSort},
     {"検索環境(&D)", 0, kSearchEnvironment},
     {"ﾍﾙﾌﾟ(&H)", 0, kHelp},
 };

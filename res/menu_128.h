@@ -11,6 +11,7 @@ struct MenuItemSpec {
     int command = 0;
     bool greyed = false;
     bool check = false;  // shows whether its bar is on
+    bool radio = false;  // one of a group of choices that follow one another, one of them on
 };
 
 struct MenuBarEntrySpec {

@@ -40,8 +40,16 @@ inline constexpr int kJumpTo = 32783;
 inline constexpr int kEmptyEntry = 32784;
 inline constexpr int kFindResult = 32785;
 inline constexpr int kSearchGrep = 32787;
+// Beyond the original commands: the toolbar's stop button (and Esc) for a running search.
+inline constexpr int kSearchStop = 32790;
 inline constexpr int kHitTables = 32800;
 inline constexpr int kDispersionPlot = 32801;
+// The sort menu and the export of the current result
+inline constexpr int kSortByKey = 32810;
+inline constexpr int kSortByLeft = 32811;
+inline constexpr int kSortByLocation = 32812;
+inline constexpr int kSortByFile = 32813;
+inline constexpr int kExportHits = 32814;
 inline constexpr int kFindKeyNext = 32830;      // F3: the next occurrence of the key in the view
 inline constexpr int kFindKeyPrevious = 32831;  // Shift+F3: the one before
 

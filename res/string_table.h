@@ -24,6 +24,16 @@ inline constexpr std::string_view kCannotWriteAsCp932 = "CP932 で書けない�
 // The File menu's list of recent files: the entry before it and each file's prompt.
 inline constexpr std::string_view kRecentFilesEntry = "最新のﾌｧｲﾙ";
 inline constexpr std::string_view kRecentFilePrompt = "この文書を開く";
+// The message pane while a search runs, and after one was stopped; %s stand for numbers.
+inline constexpr std::string_view kSearching = "検索中";
+inline constexpr std::string_view kSearchedBytes = "%s/%sバイト (%s%%)";
+inline constexpr std::string_view kSearchedFiles = "%s/%sファイル";
+inline constexpr std::string_view kStopHint = "Escで中止";
+inline constexpr std::string_view kSearchStopped = "検索を中止しました.";
+// The export of the current result: its file dialog's caption and choices, in order.
+inline constexpr std::string_view kExportCaption = "検索結果のエクスポート";
+inline constexpr std::array<std::string_view, 4> kExportChoices = {
+    "TSV UTF-8 (*.tsv)|*.tsv", "CSV UTF-8 (*.csv)|*.csv", "TSV Shift-JIS (*.tsv)|*.tsv", "CSV Shift-JIS (*.csv)|*.csv"};
 // The key-state panes after the message pane, in order.
 inline constexpr std::array<std::string_view, 4> kIndicators = {"ｶﾅ", "CAP", "NUM", "SCRL"};
 

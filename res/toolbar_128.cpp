@@ -13,7 +13,8 @@ constexpr ToolSpec kTools[] = {
     {ids::kEditPaste, ToolImage::Paste}, kSeparator,
     {ids::kFilePrint, ToolImage::Print}, {ids::kAppAbout, ToolImage::About}, kSeparator,
     {ids::kSearchKwic, ToolImage::Kwic}, {ids::kFindResult, ToolImage::Find},
-    {ids::kSearchGrep, ToolImage::Grep},
+    {ids::kSearchGrep, ToolImage::Grep}, kSeparator,
+    {ids::kSearchStop, ToolImage::Stop},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the program's pictures into res/ as XPM sources: the splash picture (589 x 349,
-256 colours), the application icon and the toolbar's KWIC, FIND and GREP buttons (16 x 15).
+256 colours), the application icon and the toolbar's KWIC, FIND, GREP and stop buttons (16 x 15).
 Run from anywhere; the output is committed, so building needs no Python."""
 
 import math
@@ -117,8 +117,8 @@ def icon():
     xpm("zanod", px, palette)
 
 
-def tool(name, draw):
-    palette = ["None", "#000000", "#204080", "#c08020", "#ffffff", "#808080"]
+def tool(name, draw, extra_colours=()):
+    palette = ["None", "#000000", "#204080", "#c08020", "#ffffff", "#808080", *extra_colours]
     px = [[0] * 16 for _ in range(15)]
     draw(px)
     xpm(name, px, palette)
@@ -163,9 +163,22 @@ def draw_grep(px):
             px[y][x] = 3 if y == 9 else 5
 
 
+def draw_stop(px):
+    # A red octagon with a white bar across it, the sign of stopping.
+    for y in range(1, 15):
+        for x in range(1, 15):
+            corner = min(x - 1, 14 - x) + min(y - 1, 14 - y)
+            if corner >= 3:
+                px[y][x] = 1 if corner == 3 or x in (1, 14) or y in (1, 14) else 6
+    for y in (7, 8):
+        for x in range(4, 12):
+            px[y][x] = 4
+
+
 if __name__ == "__main__":
     splash()
     icon()
     tool("tool_kwic", draw_kwic)
     tool("tool_find", draw_find)
     tool("tool_grep", draw_grep)
+    tool("tool_stop", draw_stop, ["#c02020"])

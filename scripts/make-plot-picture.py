@@ -21,7 +21,7 @@ try:
     window.keys("alt+s")
     window.answer_message(1)
     before = {w for w, _, _ in window.windows()}
-    window.menu("t", "p")  # 集計 > 分布図
+    window.menu("o", "d")  # 並べ替え > 分布図
     plot = wait_for(lambda: next((w for w, width, _ in window.windows() if w not in before and width > 600), None),
                     "the plot window")
     xdotool("windowsize", "--sync", plot, "760", "150")

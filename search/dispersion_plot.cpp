@@ -59,6 +59,13 @@ DispersionLayout::DispersionLayout(const DispersionPlot& plot, double width, con
         top += kBandHeight + kBandGap;
     }
     height_ = top - kBandGap + kMargin;
+    if (!bands_.empty()) {
+        tickTop_ = bands_.back().Bottom();
+        for (const int percent : {0, 25, 50, 75, 100}) {
+            ticks_.push_back({bandLeft + (bandRight - bandLeft) * percent / 100, std::to_string(percent) + "%"});
+        }
+        height_ += kScaleHeight;
+    }
 }
 
 double DispersionLayout::StrokeX(std::size_t band, std::size_t stroke) const {

@@ -34,7 +34,8 @@ std::string_view FormColour(std::size_t form);
 
 // The plot laid out on a canvas of a given width, in pixels from its top-left corner: the
 // legend (a swatch and the text of every form, in rows) above the bands; each band with the
-// file's name to its left and the number of its hits to its right.
+// file's name to its left and the number of its hits to its right; under the last band a scale
+// of the share of the file, 0% to 100%.
 class DispersionLayout {
 public:
     struct Box {
@@ -47,6 +48,12 @@ public:
         double textLeft = 0;   // the form's text starts here, centred on the swatch's row
         double textMiddle = 0;
     };
+    // A mark of the scale under the last band: a share of the file, its short line down from
+    // tickTop to tickBottom and its text ("50%") centred under it from labelTop.
+    struct Tick {
+        double x = 0;
+        std::string label;
+    };
     // How wide a CP932 text is drawn, in pixels; the window measures, SVG estimates.
     using TextWidth = std::function<double(std::string_view)>;
 
@@ -58,6 +65,8 @@ public:
     static constexpr double kLegendRow = 22;
     static constexpr double kLegendGap = 18;
     static constexpr double kMinPlotWidth = 80;
+    static constexpr double kTickLength = 4;
+    static constexpr double kScaleHeight = 20;  // the ticks and their texts
     // A click this close to a stroke (in pixels, either side) lands on it.
     static constexpr double kReach = 3;
 
@@ -72,6 +81,11 @@ public:
     double StrokeX(std::size_t band, std::size_t stroke) const;
     double NameRight() const { return nameRight_; }   // the names end here, right-aligned
     double CountLeft() const { return countLeft_; }   // the counts start here
+    // The scale: none without a band.
+    std::span<const Tick> Ticks() const { return ticks_; }
+    double TickTop() const { return tickTop_; }
+    double TickBottom() const { return tickTop_ + kTickLength; }
+    double LabelTop() const { return tickTop_ + kTickLength + 2; }
     // The number of the hit whose stroke is nearest to the point, within kReach of it, in the
     // band under the point; none elsewhere.
     std::optional<std::size_t> HitAt(double x, double y) const;
@@ -82,6 +96,8 @@ private:
     double height_ = 0;
     double nameRight_ = 0;
     double countLeft_ = 0;
+    double tickTop_ = 0;
+    std::vector<Tick> ticks_;
     std::vector<LegendEntry> legend_;
     std::vector<Box> bands_;
 };

@@ -66,8 +66,9 @@ GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& se
     }
     std::sort(names.begin(), names.end());
     Flow flow = Flow::Go;
-    for (auto name = names.begin(); name != names.end() && flow == Flow::Go; ++name) {
-        flow = search.GrepFile(settings, directory + *name);
+    for (std::size_t done = 0; done < names.size() && flow == Flow::Go; ++done) {
+        flow = events.OnProgress(ProgressUnit::Files, done, names.size());
+        if (flow == Flow::Go) flow = search.GrepFile(settings, directory + names[done]);
     }
     ReportSearchEnd(events, flow);
     return flow == Flow::Go ? GrepCommandOutcome::Searched : GrepCommandOutcome::Stopped;

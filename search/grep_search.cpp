@@ -58,7 +58,11 @@ Flow GrepSearch::GrepFile(const SearchSettings& settings, const std::string& pat
 }
 
 Flow GrepSearch::ReadText() {
+    std::uint64_t read = 0;
     for (auto chunk = reader_.NextChunk(); !chunk.empty(); chunk = reader_.NextChunk()) {
+        read += chunk.size();
+        const Flow progress = events_.OnProgress(ProgressUnit::FileBytes, read, reader_.OpenedStamp().size);
+        if (progress != Flow::Go) return progress;
         const unsigned char* from = chunk.data();
         const unsigned char* const end = from + chunk.size();
         if (!passOver_) {

@@ -86,7 +86,11 @@ Flow KwicSearch::ReadText() {
     CharCode* const codes = record_->codes.data();
     bool leadPending = false;
     unsigned lead = 0;
+    std::uint64_t read = 0;
     for (auto chunk = reader_.NextChunk(); !chunk.empty(); chunk = reader_.NextChunk()) {
+        read += chunk.size();
+        const Flow progress = events_.OnProgress(ProgressUnit::FileBytes, read, reader_.OpenedStamp().size);
+        if (progress != Flow::Go) return progress;
         const unsigned char* at = chunk.data();
         const unsigned char* const end = at + chunk.size();
         if (leadPending) {

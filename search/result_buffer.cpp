@@ -18,3 +18,8 @@ bool ResultBuffer::AppendResultLine(std::string_view line) {
 }
 
 void ResultBuffer::EmptyResult() { text_.clear(); }
+
+void ResultBuffer::ReplaceResult(std::string_view text) {
+    text_.assign(text);
+    view_.ShowResultText(text_);
+}

@@ -18,6 +18,8 @@ public:
 
     bool AppendResultLine(std::string_view line) override;
     void EmptyResult() override;
+    // The result in another order, as long as it was: the whole text at once, shown once.
+    void ReplaceResult(std::string_view text);
     std::string_view Text() const { return text_; }
 
 private:

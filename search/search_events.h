@@ -18,6 +18,9 @@ enum class Flow : std::uint8_t {
     Fail,  // the event could not be taken: the search ends at once and reports nothing more
 };
 
+// What a search's progress counts.
+enum class ProgressUnit : std::uint8_t { FileBytes, Files };
+
 // One hit as an engine reports it. The spans point into the engine's working storage and are
 // valid during the call only.
 struct SearchHit {
@@ -54,6 +57,12 @@ public:
     virtual Flow OnHit(const SearchHit&) { return Flow::Go; }
     // A two-byte code that is not a standard character, at its first appearance in the file.
     virtual Flow OnGaijiCode(CharCode) { return Flow::Go; }
+    // How far the search has come, for a window that shows it: done of total bytes of the file
+    // (every engine, at every read) or of total files (the GREP command, before each file).
+    // Answered Stop, the search ends there.
+    virtual Flow OnProgress(ProgressUnit /*unit*/, std::uint64_t /*done*/, std::uint64_t /*total*/) {
+        return Flow::Go;
+    }
     // Just before the file ends: how many of its bytes the search read (up to its end mark,
     // or to where the search stopped).
     virtual void OnFileRead(std::uint64_t /*bytes*/) {}

@@ -35,6 +35,9 @@ public:
     Flow OnGaijiCode(CharCode code) override {
         return Each([&](SearchEvents& c) { return c.OnGaijiCode(code); });
     }
+    Flow OnProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total) override {
+        return Each([&](SearchEvents& c) { return c.OnProgress(unit, done, total); });
+    }
     void OnFileRead(std::uint64_t bytes) override {
         for (SearchEvents* consumer : consumers_) consumer->OnFileRead(bytes);
     }

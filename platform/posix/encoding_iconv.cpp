@@ -208,6 +208,44 @@ std::string Cp932ToUtf8(std::string_view cp932) {
     return utf8;
 }
 
+namespace {
+
+// The first byte of a two-byte CP932 character.
+bool IsCp932LeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+
+// A user-defined code: the private-use rows 0xF040 to 0xF9FC, which iconv would give Unicode's
+// private-use characters that name nothing.
+bool IsUserDefinedCode(unsigned char lead, unsigned char trail) {
+    return lead >= 0xF0 && lead <= 0xF9 && trail >= 0x40 && trail <= 0xFC && trail != 0x7F;
+}
+
+}  // namespace
+
+std::string Cp932ToUtf8WithEscapes(std::string_view cp932) {
+    std::string utf8;
+    utf8.reserve(cp932.size() + cp932.size() / 2);
+    const auto convertRun = [&](std::string_view run) {
+        WalkCp932(run, utf8, [](std::string_view) {}, [&](char invalid) { AppendEscape(invalid, utf8); });
+    };
+    std::size_t runStart = 0;
+    for (std::size_t at = 0; at < cp932.size();) {
+        const auto lead = static_cast<unsigned char>(cp932[at]);
+        if (!IsCp932LeadByte(lead) || at + 1 == cp932.size()) {
+            ++at;
+            continue;
+        }
+        if (IsUserDefinedCode(lead, static_cast<unsigned char>(cp932[at + 1]))) {
+            convertRun(cp932.substr(runStart, at - runStart));
+            AppendEscape(cp932[at], utf8);
+            AppendEscape(cp932[at + 1], utf8);
+            runStart = at + 2;
+        }
+        at += 2;
+    }
+    convertRun(cp932.substr(runStart));
+    return utf8;
+}
+
 std::string EscapeInvalidCp932(std::string_view cp932) {
     std::string shown;
     std::string utf8;

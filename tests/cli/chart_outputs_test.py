@@ -53,7 +53,8 @@ class ChartOutputsTest(unittest.TestCase):
         colours = {form: colour for form, (colour, _) in legend.items()}
         self.assertEqual(len(set(colours.values())), len(forms))
         for line in svg.iter(SVG + "line"):
-            self.assertEqual(line.get("stroke"), colours[int(line.get("data-form"))])
+            if line.get("class") == "hit":
+                self.assertEqual(line.get("stroke"), colours[int(line.get("data-form"))])
         return colours
 
     def test_stats_count_the_hits_of_each_form_in_all_and_per_part(self):
@@ -97,7 +98,7 @@ class ChartOutputsTest(unittest.TestCase):
         self.assertTrue(run.stdout.decode("utf-8").startswith("検索キー：［国］［國］\r\n"))
         for option in (["--stats"], ["--plot", "p.svg"]):
             run = self.cli("gaiji", *option, "k.db", status=2)
-            self.assertIn("not gaiji", run.stderr.decode())
+            self.assertIn("--stats and --plot take a kwic or grep search", run.stderr.decode())
 
 
 if __name__ == "__main__":

@@ -232,3 +232,39 @@ TEST(ParseCliOptions, AsksForHelp) {
         EXPECT_TRUE(parse.options->help);
     }
 }
+
+// What is written of a search: the result text by default, sorted, counted or exported; each
+// only where the command has that to give.
+TEST(ParseCliOptions, TakesWhatIsWrittenOfTheSearch) {
+    const auto kwic = Parse({"kwic", "--sort", "left", "--format=csv", "a.db"});
+    ASSERT_TRUE(kwic.options) << kwic.error;
+    EXPECT_EQ(kwic.options->sort, HitOrder::Left);
+    EXPECT_EQ(kwic.options->format, ExportFormat::Csv);
+    EXPECT_FALSE(kwic.options->count);
+
+    const auto grep = Parse({"grep", "--count", "*.db"});
+    ASSERT_TRUE(grep.options) << grep.error;
+    EXPECT_TRUE(grep.options->count);
+    EXPECT_EQ(grep.options->sort, std::nullopt);
+
+    const auto text = Parse({"gaiji", "--format", "text", "a.db"});
+    ASSERT_TRUE(text.options) << text.error;
+    EXPECT_EQ(text.options->format, std::nullopt);
+
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"kwic", "--sort", "up", "a.db"}, "unknown order 'up' (right, left or location)"},
+        {{"kwic", "--format", "xml", "a.db"}, "unknown format 'xml' (text, tsv, csv or jsonl)"},
+        {{"grep", "--sort", "right", "*.db"}, "--sort takes a kwic search"},
+        {{"gaiji", "--count", "a.db"}, "--count takes a kwic or grep search"},
+        {{"gaiji", "--format", "tsv", "a.db"}, "--format takes a kwic or grep search; gaiji writes its list as text"},
+        {{"kwic", "--count", "--sort", "left", "a.db"}, "--count writes no result: it takes no --sort or --format"},
+        {{"grep", "--count", "--format", "jsonl", "*.db"}, "--count writes no result: it takes no --sort or --format"},
+        {{"kwic", "--stats", "--sort", "left", "a.db"},
+         "--stats writes its tables in place of the result: it takes no --sort, --count or --format"},
+    };
+    for (const auto& [args, reason] : refused) {
+        const auto parse = Parse(args);
+        EXPECT_FALSE(parse.options) << testing::PrintToString(args);
+        EXPECT_EQ(parse.error, reason) << testing::PrintToString(args);
+    }
+}

@@ -191,3 +191,47 @@ TEST_F(CliProcessTest, NamesAProfileItCannotUseByItsBytes) {
     const CliRun run = RunCli("kwic --encoding cp932 --variants v.txt -k b a.txt", "ZANOD_PROFILE='" + folder_ + "/\xFF.ini'");
     EXPECT_TRUE(run.err.starts_with("zanod-cli: the profile " + folder_ + "/\\xFF.ini is not used")) << run.err;
 }
+
+// The forms of the result a user asks for: sorted, counted, exported; the messages stay on
+// stderr whatever stdout holds.
+TEST_F(CliProcessTest, WritesTheResultSortedCountedOrAsRows) {
+    // Records at "|": the hits of b with their right contexts z, y and x.
+    Write("a.txt", "bz|by|bx");
+    Write("g1.txt", "b\nab\n");
+    Write("g2.txt", "none\n");
+    Write("v.txt", "");
+    const std::string options = " --encoding cp932 --profile empty.ini --variants v.txt --delimiter '|' --key b ";
+    const std::string spaces = [] {
+        std::string text;
+        for (int i = 0; i < 25; ++i) text += "\x81\x40";
+        return text;
+    }();
+    const std::string header = "\x8C\x9F\x8D\xF5\x83L\x81[\x81" "F\x81m" "b" "\x81n\r\n\x8C\x9F\x8D\xF5\x8C\x8B\x89\xCA\x81" "F\r\n\r\n";
+    const auto hitLine = [&](char right) { return spaces + "\x81m" "b" "\x81n" + std::string(1, right) + "\r\n"; };
+
+    const struct {
+        std::string arguments;
+        std::string out;
+    } cases[] = {
+        {"kwic" + options + "a.txt", header + hitLine('z') + hitLine('y') + hitLine('x')},
+        {"kwic" + options + "--sort right a.txt", header + hitLine('x') + hitLine('y') + hitLine('z')},
+        {"kwic" + options + "--count a.txt", "hits: 3\n"},
+        {"grep" + options + "--count 'g*.txt'", "hits: 2\nfiles with hits: 1\nfiles searched: 2\n"},
+        {"kwic" + options + "--sort right --format tsv a.txt",
+         "file\tfirst_line\tlast_line\tlocation\tleft_context\tmatched\tright_context\r\n"
+         "a.txt\t\t\t\t\tb\tx\r\na.txt\t\t\t\t\tb\ty\r\na.txt\t\t\t\t\tb\tz\r\n"},
+        {"grep" + options + "--format csv --encoding utf-8 'g1.txt'",
+         "\xEF\xBB\xBF" "file,first_line,last_line,location,left_context,matched,right_context\r\n"
+         "./g1.txt,1,1,,,b,\r\n./g1.txt,2,2,,a,b,\r\n"},
+        {"grep" + options + "--format jsonl g1.txt",
+         "{\"file\":\"./g1.txt\",\"first_line\":1,\"last_line\":1,\"location\":\"\",\"left_context\":\"\","
+         "\"matched\":\"b\",\"right_context\":\"\"}\n"
+         "{\"file\":\"./g1.txt\",\"first_line\":2,\"last_line\":2,\"location\":\"\",\"left_context\":\"a\","
+         "\"matched\":\"b\",\"right_context\":\"\"}\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.status, 0) << c.arguments << "\n" << run.err;
+        EXPECT_EQ(run.out, c.out) << c.arguments;
+    }
+}

@@ -216,5 +216,6 @@ def main(module):
     parser.add_argument("--cli", required=True)
     parser.add_argument("--data", required=True, type=pathlib.Path)
     parser.add_argument("--artifacts")
+    parser.add_argument("--shared", type=pathlib.Path, help="the shared corpus and cases")
     module.ARGS, rest = parser.parse_known_args()
     unittest.main(module=module, argv=[sys.argv[0], *rest])

@@ -19,7 +19,8 @@ ARGS = None
 KEY = "学"
 CLIPPED = "國"  # on the clipboard
 FINISHED = "zanod: 検索を終了しました."
-ENTRIES = ["ﾌｧｲﾙ", "検索KWIC", "検索FIND", "", "検索GREP", "ジャンプ", "検索語CLIP", "編集", "表示", "集計", "検索環境", "ﾍﾙﾌﾟ"]
+ENTRIES = ["ﾌｧｲﾙ", "検索KWIC", "検索FIND", "", "検索GREP", "ジャンプ", "検索語CLIP", "編集", "表示", "並べ替え", "検索環境",
+           "ﾍﾙﾌﾟ"]
 FILE, KWIC, BLANK, GREP, CLIP = (ENTRIES.index(label) for label in ("ﾌｧｲﾙ", "検索KWIC", "", "検索GREP", "検索語CLIP"))
 HALF_ENTRY = 10  # pixels each side of an entry's centre that surely belong to it
 

@@ -158,6 +158,26 @@ TEST(EncodingTest, EscapesTheBytesOfACp932TextThatAreNoCharacter) {
     }
 }
 
+// A file that keeps every code gives a user-defined code, which Unicode has no character for,
+// and a byte that is no CP932 as the escapes of their bytes.
+TEST(EncodingTest, WritesUserDefinedCodesAndInvalidBytesAsEscapesInUtf8) {
+    const struct {
+        const char* name;
+        std::string cp932;
+        std::string utf8;
+    } cases[] = {
+        {"plain text", "\x8E\x91\x97\xBF" "a\xB1", "資料aｱ"},
+        {"the first and the last user-defined code", "\xF0\x40\x8E\x91\xF9\xFC", "\\xF0\\x40資\\xF9\\xFC"},
+        {"an IBM extension stays a character", "\xFA\x40", "ⅰ"},
+        {"an invalid byte beside a user-defined code", "\xFF\xF0\x80" "a", "\\xFF\\xF0\\x80" "a"},
+        {"a lone lead byte of the user-defined rows at the end", "a\xF5", "a\\xF5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Cp932ToUtf8WithEscapes(c.cp932), c.utf8);
+    }
+}
+
 TEST(EncodingTest, EscapesTheBytesOfEachCharacterThatCp932CannotEncode) {
     const Pair cases[] = {
         {"convertible text", "\x8E\x91\x97\xBF.db", "資料.db"},

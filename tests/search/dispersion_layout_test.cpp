@@ -59,7 +59,18 @@ TEST(DispersionLayout, StrokesSpanTheBandAtTheirShareOfTheFileAndLabelsStandBesi
     EXPECT_EQ(layout.Width(), 600);
     EXPECT_EQ(layout.Band(1).left, band.left);
     EXPECT_EQ(layout.Band(1).width, band.width);
-    EXPECT_GE(layout.Height(), layout.Band(1).Bottom());
+    // The scale under the last band, from its left edge to its right.
+    ASSERT_EQ(layout.Ticks().size(), 5u);
+    EXPECT_EQ(layout.Ticks().front().label, "0%");
+    EXPECT_DOUBLE_EQ(layout.Ticks().front().x, band.left);
+    EXPECT_EQ(layout.Ticks()[2].label, "50%");
+    EXPECT_DOUBLE_EQ(layout.Ticks()[2].x, band.left + band.width / 2);
+    EXPECT_DOUBLE_EQ(layout.Ticks().back().x, band.Right());
+    EXPECT_GE(layout.TickTop(), layout.Band(1).Bottom());
+    EXPECT_GE(layout.Height(), layout.LabelTop() + 10);
+
+    const DispersionPlot none;
+    EXPECT_TRUE(DispersionLayout(none, 600, TenEach).Ticks().empty());
 }
 
 TEST(DispersionLayout, ANarrowCanvasWrapsTheLegendAndKeepsABandToSeeTheStrokesIn) {

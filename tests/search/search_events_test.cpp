@@ -11,6 +11,7 @@
 #include "search/grep_command.h"
 #include "search/kwic_search.h"
 #include "search/search_events_tee.h"
+#include "platform/text_file.h"
 #include "test_support.h"
 
 namespace {
@@ -168,6 +169,67 @@ TEST(SearchEvents, AHitOfAGapKeyNamesItsFormAndBothParts) {
     EXPECT_EQ(seen.where.tailPosition, KwicSearch::kLeadSlots + 2);
     EXPECT_EQ(seen.where.tailLength, 1u);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Progress comes at every read of a file (bytes) and before every file of a GREP (files); an
+// answer Stop there ends the search as a Stop at any other event does.
+
+TEST(SearchEvents, ProgressComesAtEveryReadAndAStopThereEndsTheSearch) {
+    struct Progress {
+        ProgressUnit unit;
+        std::uint64_t done, total;
+        bool operator==(const Progress&) const = default;
+    };
+    struct ProgressLog final : SearchEvents {
+        Flow OnProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total) override {
+            seen.push_back({unit, done, total});
+            return seen.size() == stopAt ? Flow::Stop : Flow::Go;
+        }
+        Flow OnHit(const SearchHit&) override { return ++hits, Flow::Go; }
+        Flow OnGaijiCode(CharCode) override { return ++hits, Flow::Go; }
+        void OnSearchEnd() override { ended = true; }
+        std::vector<Progress> seen;
+        std::size_t stopAt = 0;
+        int hits = 0;
+        bool ended = false;
+    };
+    const std::size_t chunk = TextModeReader::kDefaultBufferSize;
+    std::string text;  // three reads of short records
+    while (text.size() < chunk * 2 + 10) text += "ab|";
+    const std::uint64_t size = text.size();
+    constexpr auto kBytes = ProgressUnit::FileBytes;
+    const std::vector<Progress> byReads = {{kBytes, chunk, size}, {kBytes, 2 * chunk, size}, {kBytes, size, size}};
+    const struct {
+        const char* name;
+        std::function<void(SearchEvents&, const TempFolder&)> run;
+        std::vector<Progress> progress;
+    } cases[] = {
+        {"KWIC", [&](SearchEvents& events, const TempFolder& folder) {
+             SearchSettings settings;
+             settings.SearchString = "a";
+             settings.Delimiter = "|";
+             RecordedMessages messages;
+             KwicSearch(events, messages).SearchKwicFile(settings, folder.Write("k.txt", text));
+         }, byReads},
+        {"gaiji scan", [&](SearchEvents& events, const TempFolder& folder) {
+             ScanGaijiFile(folder.Write("g.txt", text.substr(0, text.size() - 2) + "\xF0\x40"), events);
+         }, byReads},
+        {"GREP", [&](SearchEvents& events, const TempFolder& folder) { Grep(events, folder); },
+         {{ProgressUnit::Files, 0, 2}, {kBytes, 5, 5}, {ProgressUnit::Files, 1, 2}, {kBytes, 1, 1}}},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        ProgressLog whole;
+        c.run(whole, folder);
+        EXPECT_EQ(whole.seen, c.progress) << c.name;
+        EXPECT_GT(whole.hits, 0) << c.name;
+        ProgressLog stopped;
+        stopped.stopAt = 1;
+        c.run(stopped, folder);
+        EXPECT_EQ(stopped.seen.size(), 1u) << c.name;
+        EXPECT_EQ(stopped.hits, 0) << c.name;
+        EXPECT_TRUE(stopped.ended) << c.name;
+    }
 }
 
 TEST(SearchEventsTee, EveryConsumerSeesEveryEventAndTheStrongestAnswerHolds) {

@@ -1,0 +1,75 @@
+#include "cli/result_output.h"
+
+#include <string_view>
+
+#include "search/grep_text_printer.h"
+#include "search/hit_export.h"
+#include "search/hit_order.h"
+#include "search/kwic_text_printer.h"
+
+// The result text kept whole until the search has ended.
+class ResultOutput::CollectedText final : public ResultSink {
+public:
+    bool AppendResultLine(std::string_view line) override {
+        text.append(line).append("\r\n");
+        return true;
+    }
+    void EmptyResult() override { text.clear(); }
+
+    std::string text;
+};
+
+namespace {
+
+bool WritesText(const CliOptions& options) { return !options.count && !options.format && !options.stats; }
+
+}  // namespace
+
+ResultOutput::ResultOutput(const CliOptions& options, ResultKind kind, ResultSink& text, std::FILE* out)
+    : options_(options), text_(text), out_(out), hits_(kind) {
+    if (WritesText(options)) {
+        ResultSink* sink = &text_;
+        if (options.sort) {
+            collected_ = std::make_unique<CollectedText>();
+            sink = collected_.get();
+        }
+        if (kind == ResultKind::Kwic) {
+            printer_ = std::make_unique<KwicTextPrinter>(*sink);
+        } else {
+            printer_ = std::make_unique<GrepTextPrinter>(*sink);
+        }
+        events_.Add(*printer_);
+    }
+    events_.Add(hits_);
+}
+
+ResultOutput::~ResultOutput() = default;
+
+void ResultOutput::Finish() {
+    if (options_.count) {
+        std::fprintf(out_, "hits: %zu\n", hits_.Size());
+        if (hits_.Kind() == ResultKind::Grep) {
+            std::fprintf(out_, "files with hits: %zu\nfiles searched: %zu\n", hits_.FilesWithHits(), hits_.Files().size());
+        }
+        return;
+    }
+    if (collected_) {
+        const std::string sorted = SortResult(hits_, collected_->text, *options_.sort);
+        // Line by line, as the printer would have streamed them.
+        std::string_view text = sorted;
+        for (std::size_t end; (end = text.find("\r\n")) != std::string_view::npos; text.remove_prefix(end + 2)) {
+            if (!text_.AppendResultLine(text.substr(0, end))) return;
+        }
+    } else if (options_.sort) {
+        hits_.Reorder(SortedHitIndices(hits_, *options_.sort));
+    }
+    if (options_.format) {
+        HitExport rows(*options_.format,
+                       options_.encoding == TextEncoding::Utf8 ? ExportEncoding::Utf8 : ExportEncoding::Cp932);
+        if (std::fwrite(rows.Head().data(), 1, rows.Head().size(), out_) != rows.Head().size()) return;
+        for (const ResultHit& hit : hits_.Hits()) {
+            const std::string& row = rows.Row(hits_, hit);
+            if (std::fwrite(row.data(), 1, row.size(), out_) != row.size()) return;
+        }
+    }
+}

@@ -1,0 +1,16 @@
+#include "frame/hit_counts.h"
+
+#include <cstdio>
+
+#include "res/ui_texts.h"
+
+std::string HitCountsText(const ResultHits& hits) {
+    char text[128];
+    if (hits.Kind() == ResultKind::Grep) {
+        std::snprintf(text, sizeof text, texts::kGrepHitCounts.data(), hits.Size(), hits.FilesWithHits(),
+                      hits.Files().size());
+    } else {
+        std::snprintf(text, sizeof text, texts::kKwicHitCounts.data(), hits.Size());
+    }
+    return text;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+#include "search/result_hits.h"
+
+// What the status bar says after a KWIC or GREP search (CP932): the number of hits, and for
+// GREP the files that hold hits and the files searched.
+std::string HitCountsText(const ResultHits& hits);
