@@ -36,7 +36,10 @@ void KeyHistory::Save(UserProfile& profile) const {
 void KeyHistory::Write(ProfileFile& profile) const {
     for (int number = 1; number <= kSize; ++number) {
         const auto index = static_cast<std::size_t>(number - 1);
-        profile.SetString(kSection, KeyOf(number), index < keys_.size() ? keys_[index] : "");
+        // Keys past the list's end are written only to empty what stands there.
+        if (index < keys_.size() || profile.GetString(kSection, KeyOf(number)).value_or("") != "") {
+            profile.SetString(kSection, KeyOf(number), index < keys_.size() ? keys_[index] : "");
+        }
     }
 }
 
