@@ -116,7 +116,7 @@ void CZanodView::WriteUtf8(const std::string& utf8, bool replace) {
 void CZanodView::Repaint() {
     // Lines written below the window change nothing in it but the scroll bar: painting it all
     // again, after every write, would cost a long result as much as searching it. The scroll
-    // bar follows when the command is over.
+    // bar follows when the window is next idle.
     if (!writtenInSight_) return;
     if (GetParent()) GetParent()->Update();
     Update();
