@@ -1,6 +1,7 @@
 #include "app/chart_windows.h"
 
 #include <string_view>
+#include <utility>
 
 #include <wx/dialog.h>
 #include <wx/sizer.h>
@@ -31,8 +32,8 @@ void Present(wxDialog& window, wxWindow& panel) {
 
 }  // namespace
 
-CChartWindows::CChartWindows(wxWindow& owner, CMainFrame& frame, CZanodView& view)
-    : owner_(owner), frame_(frame), view_(view) {}
+CChartWindows::CChartWindows(wxWindow& owner, CMainFrame& frame, CZanodView& view, std::function<bool()> searching)
+    : owner_(owner), frame_(frame), view_(view), searching_(std::move(searching)) {}
 
 void CChartWindows::ShowTables() {
     if (tablesWindow_ == nullptr) {
@@ -66,6 +67,7 @@ void CChartWindows::FillTables() { tables_->ShowTables(TabulateResult(frame_.Cur
 void CChartWindows::FillPlot() { plot_->ShowPlot(PlotResult(frame_.CurrentHits())); }
 
 void CChartWindows::ShowHitLine(std::size_t hit) {
+    if (searching_()) return;
     for (const ResultHit& shown : frame_.CurrentHits().Hits()) {
         if (shown.fileOrder != hit) continue;
         // The line selected whole and in sight; the view takes the keyboard for when the main

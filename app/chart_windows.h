@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 class CDispersionPanel;
 class CHitTablesPanel;
@@ -13,10 +14,11 @@ class wxWindow;
 // window, each opened by its menu entry and hidden when closed. They follow the result: what
 // is open is made anew when a command may have brought a new result, from the frame's hits in
 // the order the search reported them, so a sorted result shows the same. A click on a stroke
-// of the plot selects its hit's line in the view.
+// of the plot selects its hit's line in the view, unless a search is running: the hits are
+// the search's then.
 class CChartWindows {
 public:
-    CChartWindows(wxWindow& owner, CMainFrame& frame, CZanodView& view);
+    CChartWindows(wxWindow& owner, CMainFrame& frame, CZanodView& view, std::function<bool()> searching);
 
     void ShowTables();
     void ShowPlot();
@@ -31,6 +33,7 @@ private:
     wxWindow& owner_;
     CMainFrame& frame_;
     CZanodView& view_;
+    std::function<bool()> searching_;
     wxDialog* tablesWindow_ = nullptr;
     CHitTablesPanel* tables_ = nullptr;
     wxDialog* plotWindow_ = nullptr;

@@ -10,6 +10,7 @@
 #include "app/chart_windows.h"
 #include "app/dialogs/wx_dialog_runner.h"
 #include "app/find/view_find_dialog.h"
+#include "app/hit_record_wnd.h"
 #include "app/main_toolbar.h"
 #include "app/menu_bar.h"
 #include "app/printing/view_printing.h"
@@ -20,8 +21,10 @@
 #include "app/wx_command_id.h"
 #include "app/version_info_dlg.h"
 #include "app/zanod_view.h"
+#include "frame/hit_record.h"
 #include "frame/profile.h"
 #include "platform/encoding.h"
+#include "platform/native_path.h"
 #include "platform/user_profile_path.h"
 #include "platform/wx/wx_text.h"
 #include "res/accelerators_128.h"
@@ -88,6 +91,7 @@ CMainWindow::CMainWindow()
     BuildLayout();
 
     doc_ = std::make_unique<CZanodDoc>(*view_);
+    view_->SetLineChosenHandler([this](long line) { return ShowHitRecord(line); });
     view_->SetNewResultHandler([this] {
         doc_->OnNewResult();
         UpdateTitle();
@@ -96,7 +100,7 @@ CMainWindow::CMainWindow()
         FramePlatform{messages_, searchCursor_, *view_, *searchBar_, directories_, program_, drives_, *dialogs_},
         windowThread_);
     frame_ = std::make_unique<CMainFrame>(background_->Platform(), UserProfilePath());
-    charts_ = std::make_unique<CChartWindows>(*this, *frame_, *view_);
+    charts_ = std::make_unique<CChartWindows>(*this, *frame_, *view_, [this] { return Searching(); });
     const ProfileFile& profile = frame_->Profile().AsRead();
     recent_.Load(profile);
 
@@ -234,6 +238,21 @@ void CMainWindow::OnSearchEnded() {
     }
     charts_->Follow();
     if (closeWhenSearchEnds_) Close();
+}
+
+bool CMainWindow::ShowHitRecord(long line) {
+    // While a search runs its hits are being written.
+    if (Searching() || line < 0 || !view_->ShowsResultAsWritten()) return false;
+    const ResultHits& hits = frame_->CurrentHits();
+    const ResultHit* hit = HitAtResultLine(hits, static_cast<std::size_t>(line));
+    if (hit == nullptr) return false;
+    if (const std::optional<HitRecord> record = ReadHitRecord(hits, *hit)) {
+        (new CHitRecordWnd(this, *record))->Show();
+    } else {
+        const wxString file = wxString::FromUTF8(NativePath(hits.Files()[hit->file]));
+        ShowProgramMessage(this, std::string(wxString::Format(Utf8ToWx(strings::kCannotReadRecord), file).utf8_str()), "");
+    }
+    return true;
 }
 
 void CMainWindow::ShowSearchProgress() {

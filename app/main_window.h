@@ -58,6 +58,8 @@ private:
     void OnSearchEnded();
     void ShowSearchProgress();
     void OnSearchWorkDone();
+    // Shows the hit of a line of the result in its record; false when the line is no hit's.
+    bool ShowHitRecord(long line);
     bool TryBefore(wxEvent& event) override;
     bool IsCommandEntry(int id);
     void EnableCommandsAgain();

@@ -42,6 +42,17 @@ CZanodView::CZanodView(wxWindow* parent)
         UpdateWrapMode();
         event.Skip();
     });
+    Bind(wxEVT_STC_DOUBLECLICK, [this](wxStyledTextEvent& event) {
+        event.Skip();
+        if (lineChosen_) lineChosen_(LineFromPosition(event.GetPosition() >= 0 ? event.GetPosition() : GetCurrentPos()));
+    });
+    Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        const bool enter = event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER;
+        if (enter && event.GetModifiers() == wxMOD_NONE && lineChosen_ && lineChosen_(LineFromPosition(GetCurrentPos()))) {
+            return;
+        }
+        event.Skip();
+    });
 }
 
 void CZanodView::SetDocumentText(std::string_view cp932) {

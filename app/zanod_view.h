@@ -41,6 +41,11 @@ public:
     // the handler first.
     void ShowResultText(std::string_view text) override;
     void SetNewResultHandler(std::function<void()> handler) { newResult_ = std::move(handler); }
+    // A double-click or Enter on a line (0 the first) asks handler, which answers true when it
+    // showed something for that line; Enter then puts no line break.
+    void SetLineChosenHandler(std::function<bool(long line)> handler) { lineChosen_ = std::move(handler); }
+    // The text is the result as it was written, no edit of the user's in it.
+    bool ShowsResultAsWritten() const { return !changedSinceWritten_; }
     // Writes a result still pending; everything that reads the text calls it first.
     void FinishResult() const;
     // While a search runs the user reads the growing result but cannot edit it.
@@ -88,4 +93,5 @@ private:
     std::vector<HitHighlighter::Span> hits_;  // reused for each write
     int cellWidth_ = 1;  // pixels, the widest a cell of the view's face may be
     std::function<void()> newResult_;
+    std::function<bool(long)> lineChosen_;
 };

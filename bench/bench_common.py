@@ -119,3 +119,43 @@ def time_best(name, argv, runs, out, check):
     return best, best_cpu, count, peak
 
 
+
+# The key of the variant-key runs: ten characters, twice in one copy of the corpus texts (in
+# 夢十夜, in the work and in its database). Variant tables give its first six or all ten
+# characters a variant each: 64 or 1,024 forms, to be timed against the key alone.
+FORMS_KEY = "証拠を持って来いと云"
+FORM_UNITS = [6, 10]
+
+
+def build_variant_table(shared, out, key, units):
+    """A variant file in out/ that gives the first `units` characters of key one variant each,
+    so the key has 2**units forms: the corpus's variant table, where each of those characters
+    has its own variant of the table or else an old form of the table that no character of the
+    key is; the table's lines for the key's other characters are left out."""
+    lines = (shared / "corpus" / "itaiji.txt").read_bytes().decode("cp932").splitlines()
+    pairs = [line.split("/", 1) for line in lines if "/" in line]
+    table = dict(pairs)
+    spare = iter(variant for _, variant in pairs if variant not in key)
+    chosen = key[:units]
+    own = [f"{c}/{table[c] if c in table else next(spare)}" for c in chosen]
+    rest = [line for line in lines if line.split("/", 1)[0] not in key]
+    path = out / f"variants-{2 ** units}.txt"
+    out.mkdir(parents=True, exist_ok=True)
+    path.write_bytes("\r\n".join(own + rest + [""]).encode("cp932"))
+    return path
+
+
+def time_variant_keys(name, argv_of, runs, out, check, shared):
+    """Times FORMS_KEY alone (no variant file) and with the tables of FORM_UNITS; argv_of(key,
+    variants) gives the command (variants None: none given). Prints each time and its ratio to
+    the key alone; the hit counts must agree, as no variant form is in the text."""
+    key = FORMS_KEY.encode("cp932")
+    alone, alone_cpu, alone_count, _ = time_best(name + "-alone", argv_of(key, None), runs, out, check(key))
+    print(f"{name}, key {FORMS_KEY} alone:  {alone:8.3f} s  (CPU {alone_cpu:.3f} s)  {alone_count} hits")
+    for units in FORM_UNITS:
+        variants = build_variant_table(shared, out, FORMS_KEY, units)
+        seconds, cpu, count, _ = time_best(f"{name}-forms{units}", argv_of(key, variants), runs, out, check(key))
+        if count != alone_count:
+            fail(f"{name} with {2 ** units} forms counts {count} hits, alone {alone_count}")
+        print(f"{name}, {2 ** units:5,} forms: {seconds:8.3f} s  (CPU {cpu:.3f} s)  "
+              f"{seconds / alone:.2f} x the key alone")

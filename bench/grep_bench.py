@@ -12,8 +12,9 @@ once to warm the page cache and then timed best of five:
   rg -E shift_jis -n          all threads
   LC_ALL=C grep -rn -F        the key's CP932 bytes, with no notion of characters
 
-Prints MB/s (1 MB = 10^6 bytes) and the ratios of the times. Then the gaiji scan of the KWIC
-benchmark's text (100 MiB) is timed the same way.
+Prints MB/s (1 MB = 10^6 bytes) and the ratios of the times. Then zanod-cli searches a
+ten-character key alone and with variant tables that give it 64 and 1,024 forms, and the gaiji
+scan of the KWIC benchmark's text (100 MiB) is timed the same way.
 
 Usage: python3 bench/grep_bench.py [--cli build/zanod-cli] [--shared ../shared] [...]
 or, from a configured build: cmake --build build --target bench
@@ -28,7 +29,7 @@ import tempfile
 from pathlib import Path
 
 from bench_common import (PROJECT, VARIANT_FILE_MISSING, add_common_arguments, build_text, corpus_sources,
-                          fail, time_best)
+                          fail, time_best, time_variant_keys)
 
 FILE_SIZES_MIB = [1, 2, 3, 4, 5]
 
@@ -135,6 +136,12 @@ def main():
         zanod = results["zanod-cli grep"]
         for name in list(results)[1:]:
             print(f"time of zanod-cli grep / {name}: {zanod / results[name]:.3f}")
+
+        def grep_argv_of(key, variants):
+            return (cli_head + [b"grep"] + cli_options + [b"--key", key, b"--dir", os.fsencode(directory)] +
+                    ([b"--variants", os.fsencode(variants)] if variants else []) + [b"*.txt"])
+
+        time_variant_keys("zanod-cli grep", grep_argv_of, args.runs, out, lambda key: check_cli, args.shared)
 
         text = build_text(sources, out, args.gaiji_size_mb << 20)
         text_size = text.stat().st_size

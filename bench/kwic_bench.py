@@ -18,7 +18,7 @@ import tempfile
 from pathlib import Path
 
 from bench_common import (PROJECT, VARIANT_FILE_MISSING, add_common_arguments, build_text, corpus_sources,
-                          fail, time_best)
+                          fail, time_best, time_variant_keys)
 
 
 def parse_args():
@@ -68,16 +68,18 @@ def main():
     with tempfile.TemporaryDirectory(prefix="zanod-bench-") as temp:
         profile = Path(temp) / "zanod.ini"
         profile.write_bytes(b"")
-        cli_argv = [
-            os.fsencode(cli), b"kwic", b"--encoding", b"cp932", b"--profile", os.fsencode(profile),
-            b"--key", key_cp932,
-            b"--delimiter", "【".encode("cp932"),
-            b"--pos-start", "【".encode("cp932"),
-            b"--pos-end", "】".encode("cp932"),
-            b"--except-start", "《".encode("cp932"),
-            b"--except-end", "》".encode("cp932"),
-            os.fsencode(text),
-        ]
+        def cli_argv_of(key, variants):
+            return [
+                os.fsencode(cli), b"kwic", b"--encoding", b"cp932", b"--profile", os.fsencode(profile),
+                b"--key", key,
+                b"--delimiter", "【".encode("cp932"),
+                b"--pos-start", "【".encode("cp932"),
+                b"--pos-end", "】".encode("cp932"),
+                b"--except-start", "《".encode("cp932"),
+                b"--except-end", "》".encode("cp932"),
+            ] + ([b"--variants", os.fsencode(variants)] if variants else []) + [os.fsencode(text)]
+
+        cli_argv = cli_argv_of(key_cp932, None)
         rg_argv = [os.fsencode(rg), b"-E", b"shift_jis", b"-c", args.key.encode("utf-8"), os.fsencode(text)]
 
         print(f"text: {text} ({size / 1e6:.1f} MB), key {args.key}, best of {args.runs} after one warm-up")
@@ -85,14 +87,15 @@ def main():
                                                             check_cli(key_cp932))
         rg_seconds, rg_cpu, rg_lines, _ = time_best("rg", rg_argv, args.runs, out, check_rg)
 
-    cli_speed = size / 1e6 / cli_seconds
-    rg_speed = size / 1e6 / rg_seconds
-    print(f"zanod-cli kwic: {cli_seconds:8.3f} s {cli_speed:9.1f} MB/s  (CPU {cli_cpu:.3f} s)  "
-          f"{cli_hits} hits, peak RSS {cli_rss / 1024:.1f} MiB")
-    print(f"rg -c:          {rg_seconds:8.3f} s {rg_speed:9.1f} MB/s  (CPU {rg_cpu:.3f} s)  "
-          f"{rg_lines} matching lines")
-    print(f"ratio (zanod-cli / rg speed): {cli_speed / rg_speed:.3f} by the clock, "
-          f"{rg_cpu / cli_cpu:.3f} by CPU time")
+        cli_speed = size / 1e6 / cli_seconds
+        rg_speed = size / 1e6 / rg_seconds
+        print(f"zanod-cli kwic: {cli_seconds:8.3f} s {cli_speed:9.1f} MB/s  (CPU {cli_cpu:.3f} s)  "
+              f"{cli_hits} hits, peak RSS {cli_rss / 1024:.1f} MiB")
+        print(f"rg -c:          {rg_seconds:8.3f} s {rg_speed:9.1f} MB/s  (CPU {rg_cpu:.3f} s)  "
+              f"{rg_lines} matching lines")
+        print(f"ratio (zanod-cli / rg speed): {cli_speed / rg_speed:.3f} by the clock, "
+              f"{rg_cpu / cli_cpu:.3f} by CPU time")
+        time_variant_keys("zanod-cli kwic", cli_argv_of, args.runs, out, check_cli, args.shared)
 
 
 if __name__ == "__main__":

@@ -34,6 +34,8 @@ inline constexpr std::string_view kSearchStopped = "検索を中止しました.
 inline constexpr std::string_view kExportCaption = "検索結果のエクスポート";
 inline constexpr std::array<std::string_view, 4> kExportChoices = {
     "TSV UTF-8 (*.tsv)|*.tsv", "CSV UTF-8 (*.csv)|*.csv", "TSV Shift-JIS (*.tsv)|*.tsv", "CSV Shift-JIS (*.csv)|*.csv"};
+// A hit whose record its file no longer holds; %s stands for the file.
+inline constexpr std::string_view kCannotReadRecord = "%s からこのヒットのレコードを読めません.";
 // The key-state panes after the message pane, in order.
 inline constexpr std::array<std::string_view, 4> kIndicators = {"ｶﾅ", "CAP", "NUM", "SCRL"};
 

@@ -1,30 +1,26 @@
 #include "search/grep_candidates.h"
 
-#include "search/byte_search.h"
+#include <algorithm>
+
+#include "search/form_needles.h"
+#include "search/needle_search.h"
 
 bool GrepCandidates::Prepare(const SearchKey& key) {
-    anchors_.clear();
-    if (key.KeyFormCount() > kMaxForms) return false;
-    for (std::size_t form = 0; form < key.KeyFormCount(); ++form) {
-        std::string bytes = key.Pattern(form).RequiredBytes();
-        if (bytes.empty()) return false;
-        anchors_.push_back({std::move(bytes)});
+    // The GREP search prepares its key for every file: the choice is kept while the forms stay.
+    const auto forms = key.KeyForms();
+    if (!std::equal(forms.begin(), forms.end(), needleForms_.begin(), needleForms_.end())) {
+        needleForms_.assign(forms.begin(), forms.end());
+        needles_ = ChooseFormNeedles(key.Patterns());
     }
-    return true;
+    return !needles_.empty();
 }
 
 void GrepCandidates::NewText(const unsigned char* end) {
     end_ = end;
-    for (Anchor& anchor : anchors_) anchor.found = nullptr;
+    found_ = nullptr;
 }
 
 const unsigned char* GrepCandidates::Next(const unsigned char* from) {
-    const unsigned char* first = end_;
-    for (Anchor& anchor : anchors_) {
-        if (anchor.found == nullptr || (anchor.found < from && anchor.found != end_)) {
-            anchor.found = FindBytes(from, end_, anchor.bytes);
-        }
-        if (anchor.found < first) first = anchor.found;
-    }
-    return first;
+    if (found_ == nullptr || (found_ < from && found_ != end_)) found_ = FindAnyBytes(from, end_, needles_);
+    return found_;
 }

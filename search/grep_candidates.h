@@ -7,15 +7,12 @@
 #include "search/search_key.h"
 
 // Finds, in raw text, the places where a hit of some key form may lie, so that the text
-// between them can be passed over without being read code by code. Each form gives one byte
-// string that every record holding a hit of it must contain: the text of its head, or of its
-// tail when the head is empty. A place found may not start a code; the caller reads the
-// record around it exactly, so a false place costs time and nothing else.
+// between them can be passed over without being read code by code. The byte strings looked
+// for serve all forms at once (form_needles.h): every record holding a hit holds one of them.
+// A place found may not start a code; the caller reads the record around it exactly, so a
+// false place costs time and nothing else.
 class GrepCandidates {
 public:
-    // More forms than this are read code by code: a search per form would cost more.
-    static constexpr std::size_t kMaxForms = 8;
-
     // False when some form can match without any such string (an empty key, "？").
     bool Prepare(const SearchKey& key);
 
@@ -25,10 +22,8 @@ public:
     const unsigned char* Next(const unsigned char* from);
 
 private:
-    struct Anchor {
-        std::string bytes;
-        const unsigned char* found = nullptr;  // the last place found, or end when none is left
-    };
-    std::vector<Anchor> anchors_;
+    std::vector<std::string> needles_;
+    std::vector<std::string> needleForms_;  // the forms the needles were chosen for
+    const unsigned char* found_ = nullptr;  // the last place found, or end_ when none is left
     const unsigned char* end_ = nullptr;
 };

@@ -1,16 +1,14 @@
 #include "search/record_hits.h"
 
-Flow ReportRecordHits(const SearchKey& key, SearchHit& hit, SearchEvents& events) {
+Flow ReportRecordHits(SearchKey& key, SearchHit& hit, SearchEvents& events) {
     hit.firstInRecord = true;
     Flow flow = Flow::Go;
-    for (std::size_t form = 0; form < key.KeyFormCount() && flow == Flow::Go; ++form) {
+    key.FindAllHits(hit.record.data(), hit.record.size(), [&](std::size_t form, const Hit& where) {
         hit.form = form;
-        FindHits(key.Pattern(form), hit.record.data(), hit.record.size(), [&](const Hit& where) {
-            hit.where = where;
-            flow = events.OnHit(hit);
-            hit.firstInRecord = false;
-            return flow == Flow::Go;
-        });
-    }
+        hit.where = where;
+        flow = events.OnHit(hit);
+        hit.firstInRecord = false;
+        return flow == Flow::Go;
+    });
     return flow;
 }

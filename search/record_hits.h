@@ -6,4 +6,4 @@
 // Reports every hit of every key form in hit.record, form 0's first, each form's in increasing
 // order of position: hit.form, hit.where and hit.firstInRecord are set for each, the rest of
 // hit is the caller's. Returns the first answer that is not Go, else Go.
-Flow ReportRecordHits(const SearchKey& key, SearchHit& hit, SearchEvents& events);
+Flow ReportRecordHits(SearchKey& key, SearchHit& hit, SearchEvents& events);

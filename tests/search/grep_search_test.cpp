@@ -100,6 +100,32 @@ TEST(GrepReaderModel, GivesTheHitsTheRulesGive) {
     }
 }
 
+TEST(GrepReaderModel, GivesTheHitsTheRulesGiveForManyForms) {
+    // Keys of up to eight units with a variant each (256 forms): lines are passed over by the
+    // needles the forms share, and every form is matched at once.
+    std::mt19937 random(12);
+    TempFolder folder;
+    const std::string variants = folder.Write("v.txt", Sj("国/國\n学/學\n会/\n体/體體\n気/氣\nab/Q\n？/の\n"));
+    const std::vector<std::string> pieces = {"a", "b", "Q", "\n", Sj("国"), Sj("國"), Sj("学"), Sj("學"), Sj("会"),
+                                             Sj("体"), Sj("體"), Sj("気"), Sj("氣"), Sj("の"), "\x82", " "};
+    const std::vector<std::string> keyPieces = {"ab", Sj("国"), Sj("学"), Sj("会"), Sj("体"), Sj("気"), Sj("の"), Sj("？")};
+    for (int round = 0; round < 300; ++round) {
+        SearchSettings settings;
+        for (int n = 1 + random() % 8; n > 0; --n) settings.SearchString += keyPieces[random() % keyPieces.size()];
+        settings.ItaijiPath = variants;
+        std::string bytes;
+        for (int n = random() % 400; n > 0; --n) bytes += pieces[random() % pieces.size()];
+        const std::string path = folder.Write("a.txt", bytes);
+
+        TextSink sink;
+        RecordedMessages messages;
+        GrepTextPrinter printer(sink);
+        GrepSearch search(printer, messages, std::vector<std::size_t>{3, 64, 1 << 20}[random() % 3]);
+        ASSERT_EQ(search.GrepFile(settings, path), Flow::Go);
+        ASSERT_EQ(sink.text, ModelResult(settings, path, bytes)) << "round " << round;
+    }
+}
+
 TEST(GrepSearch, StopsAtOnceWhenTheResultIsFull) {
     TempFolder folder;
     const std::string path = folder.Write("a.txt", "x1\nx2\nx3\nx4\n");

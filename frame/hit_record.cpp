@@ -1,0 +1,101 @@
+#include "frame/hit_record.h"
+
+#include <algorithm>
+
+#include "platform/file_bytes.h"
+#include "platform/native_path.h"
+
+namespace {
+
+constexpr char kLineFeed = '\n';
+constexpr char kCarriageReturn = '\r';
+constexpr char kEndOfText = '\x1a';
+
+// The bytes [begin, end) of the file as text mode reads them, and where the bytes [hitBegin,
+// hitEnd) of the file lie in that text.
+HitRecord AsRead(std::string_view file, std::size_t begin, std::size_t end, std::size_t hitBegin, std::size_t hitEnd) {
+    HitRecord record;
+    for (std::size_t at = begin; at < end; ++at) {
+        if (at == hitBegin) record.hitBegin = record.text.size();
+        if (at == hitEnd) record.hitEnd = record.text.size();
+        if (file[at] == kCarriageReturn && at + 1 < file.size() && file[at + 1] == kLineFeed) continue;
+        record.text += file[at];
+    }
+    if (hitBegin >= end) record.hitBegin = record.text.size();
+    if (hitEnd >= end) record.hitEnd = record.text.size();
+    record.hitEnd = std::max(record.hitEnd, record.hitBegin);
+    return record;
+}
+
+// Where the 1-based line starts in the file; npos past its last line.
+std::size_t LineStart(std::string_view file, std::uint64_t line) {
+    std::size_t at = 0;
+    for (std::uint64_t passed = 1; passed < line; ++passed) {
+        at = file.find(kLineFeed, at);
+        if (at == std::string_view::npos) return at;
+        ++at;
+    }
+    return at;
+}
+
+}  // namespace
+
+const ResultHit* HitAtResultLine(const ResultHits& hits, std::size_t line) {
+    for (const ResultHit& hit : hits.Hits()) {
+        if (line >= hit.textLine && line < hit.textLine + hit.textLines) return &hit;
+    }
+    return nullptr;
+}
+
+std::optional<HitRecord> ReadHitRecord(const ResultHits& hits, const ResultHit& hit) {
+    const FileRead read = ReadFileBytes(NativePath(hits.Files()[hit.file]));
+    if (!read.bytes) return std::nullopt;
+    return CutHitRecord(hits, hit, *read.bytes);
+}
+
+std::optional<HitRecord> CutHitRecord(const ResultHits& hits, const ResultHit& hit, std::string_view fileBytes) {
+    // The text ends at its end mark, as the search read it.
+    const std::string_view file = fileBytes.substr(0, fileBytes.find(kEndOfText));
+    std::optional<HitRecord> record;
+    if (hit.recordEnd > hit.recordBegin && hit.hitEnd > hit.hitBegin) {
+        if (hit.recordEnd > file.size()) return std::nullopt;
+        std::size_t begin = hit.recordBegin;
+        std::size_t end = hit.recordEnd;
+        if (hits.Kind() == ResultKind::Grep) {
+            // Its lines whole.
+            begin = file.rfind(kLineFeed, begin == 0 ? 0 : begin - 1);
+            begin = begin == std::string_view::npos || hit.recordBegin == 0 ? 0 : begin + 1;
+            end = std::min(file.find(kLineFeed, end == 0 ? 0 : end - 1), file.size());
+        }
+        record = AsRead(file, begin, end, hit.hitBegin, hit.hitEnd);
+    } else if (hits.Kind() == ResultKind::Grep && hit.firstLine > 0) {
+        const std::size_t begin = LineStart(file, hit.firstLine);
+        const std::size_t last = LineStart(file, hit.lastLine);
+        if (begin == std::string_view::npos || last == std::string_view::npos) return std::nullopt;
+        const std::size_t end = std::min(file.find(kLineFeed, last), file.size());
+        record = AsRead(file, begin, end, end, end);
+        // Where the search gave no offsets the match is found again: as many of its texts
+        // stand before it in the record as in the context before it.
+        const std::string_view matched = hits.Matched(hit);
+        const std::string_view left = hits.Left(hit);
+        std::size_t before = 0;
+        for (std::size_t at = left.find(matched); !matched.empty() && at != std::string_view::npos;
+             at = left.find(matched, at + 1)) {
+            ++before;
+        }
+        std::size_t at = record->text.find(matched);
+        for (; before > 0 && at != std::string::npos; --before) at = record->text.find(matched, at + 1);
+        if (!matched.empty() && at != std::string::npos) {
+            record->hitBegin = at;
+            record->hitEnd = at + matched.size();
+        } else {
+            record->hitBegin = record->hitEnd = 0;
+        }
+    } else {
+        return std::nullopt;
+    }
+    record->path = hits.Files()[hit.file];
+    record->firstLine = hit.firstLine;
+    record->lastLine = hit.lastLine;
+    return record;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "search/result_hits.h"
+
+// A hit shown in its record, as the file has it: a KWIC hit's whole record, a GREP hit's lines.
+struct HitRecord {
+    std::string text;          // CP932, as the search read it: a CR right before an LF is not seen
+    std::size_t hitBegin = 0;  // the matched text is [hitBegin, hitEnd) of text
+    std::size_t hitEnd = 0;
+    std::string path;                 // the file, native, as the search named it
+    std::uint64_t firstLine = 0;      // the lines of a GREP record; 0 for KWIC
+    std::uint64_t lastLine = 0;
+};
+
+// The hit whose lines in the result text hold line (0 the first); none when it is no hit's.
+const ResultHit* HitAtResultLine(const ResultHits& hits, std::size_t line);
+
+// The hit's record read from its file; nothing when the file cannot be read or no longer holds it.
+std::optional<HitRecord> ReadHitRecord(const ResultHits& hits, const ResultHit& hit);
+
+// The hit's record cut from the bytes of its file: by the record's offsets when the search gave
+// them, a GREP hit's lines otherwise. Nothing when the file no longer holds it.
+std::optional<HitRecord> CutHitRecord(const ResultHits& hits, const ResultHit& hit, std::string_view fileBytes);

@@ -1,0 +1,109 @@
+// A hit of the result shown in its record: the record cut from the file as the search read it,
+// the match marked in it, found by the result line the user is on.
+#include "frame/hit_record.h"
+
+#include <gtest/gtest.h>
+
+#include "search/grep_command.h"
+#include "search/search_events_tee.h"
+#include "tests/common/temp_folder.h"
+#include "tests/search/test_support.h"
+
+namespace {
+
+// The hits of a GREP of the folder's files for key.
+ResultHits GrepHits(const TempFolder& folder, std::string_view key) {
+    ResultHits hits(ResultKind::Grep);
+    SearchSettings settings;
+    settings.SearchString = key;
+    settings.SearchPath = folder.Path();
+    settings.FilePattern = "*.txt";
+    settings.ItaijiPath = folder.Write("itaiji.tab", "");
+    RecordedMessages messages;
+    GrepSearch search(hits, messages);
+    RunGrepCommand(settings, search, messages);
+    return hits;
+}
+
+std::string Marked(const HitRecord& record) {
+    return record.text.substr(0, record.hitBegin) + "[" +
+           record.text.substr(record.hitBegin, record.hitEnd - record.hitBegin) + "]" + record.text.substr(record.hitEnd);
+}
+
+TEST(HitRecord, AGrepHitShowsItsLinesWithTheMatchItWasFoundAt) {
+    TempFolder folder;
+    const std::string file = "ab\r\nxa ya za\r\n" + Sj("国の国") + "\r\nlast a";
+    folder.Write("t.txt", file);
+    const ResultHits hits = GrepHits(folder, "a");
+    ASSERT_EQ(hits.Size(), 6u);
+    const char* marked[] = {"[a]b", "x[a] ya za", "xa y[a] za", "xa ya z[a]", "l[a]st a", "last [a]"};
+    for (std::size_t i = 0; i < hits.Size(); ++i) {
+        const ResultHit& hit = hits.Hits()[i];
+        const std::optional<HitRecord> record = CutHitRecord(hits, hit, file);
+        ASSERT_TRUE(record) << i;
+        EXPECT_EQ(Marked(*record), marked[i]) << i;
+        EXPECT_EQ(record->path, folder.Path() + "/t.txt");
+        EXPECT_EQ(record->firstLine, hit.firstLine);
+        EXPECT_EQ(HitAtResultLine(hits, hit.textLine), &hit);
+    }
+    const ResultHits kanji = GrepHits(folder, Sj("国"));
+    ASSERT_EQ(kanji.Size(), 2u);
+    EXPECT_EQ(Marked(*CutHitRecord(kanji, kanji.Hits()[1], file)), Sj("国の[国]"));
+    // A file that no longer holds the line.
+    EXPECT_FALSE(CutHitRecord(hits, hits.Hits()[4], "ab\r\n"));
+}
+
+TEST(HitRecord, OnlyTheHitsLinesOfTheResultLeadToAHit) {
+    TempFolder folder;
+    folder.Write("a.txt", "a\n");
+    folder.Write("b.txt", "ba\n");
+    const ResultHits hits = GrepHits(folder, "a");
+    ASSERT_EQ(hits.Size(), 2u);
+    // Each file: the key's two header lines, a blank line and the file's line, then its hit.
+    EXPECT_EQ(hits.Hits()[0].textLine, 4u);
+    EXPECT_EQ(hits.Hits()[1].textLine, 9u);
+    for (std::size_t line = 0; line < 12; ++line) {
+        const ResultHit* hit = HitAtResultLine(hits, line);
+        EXPECT_EQ(hit, line == 4 ? &hits.Hits()[0] : line == 9 ? &hits.Hits()[1] : nullptr) << line;
+    }
+}
+
+// Where the search gives the record's offsets, the record is cut by them: a KWIC record whole,
+// the lines around a GREP record; a CR before an LF is not seen, as the search did not see it.
+TEST(HitRecord, OffsetsCutTheRecordAndMarkTheMatch) {
+    const std::string file = "<1>one\r\ntwo/<2>three four\r\nfive/";
+    const CharCode codes[] = {'t', 'h', 'r', 'e', 'e'};
+    const struct {
+        ResultKind kind;
+        std::uint64_t recordBegin, recordEnd, hitBegin, hitEnd;
+        const char* marked;
+    } cases[] = {
+        {ResultKind::Kwic, 0, 11, 3, 6, "<1>[one]\ntwo"},
+        {ResultKind::Kwic, 12, 31, 15, 20, "<2>[three] four\nfive"},
+        {ResultKind::Kwic, 12, 31, 27, 31, "<2>three four\n[five]"},
+        {ResultKind::Grep, 15, 20, 15, 20, "two/<2>[three] four"},
+    };
+    for (const auto& c : cases) {
+        ResultHits hits(c.kind);
+        const std::string forms[] = {"x"};
+        hits.OnKey(forms);
+        hits.OnFileStart("/f.txt");
+        SearchHit hit;
+        hit.record = codes;
+        hit.where.headLength = 1;
+        hit.firstInRecord = true;
+        hit.recordBegin = c.recordBegin;
+        hit.recordEnd = c.recordEnd;
+        hit.hitBegin = c.hitBegin;
+        hit.hitEnd = c.hitEnd;
+        hits.OnHit(hit);
+        const std::optional<HitRecord> record = CutHitRecord(hits, hits.Hits()[0], file);
+        ASSERT_TRUE(record) << c.marked;
+        EXPECT_EQ(Marked(*record), c.marked);
+        EXPECT_EQ(record->path, "/f.txt");
+        // A file shorter than the record.
+        EXPECT_FALSE(CutHitRecord(hits, hits.Hits()[0], file.substr(0, c.recordEnd - 1))) << c.marked;
+    }
+}
+
+}  // namespace
