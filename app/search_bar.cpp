@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include "app/dialogs/template_controls.h"
+#include "platform/encoding.h"
 #include "platform/wx/wx_services.h"
 #include "platform/wx/wx_text.h"
 #include "res/resource_ids.h"
@@ -102,8 +103,8 @@ void CSearchBar::SetKeyHistory(const std::vector<std::string>& keys) {
     }
     gtk_list_store_clear(keyCompletions_);
     for (const std::string& key : keys) {
-        const wxScopedCharBuffer utf8 = Cp932ToWx(key).utf8_str();
-        gtk_list_store_insert_with_values(keyCompletions_, nullptr, -1, 0, utf8.data(), -1);
+        const std::string utf8 = Cp932ToUtf8(key);
+        gtk_list_store_insert_with_values(keyCompletions_, nullptr, -1, 0, utf8.c_str(), -1);
     }
 }
 

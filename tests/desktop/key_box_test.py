@@ -1,6 +1,6 @@
 """The key box in the real window: Enter runs a KWIC search, F3 and Shift+F3 find the key in the
-view, and the keys searched are kept in the profile, the newest first. The box's text is read
-through the accessibility layer. Run under dbus-run-session and
+view, and the keys searched are kept in the profile and offered as completion the next time,
+the newest first. The box's text is read through the accessibility layer. Run under dbus-run-session and
 xvfb-run; see CMakeLists.txt."""
 
 import sys
@@ -28,13 +28,13 @@ class KeyBoxTest(unittest.TestCase):
         xdotool("mousemove", str(x + width // 2), str(y + height // 2))
         xdotool("click", "1")
 
-    def test_enter_searches_f3_finds_and_the_keys_are_kept(self):
+    def test_enter_searches_f3_finds_and_the_keys_come_back_as_completion(self):
         profile = b"\r\n".join([b"[Zanod]", b"FilePattern=sample.db", b"SearchPath=" + str(ARGS.data).encode(),
                                 b"Delimiter=" + "【".encode("cp932"), b"KwicPosStart=" + "【".encode("cp932"),
                                 b"KwicPosEnd=" + "】".encode("cp932"),
                                 b"ItaijiPath=" + str(ARGS.data / "itaiji.txt").encode()]) + b"\r\n"
         window, key = self.start(profile)
-        for count, text in enumerate(("学問", "学校"), 1):
+        for count, text in enumerate(("春", "学校"), 1):
             self.click(key)
             window.keys("ctrl+a")
             window.type(text)
@@ -59,8 +59,16 @@ class KeyBoxTest(unittest.TestCase):
         self.assertLess(edited.index(b"Z"), results)
         self.assertLess(results, edited.index(b"W"))
         self.assertEqual(window.close(), 0)
-        self.assertIn(b"[Key History]\r\nKey1=" + "学校".encode("cp932") + b"\r\nKey2=" + "学問".encode("cp932"),
+        self.assertIn(b"[Key History]\r\nKey1=" + "学校".encode("cp932") + b"\r\nKey2=" + "春".encode("cp932"),
                       window.profile.read_bytes())
+
+        # The next start offers them as completion: the one key that begins with 学 comes at once.
+        again, key = self.start(window.profile)
+        self.click(key)
+        again.keys("ctrl+a", "BackSpace")
+        again.type("学")
+        wait_for(lambda: key.text() == "学校", "the key completed in the box")
+        again.screenshot("key-box-completed")
 
 
 if __name__ == "__main__":
