@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
-"""Times the GREP search of zanod-cli over a directory of CP932 files against ripgrep and
+"""Times the GREP search of zanod-cli over two directories of CP932 files against ripgrep and
 GNU grep, and the gaiji scan of one large text.
 
-The directory (at least 200 MiB by default) is built in bench/out/grep/ from the works and the
-text databases of the shared corpus: files of 1 to 5 MiB, each made of whole copies of the
-corpus. It is kept and rebuilt only when the corpus or the size changes. Every program is run
-once to warm the page cache and then timed best of five:
+The directories are built in bench/out/ from the works and the text databases of the shared
+corpus, and kept until the corpus or the size changes: grep/ (at least 200 MiB by default) of
+files of 1 to 5 MiB, each made of whole copies of the corpus, and grep-small/ of 10,000 files
+of about 11 KB, pieces of the corpus cut at line ends. Every program is run once to warm the
+page cache and then timed best of five:
 
-  zanod-cli grep              the key, every *.txt of the directory
-  rg -E shift_jis -n -j1      one thread, as zanod-cli runs
+  zanod-cli grep              the key, every *.txt of the directory, on every core, with the
+                              corpus's variant table (no character of the key has a variant)
+  rg -E shift_jis -n -j1      one thread
   rg -E shift_jis -n          all threads
   LC_ALL=C grep -rn -F        the key's CP932 bytes, with no notion of characters
 
@@ -32,6 +34,8 @@ from bench_common import (PROJECT, VARIANT_FILE_MISSING, add_common_arguments, b
                           fail, time_best, time_variant_keys)
 
 FILE_SIZES_MIB = [1, 2, 3, 4, 5]
+SMALL_FILES = 10_000
+SMALL_FILE_BYTES = 11_000
 
 
 def parse_args():
@@ -39,6 +43,9 @@ def parse_args():
     add_common_arguments(parser)
     parser.add_argument("--size-mb", type=int, default=200,
                         help="least size of the directory in MiB (default 200)")
+    parser.add_argument("--small-files", type=int, default=SMALL_FILES,
+                        help=f"files of about {SMALL_FILE_BYTES:,} bytes in the second directory "
+                             f"(default {SMALL_FILES:,})")
     parser.add_argument("--gaiji-size-mb", type=int, default=100,
                         help="least size of the gaiji scan's text in MiB (default 100)")
     return parser.parse_args()
@@ -68,6 +75,37 @@ def build_directory(sources, out, least_bytes):
         (directory / f"part{number:03d}.txt").write_bytes(chunk * count)
     manifest_path.write_text(json.dumps(manifest, indent=1), encoding="utf-8")
     return directory, total, len(copies)
+
+
+def build_small_directory(sources, out, files):
+    """files pieces of the corpus in out/grep-small/, each ending at the first line end after
+    SMALL_FILE_BYTES bytes, made anew only when the manifest no longer fits."""
+    chunk = b"".join(source.read_bytes() for source in sources)
+    manifest = {
+        "sources": [[source.name, hashlib.sha256(source.read_bytes()).hexdigest()] for source in sources],
+        "files": files,
+        "bytes": SMALL_FILE_BYTES,
+    }
+    directory = out / "grep-small"
+    manifest_path = out / "grep-small.json"
+    fresh = manifest_path.is_file() and json.loads(manifest_path.read_text(encoding="utf-8")) == manifest
+    if not fresh:
+        print(f"building {directory} ({files:,} files) ...", flush=True)
+        shutil.rmtree(directory, ignore_errors=True)
+        directory.mkdir(parents=True)
+    total = 0
+    start = 0
+    for number in range(files):
+        if start + SMALL_FILE_BYTES >= len(chunk):
+            start = 0
+        end = chunk.find(b"\n", start + SMALL_FILE_BYTES) + 1 or len(chunk)
+        if not fresh:
+            (directory / f"small{number:05d}.txt").write_bytes(chunk[start:end])
+        total += end - start
+        start = end
+    if not fresh:
+        manifest_path.write_text(json.dumps(manifest, indent=1), encoding="utf-8")
+    return directory, total, files
 
 
 def check_cli(stdout, stderr, code):
@@ -106,39 +144,48 @@ def main():
     key_cp932 = args.key.encode("cp932")
     sources = corpus_sources(args.shared)
     out = args.out.resolve()
-    directory, size, files = build_directory(sources, out, args.size_mb << 20)
 
     with tempfile.TemporaryDirectory(prefix="zanod-bench-") as temp:
         profile = Path(temp) / "zanod.ini"
         profile.write_bytes(b"")
         cli_head = [os.fsencode(cli)]
         cli_options = [b"--encoding", b"cp932", b"--profile", os.fsencode(profile)]
-        runs = [
-            ("zanod-cli grep", cli_head + [b"grep"] + cli_options +
-             [b"--key", key_cp932, b"--dir", os.fsencode(directory), b"*.txt"], check_cli, "hit lines"),
-            ("rg -E shift_jis -n -j1", [os.fsencode(rg), b"-E", b"shift_jis", b"-n", b"-j1",
+        variants = os.fsencode(args.shared / "corpus" / "itaiji.txt")
+
+        def runs(directory):
+            return [
+                ("zanod-cli grep", cli_head + [b"grep"] + cli_options +
+                 [b"--variants", variants, b"--key", key_cp932, b"--dir", os.fsencode(directory), b"*.txt"],
+                 check_cli, "hit lines"),
+                ("rg -E shift_jis -n -j1", [os.fsencode(rg), b"-E", b"shift_jis", b"-n", b"-j1",
+                                            args.key.encode("utf-8"), os.fsencode(directory)],
+                 check_lines("rg"), "matching lines"),
+                ("rg -E shift_jis -n", [os.fsencode(rg), b"-E", b"shift_jis", b"-n",
                                         args.key.encode("utf-8"), os.fsencode(directory)],
-             check_lines("rg"), "matching lines"),
-            ("rg -E shift_jis -n", [os.fsencode(rg), b"-E", b"shift_jis", b"-n",
-                                    args.key.encode("utf-8"), os.fsencode(directory)],
-             check_lines("rg"), "matching lines"),
-            ("LC_ALL=C grep -rn -F", [os.fsencode(grep), b"-rn", b"-F", key_cp932, os.fsencode(directory)],
-             check_lines("grep"), "matching lines"),
-        ]
+                 check_lines("rg"), "matching lines"),
+                ("LC_ALL=C grep -rn -F", [os.fsencode(grep), b"-rn", b"-F", key_cp932, os.fsencode(directory)],
+                 check_lines("grep"), "matching lines"),
+            ]
+
         os.environ["LC_ALL"] = "C"  # for grep; zanod-cli is told its encoding, rg its own
-        print(f"directory: {directory} ({files} files, {size / 1e6:.1f} MB), key {args.key}, "
-              f"best of {args.runs} after one warm-up")
-        results = {}
-        for name, argv, check, what in runs:
-            seconds, cpu, count, _ = time_best(name.split()[0] + str(len(results)), argv, args.runs, out, check)
-            results[name] = seconds
-            report(name, seconds, cpu, count, size, what)
-        zanod = results["zanod-cli grep"]
-        for name in list(results)[1:]:
-            print(f"time of zanod-cli grep / {name}: {zanod / results[name]:.3f}")
+        print(f"{os.cpu_count()} cores, key {args.key}, best of {args.runs} after one warm-up")
+        large = build_directory(sources, out, args.size_mb << 20)
+        for label, (directory, size, files) in [
+                ("large", large), ("small", build_small_directory(sources, out, args.small_files))]:
+            print(f"directory: {directory} ({files:,} files, {size / 1e6:.1f} MB)")
+            results = {}
+            for name, argv, check, what in runs(directory):
+                seconds, cpu, count, rss = time_best(f"{label}-{name.split()[0]}{len(results)}", argv, args.runs,
+                                                     out, check)
+                results[name] = seconds
+                peak = f", peak RSS {rss / 1024:.1f} MiB" if name.startswith("zanod") else ""
+                report(name, seconds, cpu, count, size, what + peak)
+            zanod = results["zanod-cli grep"]
+            for name in list(results)[1:]:
+                print(f"time of zanod-cli grep / {name}: {zanod / results[name]:.3f}")
 
         def grep_argv_of(key, variants):
-            return (cli_head + [b"grep"] + cli_options + [b"--key", key, b"--dir", os.fsencode(directory)] +
+            return (cli_head + [b"grep"] + cli_options + [b"--key", key, b"--dir", os.fsencode(large[0])] +
                     ([b"--variants", os.fsencode(variants)] if variants else []) + [b"*.txt"])
 
         time_variant_keys("zanod-cli grep", grep_argv_of, args.runs, out, lambda key: check_cli, args.shared)

@@ -23,6 +23,12 @@ namespace {
 
 bool WritesText(const CliOptions& options) { return !options.count && !options.format && !options.stats; }
 
+// The hits are kept only for what is made of them: a plain result text streams and keeps
+// nothing, however many hits it has.
+bool KeepsHits(const CliOptions& options) {
+    return options.sort || options.count || options.format || options.stats || options.plotPath;
+}
+
 }  // namespace
 
 ResultOutput::ResultOutput(const CliOptions& options, ResultKind kind, ResultSink& text, std::FILE* out)
@@ -40,7 +46,7 @@ ResultOutput::ResultOutput(const CliOptions& options, ResultKind kind, ResultSin
         }
         events_.Add(*printer_);
     }
-    events_.Add(hits_);
+    if (KeepsHits(options)) events_.Add(hits_);
 }
 
 ResultOutput::~ResultOutput() = default;

@@ -42,7 +42,7 @@ std::optional<GrepFileLocation> LocateGrepFiles(const SearchSettings& settings) 
 }
 
 GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& search,
-                                  MessageReporter& messages) {
+                                  MessageReporter& messages, std::size_t workers) {
     SearchEvents& events = search.Events();
     events.OnSearchStart();
     const std::optional<GrepFileLocation> location = LocateGrepFiles(settings);
@@ -65,11 +65,16 @@ GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& se
         names.push_back(entry.name);
     }
     std::sort(names.begin(), names.end());
+    // With one worker, or one file, the files are searched here, one after the other.
+    std::optional<ParallelGrep> parallel;
+    if (workers > 1 && names.size() > 1) parallel.emplace(settings, directory, names, workers);
     Flow flow = Flow::Go;
     for (std::size_t done = 0; done < names.size() && flow == Flow::Go; ++done) {
         flow = events.OnProgress(ProgressUnit::Files, done, names.size());
-        if (flow == Flow::Go) flow = search.GrepFile(settings, directory + names[done]);
+        if (flow != Flow::Go) break;
+        flow = parallel ? parallel->HandOn(done, events, messages) : search.GrepFile(settings, directory + names[done]);
     }
+    parallel.reset();  // the workers are called off and gone before the search ends
     ReportSearchEnd(events, flow);
     return flow == Flow::Go ? GrepCommandOutcome::Searched : GrepCommandOutcome::Stopped;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 #include "platform/message_reporter.h"
 #include "search/grep_search.h"
+#include "search/parallel_grep.h"
 #include "search/search_settings.h"
 
 enum class GrepCommandOutcome {
@@ -26,6 +28,7 @@ std::optional<GrepFileLocation> LocateGrepFiles(const SearchSettings& settings);
 // The GREP command once the search bar has been read into settings (SearchString, FilePattern,
 // SearchPath): starts the search (a printer empties the result), takes the first name of the
 // file field as a pattern and searches every matching file of the search directory, in byte
-// order of the names, as one search.
+// order of the names, as one search. With more than one worker the files are searched at once
+// (parallel_grep.h), and events and messages come as from search alone, on the calling thread.
 GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& search,
-                                  MessageReporter& messages);
+                                  MessageReporter& messages, std::size_t workers = GrepWorkerCount());

@@ -31,6 +31,7 @@ public:
 
     SearchEvents& Events() { return events_; }
 
+
 private:
     void SetRecordRule(const SearchSettings& settings);
     Flow ReadText();

@@ -1,0 +1,320 @@
+#include "search/parallel_grep.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "search/event_tape.h"
+#include "search/grep_search.h"
+
+namespace {
+
+// A worker hands its output on in tapes of about this size...
+constexpr std::size_t kTapeBytes = 32 << 10;
+// ...and runs ahead of the files being handed on by this much output at most (one tape more
+// may be in the making, and one hit's record may pass any bound).
+constexpr std::size_t kWorkerAheadBytes = 256 << 10;
+
+// A worker's events and messages of one file after another, recorded into tapes.
+class Recorder final : public SearchEvents, public MessageReporter {
+public:
+    Recorder(ParallelGrep::Pool& pool, std::size_t worker) : pool_(pool), worker_(worker) {}
+
+    void StartFile(std::size_t file);
+    // The file's last tape, with the error that ended its search if one did.
+    void EndFile(std::exception_ptr error);
+
+    void ShowMessage(std::string_view text, std::string_view caption) override;
+    Flow OnKey(std::span<const std::string> forms) override;
+    Flow OnFileStart(std::string_view path) override;
+    Flow OnHit(const SearchHit& hit) override;
+    Flow OnGaijiCode(CharCode code) override;
+    Flow OnProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total) override;
+    void OnFileRead(std::uint64_t bytes) override;
+    Flow OnFileEnd() override;
+
+private:
+    // The answer to an event once it is on the tape; a full tape is handed on, and so is one
+    // whose file is awaited, when asked to.
+    Flow Recorded(bool handOnWhenAwaited = false);
+
+    ParallelGrep::Pool& pool_;
+    const std::size_t worker_;
+    std::size_t file_ = 0;
+    std::unique_ptr<EventTape> tape_;
+    EventTape::KeyForms forms_;  // the last forms, shared by every tape while they stay
+};
+
+}  // namespace
+
+class ParallelGrep::Pool {
+public:
+    Pool(const SearchSettings& settings, const std::string& directory, std::span<const std::string> names,
+         std::size_t workers);
+    // Stops the workers and waits for them, whatever ended the search.
+    ~Pool();
+
+    Flow HandOn(std::size_t file, SearchEvents& events, MessageReporter& messages);
+
+    // For the recorders.
+    bool Stopped() const { return stopped_.load(std::memory_order_relaxed); }
+    bool Awaited(std::size_t file) const { return awaitedFile_.load(std::memory_order_relaxed) == file; }
+    std::unique_ptr<EventTape> TakeTape(std::size_t worker);
+    // Queues a file's tape (none when it was lost to an error), and waits while the worker is too far ahead.
+    void Publish(std::size_t worker, std::size_t file, std::unique_ptr<EventTape> tape, bool last,
+                 std::exception_ptr error = nullptr);
+
+private:
+    struct File {
+        std::vector<std::unique_ptr<EventTape>> tapes;  // in order, from next on
+        std::size_t next = 0;
+        std::size_t worker = 0;
+        bool done = false;
+        std::exception_ptr error;
+    };
+    struct Worker {
+        std::thread thread;
+        std::vector<std::unique_ptr<EventTape>> spare;
+        std::size_t aheadBytes = 0;  // of tapes queued and not yet handed on
+        bool waiting = false;
+        std::condition_variable room;
+    };
+
+    void Work(std::size_t worker);
+    // The next tape of a file and the worker it goes back to, waiting for it; none once the
+    // file has ended.
+    std::unique_ptr<EventTape> NextTape(std::size_t file, std::size_t& worker);
+    void GiveBack(std::size_t worker, std::unique_ptr<EventTape> tape);
+    // A file whose last tape could not be queued.
+    void EndInError(std::size_t file, std::exception_ptr error);
+    void Stop();
+
+    const SearchSettings& settings_;
+    const std::string& directory_;
+    const std::span<const std::string> names_;
+    std::vector<File> files_;
+    std::vector<Worker> workers_;
+    std::atomic<std::size_t> nextFile_{0};
+    std::atomic<bool> stopped_{false};
+
+    std::mutex mutex_;
+    std::condition_variable published_;
+    std::atomic<std::size_t> awaitedFile_{static_cast<std::size_t>(-1)};  // the file the caller waits for
+};
+
+namespace {
+
+void Recorder::StartFile(std::size_t file) {
+    file_ = file;
+    tape_ = pool_.TakeTape(worker_);
+}
+
+void Recorder::EndFile(std::exception_ptr error) {
+    pool_.Publish(worker_, file_, std::move(tape_), true, std::move(error));
+}
+
+void Recorder::ShowMessage(std::string_view text, std::string_view caption) {
+    tape_->RecordMessage(text, caption);
+    Recorded();
+}
+
+Flow Recorder::OnKey(std::span<const std::string> forms) {
+    if (!forms_ || !std::equal(forms.begin(), forms.end(), forms_->begin(), forms_->end())) {
+        forms_ = std::make_shared<const std::vector<std::string>>(forms.begin(), forms.end());
+    }
+    tape_->RecordKey(forms_);
+    return Recorded();
+}
+
+Flow Recorder::OnFileStart(std::string_view path) {
+    tape_->RecordFileStart(path);
+    return Recorded();
+}
+
+Flow Recorder::OnHit(const SearchHit& hit) {
+    tape_->RecordHit(hit);
+    return Recorded();
+}
+
+Flow Recorder::OnGaijiCode(CharCode code) {
+    tape_->RecordGaijiCode(code);
+    return Recorded();
+}
+
+// The progress of the file being handed on is shown as it comes.
+Flow Recorder::OnProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total) {
+    tape_->RecordProgress(unit, done, total);
+    return Recorded(true);
+}
+
+void Recorder::OnFileRead(std::uint64_t bytes) {
+    tape_->RecordFileRead(bytes);
+    Recorded();
+}
+
+Flow Recorder::OnFileEnd() {
+    tape_->RecordFileEnd();
+    return Recorded();
+}
+
+// Once the search has been stopped, whatever is recorded is never handed on: Fail ends the
+// engine's work at once.
+Flow Recorder::Recorded(bool handOnWhenAwaited) {
+    if (tape_->UsedBytes() >= kTapeBytes || (handOnWhenAwaited && pool_.Awaited(file_))) {
+        pool_.Publish(worker_, file_, std::move(tape_), false);
+        tape_ = pool_.TakeTape(worker_);
+    }
+    return pool_.Stopped() ? Flow::Fail : Flow::Go;
+}
+
+}  // namespace
+
+ParallelGrep::Pool::Pool(const SearchSettings& settings, const std::string& directory, std::span<const std::string> names,
+           std::size_t workers)
+    : settings_(settings), directory_(directory), names_(names), files_(names.size()), workers_(workers) {
+    try {
+        for (std::size_t worker = 0; worker < workers_.size(); ++worker) {
+            workers_[worker].thread = std::thread(&Pool::Work, this, worker);
+        }
+    } catch (...) {
+        Stop();
+        throw;
+    }
+}
+
+ParallelGrep::Pool::~Pool() {
+    Stop();
+}
+
+void ParallelGrep::Pool::Stop() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopped_ = true;
+        for (Worker& worker : workers_) worker.room.notify_one();
+    }
+    for (Worker& worker : workers_) {
+        if (worker.thread.joinable()) worker.thread.join();
+    }
+}
+
+void ParallelGrep::Pool::Work(std::size_t worker) {
+    Recorder recorder(*this, worker);
+    std::unique_ptr<GrepSearch> search;
+    for (;;) {
+        const std::size_t file = nextFile_.fetch_add(1);
+        if (file >= files_.size() || Stopped()) return;
+        std::exception_ptr error;
+        try {
+            if (!search) {
+                search = std::make_unique<GrepSearch>(recorder, recorder);
+            }
+            recorder.StartFile(file);
+            search->GrepFile(settings_, directory_ + names_[file]);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        try {
+            recorder.EndFile(error);
+        } catch (...) {
+            error = std::current_exception();
+            EndInError(file, error);
+        }
+        // The error ends the search once its file is handed on.
+        if (error) return;
+    }
+}
+
+std::unique_ptr<EventTape> ParallelGrep::Pool::TakeTape(std::size_t worker) {
+    {
+        const std::lock_guard lock(mutex_);
+        std::vector<std::unique_ptr<EventTape>>& spare = workers_[worker].spare;
+        if (!spare.empty()) {
+            std::unique_ptr<EventTape> tape = std::move(spare.back());
+            spare.pop_back();
+            return tape;
+        }
+    }
+    return std::make_unique<EventTape>();
+}
+
+void ParallelGrep::Pool::Publish(std::size_t worker, std::size_t file, std::unique_ptr<EventTape> tape, bool last,
+                   std::exception_ptr error) {
+    std::unique_lock lock(mutex_);
+    Worker& self = workers_[worker];
+    File& queued = files_[file];
+    queued.worker = worker;
+    if (tape) {
+        self.aheadBytes += tape->HeldBytes();
+        queued.tapes.push_back(std::move(tape));
+    }
+    queued.done = last;
+    queued.error = std::move(error);
+    if (awaitedFile_ == file) published_.notify_one();
+    // The file being handed on is always some worker's first: it is never held up here.
+    self.waiting = true;
+    self.room.wait(lock, [&] { return self.aheadBytes <= kWorkerAheadBytes || Stopped(); });
+    self.waiting = false;
+}
+
+void ParallelGrep::Pool::EndInError(std::size_t file, std::exception_ptr error) {
+    const std::lock_guard lock(mutex_);
+    files_[file].done = true;
+    files_[file].error = std::move(error);
+    if (awaitedFile_ == file) published_.notify_one();
+}
+
+std::unique_ptr<EventTape> ParallelGrep::Pool::NextTape(std::size_t file, std::size_t& worker) {
+    std::unique_lock lock(mutex_);
+    File& queued = files_[file];
+    awaitedFile_ = file;
+    published_.wait(lock, [&] { return queued.next < queued.tapes.size() || queued.done; });
+    awaitedFile_ = static_cast<std::size_t>(-1);
+    if (queued.next == queued.tapes.size()) {
+        if (queued.error) std::rethrow_exception(queued.error);
+        queued.tapes.clear();
+        return nullptr;
+    }
+    worker = queued.worker;
+    return std::move(queued.tapes[queued.next++]);
+}
+
+void ParallelGrep::Pool::GiveBack(std::size_t worker, std::unique_ptr<EventTape> tape) {
+    const std::size_t held = tape->HeldBytes();
+    tape->Clear(kTapeBytes * 4);
+    const std::lock_guard lock(mutex_);
+    Worker& owner = workers_[worker];
+    owner.aheadBytes -= held;
+    owner.spare.push_back(std::move(tape));
+    if (owner.waiting && owner.aheadBytes <= kWorkerAheadBytes) owner.room.notify_one();
+}
+
+Flow ParallelGrep::Pool::HandOn(std::size_t file, SearchEvents& events, MessageReporter& messages) {
+    Flow flow = Flow::Go;
+    std::size_t worker = 0;
+    while (flow == Flow::Go) {
+        std::unique_ptr<EventTape> tape = NextTape(file, worker);
+        if (!tape) break;
+        flow = tape->Play(events, messages);
+        GiveBack(worker, std::move(tape));
+    }
+    return flow;
+}
+
+std::size_t GrepWorkerCount() {
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+ParallelGrep::ParallelGrep(const SearchSettings& settings, const std::string& directory,
+                           std::span<const std::string> names, std::size_t workers)
+    : pool_(std::make_unique<Pool>(settings, directory, names, std::max<std::size_t>(1, std::min(workers, names.size())))) {}
+
+ParallelGrep::~ParallelGrep() = default;
+
+Flow ParallelGrep::HandOn(std::size_t file, SearchEvents& events, MessageReporter& messages) {
+    return pool_->HandOn(file, events, messages);
+}
