@@ -78,12 +78,20 @@ void CSearchBar::OnDirectoryFocus(wxFocusEvent& event) {
 
 std::optional<std::string> CSearchBar::KeyText() const { return WxToCp932(key_->GetValue()); }
 
-void CSearchBar::SetKeyText(std::string_view text) { key_->ChangeValue(Cp932ToWx(text)); }
+void CSearchBar::SetKeyText(std::string_view text) { ChangeKey(Cp932ToWx(text)); }
+
+void CSearchBar::ChangeKey(const wxString& text) {
+    // The program's own change of the key offers no completion: that is for what the user types.
+    GtkEntryCompletion* completion = gtk_entry_get_completion(GTK_ENTRY(key_->GetHandle()));
+    if (completion != nullptr) gtk_entry_completion_set_popup_completion(completion, FALSE);
+    key_->ChangeValue(text);
+    if (completion != nullptr) gtk_entry_completion_set_popup_completion(completion, TRUE);
+}
 
 void CSearchBar::PasteKey() {
     // The box is one line: it keeps what comes before the first line break.
     const wxString text = ClipboardText().value_or(wxString());
-    key_->ChangeValue(text.substr(0, text.find_first_of("\r\n")));
+    ChangeKey(text.substr(0, text.find_first_of("\r\n")));
 }
 
 void CSearchBar::SetKeyHistory(const std::vector<std::string>& keys) {

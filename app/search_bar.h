@@ -38,6 +38,7 @@ public:
 
 private:
     void OnDirectoryFocus(wxFocusEvent& event);
+    void ChangeKey(const wxString& text);
 
     Handlers handlers_;
     wxTextCtrl* key_ = nullptr;
