@@ -68,6 +68,8 @@ void CChartWindows::FillPlot() { plot_->ShowPlot(PlotResult(frame_.CurrentHits()
 
 void CChartWindows::ShowHitLine(std::size_t hit) {
     if (searching_()) return;
+    // The hits know their lines in the result as written; an edited view has others.
+    if (view_.EditedSinceResult()) return;
     for (const ResultHit& shown : frame_.CurrentHits().Hits()) {
         if (shown.fileOrder != hit) continue;
         // The line selected whole and in sight; the view takes the keyboard for when the main

@@ -14,8 +14,8 @@ class wxWindow;
 // window, each opened by its menu entry and hidden when closed. They follow the result: what
 // is open is made anew when a command may have brought a new result, from the frame's hits in
 // the order the search reported them, so a sorted result shows the same. A click on a stroke
-// of the plot selects its hit's line in the view, unless a search is running: the hits are
-// the search's then.
+// of the plot selects its hit's line in the view, unless a search is running (the hits are
+// the search's then) or the view no longer holds the result unedited.
 class CChartWindows {
 public:
     CChartWindows(wxWindow& owner, CMainFrame& frame, CZanodView& view, std::function<bool()> searching);

@@ -242,7 +242,7 @@ void CMainWindow::OnSearchEnded() {
 
 bool CMainWindow::ShowHitRecord(long line) {
     // While a search runs its hits are being written.
-    if (Searching() || line < 0 || !view_->ShowsResultAsWritten()) return false;
+    if (Searching() || line < 0 || view_->EditedSinceResult()) return false;
     const ResultHits& hits = frame_->CurrentHits();
     const ResultHit* hit = HitAtResultLine(hits, static_cast<std::size_t>(line));
     if (hit == nullptr) return false;

@@ -282,3 +282,8 @@ void CZanodView::PlaceCaret(long position) {
     const int byte = position < 0 ? GetLength() : ToByte(position);
     GotoPos(std::min(byte, GetLength()));
 }
+
+bool CZanodView::EditedSinceResult() const {
+    FinishResult();
+    return changedSinceWritten_;
+}

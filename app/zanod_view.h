@@ -44,8 +44,6 @@ public:
     // A double-click or Enter on a line (0 the first) asks handler, which answers true when it
     // showed something for that line; Enter then puts no line break.
     void SetLineChosenHandler(std::function<bool(long line)> handler) { lineChosen_ = std::move(handler); }
-    // The text is the result as it was written, no edit of the user's in it.
-    bool ShowsResultAsWritten() const { return !changedSinceWritten_; }
     // Writes a result still pending; everything that reads the text calls it first.
     void FinishResult() const;
     // While a search runs the user reads the growing result but cannot edit it.
@@ -61,6 +59,7 @@ public:
     long LineStart(long line) const override;
     long LineCount() const override;
     void PlaceCaret(long position) override;
+    bool EditedSinceResult() const override;
 
 private:
     // ResultRefresh::Target

@@ -5,7 +5,9 @@ The text (at least 100 MB by default) is built in bench/out/ by repeating the wo
 text databases of the shared corpus; it is kept there and rebuilt only when the corpus or the
 size changes. Both programs search the same key, a two-kanji word with few hits; each is run
 once to warm the page cache and then timed best of five. Prints MB/s (1 MB = 10^6 bytes) for
-both, the ratio of the two speeds and the peak resident set size of zanod-cli.
+both, the ratio of the two speeds and the peak resident set size of zanod-cli; then the time of
+`cat` of the text to /dev/null beside it, and both programs again for "の", a key found in
+nearly every record.
 
 Usage: python3 bench/kwic_bench.py [--cli build/zanod-cli] [--shared ../shared] [...]
 or, from a configured build: cmake --build build --target bench
@@ -86,6 +88,15 @@ def main():
         cli_seconds, cli_cpu, cli_hits, cli_rss = time_best("zanod-cli", cli_argv, args.runs, out,
                                                             check_cli(key_cp932))
         rg_seconds, rg_cpu, rg_lines, _ = time_best("rg", rg_argv, args.runs, out, check_rg)
+        # The least any reading of the text costs: cat of it to nothing.
+        cat_argv = [b"/bin/sh", b"-c", b'exec cat "$0" >/dev/null', os.fsencode(text)]
+        cat_seconds, _, _, _ = time_best("cat", cat_argv, args.runs, out, lambda stdout, stderr, code: 0)
+        # A key found in nearly every record: every record is read code by code.
+        common = "の"
+        common_seconds, _, common_hits, _ = time_best("zanod-cli-common", cli_argv_of(common.encode("cp932"), None),
+                                                      args.runs, out, check_cli(common.encode("cp932")))
+        common_rg_argv = [os.fsencode(rg), b"-E", b"shift_jis", b"-c", common.encode("utf-8"), os.fsencode(text)]
+        common_rg_seconds, _, _, _ = time_best("rg-common", common_rg_argv, args.runs, out, check_rg)
 
         cli_speed = size / 1e6 / cli_seconds
         rg_speed = size / 1e6 / rg_seconds
@@ -95,6 +106,9 @@ def main():
               f"{rg_lines} matching lines")
         print(f"ratio (zanod-cli / rg speed): {cli_speed / rg_speed:.3f} by the clock, "
               f"{rg_cpu / cli_cpu:.3f} by CPU time")
+        print(f"cat >/dev/null: {cat_seconds:8.3f} s; zanod-cli kwic / cat time: {cli_seconds / cat_seconds:.2f}")
+        print(f"key {common}: zanod-cli kwic {common_seconds:.3f} s ({common_hits} hits), rg -c {common_rg_seconds:.3f} s; "
+              f"zanod-cli / rg time: {common_seconds / common_rg_seconds:.3f}")
         time_variant_keys("zanod-cli kwic", cli_argv_of, args.runs, out, check_cli, args.shared)
 
 

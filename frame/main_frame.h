@@ -61,7 +61,8 @@ public:
     void OnSortByLeft();           // 32811 "左文脈(&L)"
     void OnSortByLocation();       // 32812 "所在情報(&P)"
     void OnSortByFile();           // 32813 "ファイル内の順(&F)"
-    // Only a KWIC result with hits has lines to sort.
+    // Only a KWIC result with hits has lines to sort, and only while the view shows it as the
+    // search or the last sort wrote it.
     bool CanSortHits() const;
     HitOrder CurrentHitOrder() const { return hitOrder_; }
     // The view shows another text than the result (a new or an opened document): there are no

@@ -5,7 +5,10 @@ void CMainFrame::OnSortByLeft() { SortHits(HitOrder::Left); }
 void CMainFrame::OnSortByLocation() { SortHits(HitOrder::Location); }
 void CMainFrame::OnSortByFile() { SortHits(HitOrder::File); }
 
-bool CMainFrame::CanSortHits() const { return hits_.Kind() == ResultKind::Kwic && !hits_.Empty(); }
+bool CMainFrame::CanSortHits() const {
+    // The sort rewrites the view from the result: edits the user made there would be lost.
+    return hits_.Kind() == ResultKind::Kwic && !hits_.Empty() && !platform_.view.EditedSinceResult();
+}
 
 void CMainFrame::SortHits(HitOrder order) {
     if (!CanSortHits()) return;

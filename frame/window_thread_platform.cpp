@@ -69,10 +69,12 @@ void WindowThreadPlatform::View::ShowPending() {
     bool replace = false;
     {
         const std::lock_guard lock(mutex_);
+        // A replace asked for with nothing yet to replace with waits for the next command's
+        // text: meanwhile the view holds what a command on this thread put there.
+        if (pending_.empty()) return;
         piece.swap(pending_);
         replace = std::exchange(replace_, false);
     }
-    if (piece.empty() && !replace) return;
     if (replace) {
         shown_.assign(piece);
     } else {
@@ -126,6 +128,10 @@ long WindowThreadPlatform::View::LineCount() const {
 
 void WindowThreadPlatform::View::PlaceCaret(long position) {
     owner_.Wait([&] { window_.PlaceCaret(position); });
+}
+
+bool WindowThreadPlatform::View::EditedSinceResult() const {
+    return owner_.Wait([&] { return window_.EditedSinceResult(); });
 }
 
 std::optional<std::string> WindowThreadPlatform::SearchBar::KeyText() const {

@@ -81,6 +81,7 @@ private:
         long LineStart(long line) const override;
         long LineCount() const override;
         void PlaceCaret(long position) override;
+        bool EditedSinceResult() const override;
 
     private:
         void ThrowFailure();

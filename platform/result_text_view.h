@@ -49,4 +49,10 @@ public:
     // An empty selection at position, scrolled into view; a position past the end of the text,
     // or -1, puts the caret at the end.
     virtual void PlaceCaret(long position) = 0;
+
+    // --- the text and the result
+
+    // True when the text is no longer the result last shown in full: the user edited it, or a
+    // document's text was put in. An edit undone still counts.
+    virtual bool EditedSinceResult() const = 0;
 };

@@ -31,6 +31,8 @@ std::optional<FileStamp> StampOfFile(const std::string& path);
 // The reader owns one fixed buffer, allocated when it is made, and hands the text out in chunks.
 // A file costs the system an open, a look at it, its reads and a close, and one more look by
 // ReadAsOpened.
+// It tells where each chunk stands in the file, so that a place in the text can be named by its
+// byte offset in the file as it is on disk, left-out CRs counted.
 class TextModeReader {
 public:
     static constexpr std::size_t kDefaultBufferSize = 1 << 16;
@@ -44,6 +46,20 @@ public:
     bool Open(const std::string& path);
     // The next piece of the text; an empty span once the text has ended.
     std::span<const unsigned char> NextChunk();
+    // The next piece of the file's bytes as they are, up to the text's end (the first 0x1A):
+    // the caller leaves out a CR before an LF itself. A piece ends in a CR only when no LF
+    // follows that CR, so whether a CR stands before an LF is told by its piece alone. A file
+    // is read either way, not both.
+    std::span<const unsigned char> NextRawChunk();
+
+    // The file offset of the first byte of the last piece handed out.
+    std::uint64_t ChunkOffset() const { return chunkOffset_; }
+    // For the last piece of NextChunk: the places in it, in increasing order, of the bytes (line
+    // feeds) right before which a CR of the file was left out. So the byte at place i of the
+    // piece stands at ChunkOffset() + i + the number of such places up to i.
+    std::span<const std::uint32_t> DroppedCarriageReturns() const { return dropped_; }
+    // The file offset right after the text handed out so far.
+    std::uint64_t TextEndOffset() const { return textEnd_; }
     // Once the text has been read: false when what was read may not be the file as it was
     // opened, because a read failed, or the file's size or time of change is not what it was,
     // or it lost a link (it was removed, or another file was renamed over it).
@@ -54,11 +70,15 @@ public:
 
 private:
     std::size_t ReadMore(unsigned char* into, std::size_t size);
+    std::span<const unsigned char> ReadPiece(bool keepCarriageReturns);
 
     int fd_ = -1;
     FileStamp opened_;
     std::uint64_t bytesRead_ = 0;  // of the file, from its start
     std::vector<unsigned char> buffer_;
+    std::vector<std::uint32_t> dropped_;  // grows to what the pieces of a file need, and stays
+    std::uint64_t chunkOffset_ = 0;
+    std::uint64_t textEnd_ = 0;
     bool heldCarriageReturn_ = false;  // a CR that ended the previous read, not yet placed
     bool ended_ = false;
     bool failed_ = false;  // a read failed

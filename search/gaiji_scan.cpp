@@ -32,10 +32,8 @@ bool ScanGaijiFile(const std::string& path, SearchEvents& events) {
     const auto seen = std::make_unique<std::bitset<0x10000>>();
     Flow flow = events.OnFileStart(openPath);
     int pending = -1;  // the first byte of a code whose second byte is still to come
-    std::uint64_t read = 0;
     for (auto chunk = reader.NextChunk(); flow == Flow::Go && !chunk.empty(); chunk = reader.NextChunk()) {
-        read += chunk.size();
-        if ((flow = events.OnProgress(ProgressUnit::FileBytes, read, reader.OpenedStamp().size)) != Flow::Go) break;
+        if ((flow = events.OnProgress(ProgressUnit::FileBytes, reader.TextEndOffset(), reader.OpenedStamp().size)) != Flow::Go) break;
         for (const unsigned char byte : chunk) {
             if (pending < 0) {
                 if (StartsTwoByteCode(byte)) pending = byte;
@@ -50,7 +48,8 @@ bool ScanGaijiFile(const std::string& path, SearchEvents& events) {
             }
         }
     }
+    const std::uint64_t bytesRead = reader.TextEndOffset();
     reader.Close();
-    ReportSearchEnd(events, ReportFileEnd(events, flow));
+    ReportSearchEnd(events, ReportFileEnd(events, flow, bytesRead));
     return true;
 }

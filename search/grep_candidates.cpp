@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "search/code_alignment.h"
 #include "search/form_needles.h"
 #include "search/needle_search.h"
 
@@ -21,6 +22,14 @@ void GrepCandidates::NewText(const unsigned char* end) {
 }
 
 const unsigned char* GrepCandidates::Next(const unsigned char* from) {
-    if (found_ == nullptr || (found_ < from && found_ != end_)) found_ = FindAnyBytes(from, end_, needles_);
+    if (found_ == nullptr || (found_ < from && found_ != end_)) {
+        found_ = FindAnyBytes(from, end_, needles_);
+        // A needle found where no code starts is no hit: with a key of one byte (a lone first
+        // byte, a half-width kana) most of them are second bytes. Right after one a code starts.
+        for (const unsigned char* known = from; found_ != end_ && !StartsCodeAt(known, found_);) {
+            known = found_ + 1;
+            found_ = FindAnyBytes(known, end_, needles_);
+        }
+    }
     return found_;
 }

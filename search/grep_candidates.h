@@ -9,8 +9,8 @@
 // Finds, in raw text, the places where a hit of some key form may lie, so that the text
 // between them can be passed over without being read code by code. The byte strings looked
 // for serve all forms at once (form_needles.h): every record holding a hit holds one of them.
-// A place found may not start a code; the caller reads the record around it exactly, so a
-// false place costs time and nothing else.
+// A place found starts a code, but may hold no hit; the caller reads the record around it
+// exactly, so a false place costs time and nothing else.
 class GrepCandidates {
 public:
     // False when some form can match without any such string (an empty key, "？").
@@ -18,7 +18,8 @@ public:
 
     // Forgets what was found in the previous piece of text.
     void NewText(const unsigned char* end);
-    // The first place at or after from where a form's string stands, or the text's end.
+    // The first place at or after from where a form's string stands at the start of a code,
+    // or the text's end. from starts a code, and so does every from after it.
     const unsigned char* Next(const unsigned char* from);
 
 private:

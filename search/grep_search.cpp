@@ -15,7 +15,7 @@ constexpr std::size_t kInitialRecordSlots = 20'000;
 }  // namespace
 
 GrepSearch::GrepSearch(SearchEvents& events, MessageReporter& messages, std::size_t readBufferSize)
-    : events_(events), messages_(messages), reader_(readBufferSize), record_(kInitialRecordSlots) {}
+    : events_(events), messages_(messages), reader_(readBufferSize), record_(kInitialRecordSlots), places_(kInitialRecordSlots) {}
 
 void GrepSearch::SetRecordRule(const SearchSettings& settings) {
     // An empty delimiter setting leaves records at line feeds.
@@ -42,29 +42,30 @@ Flow GrepSearch::GrepFile(const SearchSettings& settings, const std::string& pat
     firstLine_ = 1;
     recordStart_ = true;
     pendingFirstByte_.reset();
+    recordBegin_ = 0;
     recordFull_ = false;
     flow = events_.OnFileStart(openPath);
     // A first byte still pending at the end is dropped; the last record is matched.
     if (flow == Flow::Go) flow = ReadText();
-    if (flow == Flow::Go) flow = EndRecord();
+    if (flow == Flow::Go) flow = EndRecord(reader_.TextEndOffset());
     if (flow == Flow::Go) ReportChangedFile(reader_, openPath, messages_);
     if (recordFull_) {
         // A record too long for its bound ends this file's search only.
         messages_.ShowMessage(texts::kMsgRecordBufferFull, texts::kCaptionGrep);
         flow = Flow::Go;
     }
+    const std::uint64_t bytesRead = reader_.TextEndOffset();
     reader_.Close();
-    return ReportFileEnd(events_, flow);
+    return ReportFileEnd(events_, flow, bytesRead);
 }
 
 Flow GrepSearch::ReadText() {
-    std::uint64_t read = 0;
     for (auto chunk = reader_.NextChunk(); !chunk.empty(); chunk = reader_.NextChunk()) {
-        read += chunk.size();
-        const Flow progress = events_.OnProgress(ProgressUnit::FileBytes, read, reader_.OpenedStamp().size);
+        const Flow progress = events_.OnProgress(ProgressUnit::FileBytes, reader_.TextEndOffset(), reader_.OpenedStamp().size);
         if (progress != Flow::Go) return progress;
         const unsigned char* from = chunk.data();
         const unsigned char* const end = from + chunk.size();
+        chunkPlaces_.Set(reader_, from);
         if (!passOver_) {
             if (const Flow flow = ReadCodes(from, end, false); flow != Flow::Go) return flow;
             continue;
@@ -108,9 +109,16 @@ Flow GrepSearch::PassOverRecords(const unsigned char* from, const unsigned char*
 Flow GrepSearch::ReadLine(const unsigned char* begin, const unsigned char* lineFeed) {
     MakeRecordRoom(static_cast<std::size_t>(lineFeed - begin) + 1);
     CharCode* const codes = record_.data();
+    CodePlace* const places = places_.data();
+    ChunkPlaces::Cursor cursor = chunkPlaces_.CursorAt(begin);
+    recordBegin_ = cursor.OffsetOf(begin);
     std::size_t length = 0;
     for (const unsigned char* p = begin; p < lineFeed; ++p) {
+        places[length] = cursor.OffsetOf(p);
         if (StartsTwoByteCode(*p)) {
+            // A line feed after a first byte is its second byte, and a CR may have been left
+            // out before it.
+            if (p[1] == kLineFeedCode && cursor.PassLineFeed(p + 1)) places[length] |= kCarriageReturnInside;
             codes[length++] = static_cast<CharCode>(p[0] << 8 | p[1]);
             ++p;
         } else {
@@ -119,13 +127,15 @@ Flow GrepSearch::ReadLine(const unsigned char* begin, const unsigned char* lineF
     }
     length_ = length;
     firstLine_ = line_;
-    if (const Flow flow = EndRecord(); flow != Flow::Go) return flow;
+    if (const Flow flow = EndRecord(cursor.OffsetOf(lineFeed)); flow != Flow::Go) return flow;
     ++line_;
     return Flow::Go;
 }
 
 Flow GrepSearch::ReadCodes(const unsigned char*& from, const unsigned char* end, bool untilRecordEnd) {
     int pending = pendingFirstByte_ ? *pendingFirstByte_ : -1;
+    CodePlace pendingPlace = pendingPlace_;
+    ChunkPlaces::Cursor cursor = chunkPlaces_.CursorAt(from);
     const unsigned char* p = from;
     bool recordEnded = false;
     while (p < end && !recordEnded) {
@@ -136,24 +146,35 @@ Flow GrepSearch::ReadCodes(const unsigned char*& from, const unsigned char* end,
         const unsigned char* const sliceEnd = p + std::min(static_cast<std::size_t>(end - p), left);
         MakeRecordRoom(length_ + static_cast<std::size_t>(sliceEnd - p) + 1);
         CharCode* const codes = record_.data();
+        CodePlace* const places = places_.data();
         while (p < sliceEnd) {
+            const unsigned char* const at = p;
             const unsigned char byte = *p++;
             CharCode code;
+            CodePlace place;
             if (pending >= 0) {
                 code = static_cast<CharCode>(pending << 8 | byte);
                 pending = -1;
+                place = pendingPlace;
+                if (byte == kLineFeedCode && cursor.PassLineFeed(at)) place |= kCarriageReturnInside;
             } else if (StartsTwoByteCode(byte)) {
                 pending = byte;
+                pendingPlace = cursor.OffsetOf(at);
                 continue;
             } else {
                 code = byte;
+                // A line feed's place is right after the byte before it, so that a record ends
+                // before a CR left out.
+                place = cursor.OffsetOf(at);
+                if (code == kLineFeedCode) cursor.PassLineFeed(at);
             }
             if (recordStart_) {
                 firstLine_ = line_;
+                recordBegin_ = CodeBegin(place);
                 recordStart_ = false;
             }
             if (code == delimiter_) {
-                if (const Flow flow = EndRecord(); flow != Flow::Go) return flow;
+                if (const Flow flow = EndRecord(CodeBegin(place)); flow != Flow::Go) return flow;
                 if (code == kLineFeedCode) ++line_;
                 if (untilRecordEnd) {
                     recordEnded = true;
@@ -164,6 +185,7 @@ Flow GrepSearch::ReadCodes(const unsigned char*& from, const unsigned char* end,
             if (code == kLineFeedCode) {
                 ++line_;
             } else if (!(ignoreBlanks_ && (code == kSpaceCode || code == kIdeographicSpaceCode))) {
+                places[length_] = place;
                 codes[length_++] = code;
             }
         }
@@ -174,21 +196,27 @@ Flow GrepSearch::ReadCodes(const unsigned char*& from, const unsigned char* end,
     }
     pendingFirstByte_ = pending >= 0 ? std::optional<unsigned char>(static_cast<unsigned char>(pending))
                                      : std::nullopt;
+    pendingPlace_ = pendingPlace;
     from = p;
     return Flow::Go;
 }
 
 void GrepSearch::MakeRecordRoom(std::size_t slots) {
-    if (record_.size() < slots) record_.resize(std::min(std::max(slots, record_.size() * 2), kMaxRecordCodes + 2));
+    if (record_.size() < slots) {
+        record_.resize(std::min(std::max(slots, record_.size() * 2), kMaxRecordCodes + 2));
+        places_.resize(record_.size());
+    }
 }
 
-Flow GrepSearch::EndRecord() {
+Flow GrepSearch::EndRecord(std::uint64_t recordEnd) {
     record_[length_] = 0;
     SearchHit hit;
     hit.record = std::span<const CharCode>(record_.data(), length_);
     hit.firstLine = firstLine_;
     hit.lastLine = line_;
-    if (const Flow flow = ReportRecordHits(key_, hit, events_); flow != Flow::Go) return flow;
+    hit.recordBegin = recordBegin_;
+    hit.recordEnd = recordEnd;
+    if (const Flow flow = ReportRecordHits(key_, hit, places_.data(), events_); flow != Flow::Go) return flow;
     length_ = 0;
     recordStart_ = true;
     return Flow::Go;

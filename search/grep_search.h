@@ -8,6 +8,8 @@
 #include "platform/message_reporter.h"
 #include "platform/text_file.h"
 #include "search/char_code.h"
+#include "search/chunk_places.h"
+#include "search/code_places.h"
 #include "search/grep_candidates.h"
 #include "search/search_events.h"
 #include "search/search_key.h"
@@ -41,7 +43,8 @@ private:
     Flow ReadCodes(const unsigned char*& from, const unsigned char* end, bool untilRecordEnd);
     Flow ReadLine(const unsigned char* begin, const unsigned char* lineFeed);
     void MakeRecordRoom(std::size_t slots);
-    Flow EndRecord();
+    // recordEnd: the file offset where the record's bytes end.
+    Flow EndRecord(std::uint64_t recordEnd);
 
     SearchEvents& events_;
     MessageReporter& messages_;
@@ -49,6 +52,8 @@ private:
     GrepCandidates candidates_;
     TextModeReader reader_;
     std::vector<CharCode> record_;  // grows when a record or a chunk outgrows it
+    std::vector<CodePlace> places_; // of the record's codes, as long as record_
+    ChunkPlaces chunkPlaces_;       // of the chunk being read
 
     // The record rule of the file being read
     CharCode delimiter_ = kLineFeedCode;
@@ -61,5 +66,7 @@ private:
     std::uint64_t firstLine_ = 1;
     bool recordStart_ = true;
     std::optional<unsigned char> pendingFirstByte_;
+    CodePlace pendingPlace_ = 0;  // of the pending first byte
+    std::uint64_t recordBegin_ = 0;
     bool recordFull_ = false;  // a record passed its bound: the file's reading stopped there
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "search/changed_file.h"
+#include "search/form_needles.h"
 #include "search/mbcs.h"
 #include "search/record_hits.h"
 #include "search/texts.h"
@@ -17,14 +18,20 @@ enum CodeFlag : std::uint8_t {
     kDelimiter = 1 << 4,
     kMarkerFlags = 0x1F,
     kBlank = 1 << 5,
+    kCarriageReturn = 1 << 6,  // not seen before a line feed
 };
+
+constexpr unsigned char kCarriageReturnByte = 0x0D;
+constexpr unsigned char kLineFeedByte = 0x0A;
 
 }  // namespace
 
-KwicSearch::KwicSearch(SearchEvents& events, MessageReporter& messages)
+KwicSearch::KwicSearch(SearchEvents& events, MessageReporter& messages, std::size_t readBufferSize)
     : events_(events),
       messages_(messages),
+      reader_(readBufferSize),
       record_(std::make_unique<RecordBuffer>()),
+      places_(std::make_unique<std::array<CodePlace, RecordBuffer::kSlots>>()),
       codeFlags_(std::make_unique<std::array<std::uint8_t, 0x10000>>()) {
     location_.reserve(kMaxLocationCodes);
     for (std::size_t slot = 0; slot < kLeadSlots; ++slot) record_->codes[slot] = kIdeographicSpaceCode;
@@ -36,6 +43,7 @@ void KwicSearch::SetMarkers(const SearchSettings& settings) {
     flags[kLineFeedCode] |= kBlank;
     flags[kSpaceCode] |= kBlank;
     flags[kIdeographicSpaceCode] |= kBlank;
+    flags[kCarriageReturnByte] |= kCarriageReturn;
     delimiter_ = FirstCharCode(settings.Delimiter);
     locationStart_ = FirstCharCode(settings.KwicPosStart);
     locationEnd_ = FirstCharCode(settings.KwicPosEnd);
@@ -49,6 +57,35 @@ void KwicSearch::SetMarkers(const SearchSettings& settings) {
     for (const auto& [marker, flag] : markers) {
         if (marker) flags[*marker] |= flag;
     }
+}
+
+// Records may be passed over when every hit's record holds a needle in its raw bytes: a code of
+// every form that the lead slots never hold and the record text must, and a delimiter that is
+// no blank. Codes with a line feed or a CR in them are read by the rules, where a CR before an
+// LF is left out.
+bool KwicSearch::CanPassOverRecords() {
+    auto holdsLineBytes = [](CharCode code) {
+        const auto low = static_cast<unsigned char>(code & 0xFF), high = static_cast<unsigned char>(code >> 8);
+        return low == kLineFeedByte || low == kCarriageReturnByte || high == kLineFeedByte || high == kCarriageReturnByte;
+    };
+    // A lone first byte 0x81 stands for any code that begins with it, "　" of the lead slots too.
+    auto unfit = [&](std::string_view needle) {
+        const auto first = static_cast<unsigned char>(needle[0]);
+        const CharCode code = needle.size() == 1 ? (first < 0x80 ? first : static_cast<CharCode>(first << 8))
+                                                 : static_cast<CharCode>(first << 8 | static_cast<unsigned char>(needle[1]));
+        return IsBlankCode(code) || holdsLineBytes(code) || (needle.size() == 1 && first == 0x81);
+    };
+    if (!delimiter_ || IsBlankCode(*delimiter_) || holdsLineBytes(*delimiter_) ||
+        (*delimiter_ >= 0x80 && (*delimiter_ & 0xFF) == 0)) {
+        return false;
+    }
+    NeedleRules rules;
+    rules.maxCodes = 1;
+    rules.maxNeedles = KwicRecordSkim::kMaxNeedles;
+    rules.cost = [&](std::string_view needle) { return unfit(needle) ? 1e12 : NeedleCost(needle); };
+    const std::vector<std::string> needles = ChooseFormNeedles(key_.Patterns(), rules);
+    if (needles.empty() || std::any_of(needles.begin(), needles.end(), unfit)) return false;
+    return skim_.Prepare(needles, *delimiter_);
 }
 
 void KwicSearch::SearchKwicFile(const SearchSettings& settings, const std::string& path) {
@@ -67,105 +104,183 @@ Flow KwicSearch::SearchFile(const std::string& path) {
         return Flow::Go;
     }
     record_->length = kLeadSlots;
+    recordBegin_ = 0;
     location_.clear();
     state_ = ReaderState::Normal;
     remembered_ = ReaderState::Normal;
+    passOver_ = !readEveryCode_ && CanPassOverRecords();
     Flow flow = events_.OnFileStart(openPath);
     if (flow == Flow::Go) flow = ReadText();
     if (flow == Flow::Go) {
         record_->codes[record_->length] = 0;
-        flow = ReportHits();
+        flow = ReportHits(reader_.TextEndOffset());
     }
     if (flow == Flow::Go) ReportChangedFile(reader_, openPath, messages_);
+    const std::uint64_t bytesRead = reader_.TextEndOffset();
     reader_.Close();
-    return ReportFileEnd(events_, flow);
+    return ReportFileEnd(events_, flow, bytesRead);
 }
 
+// The file's bytes are read as they are, and a CR before an LF is passed over here, so that
+// every code's place in the file is the place of its bytes in the piece read.
 Flow KwicSearch::ReadText() {
-    const std::uint8_t* const flags = codeFlags_->data();
-    CharCode* const codes = record_->codes.data();
-    bool leadPending = false;
-    unsigned lead = 0;
-    std::uint64_t read = 0;
-    for (auto chunk = reader_.NextChunk(); !chunk.empty(); chunk = reader_.NextChunk()) {
-        read += chunk.size();
-        const Flow progress = events_.OnProgress(ProgressUnit::FileBytes, read, reader_.OpenedStamp().size);
+    leadPending_ = false;
+    recordOpen_ = false;
+    for (auto chunk = reader_.NextRawChunk(); !chunk.empty(); chunk = reader_.NextRawChunk()) {
+        const Flow progress = events_.OnProgress(ProgressUnit::FileBytes, reader_.TextEndOffset(), reader_.OpenedStamp().size);
         if (progress != Flow::Go) return progress;
+        chunkBegin_ = chunk.data();
+        chunkOffset_ = reader_.ChunkOffset();
         const unsigned char* at = chunk.data();
         const unsigned char* const end = at + chunk.size();
-        if (leadPending) {
-            leadPending = false;
-            if (const Flow flow = TakeCode(static_cast<CharCode>(lead << 8 | *at++)); flow != Flow::Go) return flow;
-        }
-        // Up to the chunk's last byte every code has its second byte at hand. Most codes are
-        // plain text, text inside an exclusion, or the exclusion marks around it: they are
-        // handled right here, and every other code by the general rules.
-        const unsigned char* const last = end - 1;
-        ReaderState state = state_;
-        std::size_t length = record_->length;
-        auto decode = [&at] {
-            const unsigned first = at[0];
-            const bool twoBytes = StartsTwoByteCode(static_cast<unsigned char>(first));
-            const auto code = static_cast<CharCode>(twoBytes ? first << 8 | at[1] : first);
-            at += twoBytes ? 2 : 1;
-            return code;
-        };
-        auto takeByTheRules = [&](CharCode code) {
-            state_ = state;
-            record_->length = length;
-            const Flow flow = TakeCode(code);
-            state = state_;
-            length = record_->length;
-            return flow;
-        };
-        while (at < last) {
-            // Every code takes a byte at least and stores a code at most, so the record cannot
-            // fill up before stop; the code there goes by the rules, which know a full record.
-            const unsigned char* const stop =
-                at + std::min<std::size_t>(static_cast<std::size_t>(last - at), kMaxRecordLength - length);
-            while (at < stop) {
-                const CharCode code = decode();
-                const std::uint8_t flag = flags[code];
-                if (state == ReaderState::Normal) {
-                    if (flag == 0) {
-                        codes[length++] = code;
-                        continue;
-                    }
-                    if (flag == kBlank) continue;
-                    if (flag == kExclusionStart) {
-                        remembered_ = state;
-                        state = ReaderState::Excluded;
-                        continue;
-                    }
-                } else if (state == ReaderState::Excluded) {
-                    if ((flag & kMarkerFlags) == 0) continue;
-                    if (flag == kExclusionEnd) {
-                        state = remembered_;
-                        continue;
-                    }
-                }
-                if (const Flow flow = takeByTheRules(code); flow != Flow::Go) return flow;
-            }
-            if (at == stop && at < last) {
-                if (const Flow flow = takeByTheRules(decode()); flow != Flow::Go) return flow;
-            }
-        }
-        state_ = state;
-        record_->length = length;
-        if (at == last) {
-            if (StartsTwoByteCode(*at)) {
-                leadPending = true;
-                lead = *at;
-            } else if (const Flow flow = TakeCode(*at); flow != Flow::Go) {
-                return flow;
-            }
-        }
+        const Flow flow = passOver_ ? PassOverRecords(at, end) : ReadCodes(at, end, false);
+        if (flow != Flow::Go) return flow;
     }
     // A first byte at the very end of the file has no second byte and is dropped.
     return Flow::Go;
 }
 
-Flow KwicSearch::TakeCode(CharCode code) {
+// A record stored by the rules holds no more codes than its bytes, and its location
+// information one or two more (the delimiter when it is a location mark too): a record of at
+// most this many bytes cannot fill either buffer.
+constexpr std::size_t kBytesOfAnyRecord = KwicSearch::kMaxLocationCodes - 2;
+
+// Records in which no needle starts a code hold no hit and are passed over; the others, the
+// record the chunk ends in, and records long enough to fill a buffer are read by the rules,
+// from the start of the record. A record starts with the same state wherever it stands.
+Flow KwicSearch::PassOverRecords(const unsigned char* at, const unsigned char* end) {
+    if (recordOpen_) {
+        if (const Flow flow = ReadCodes(at, end, true); flow != Flow::Go) return flow;
+        recordOpen_ = !recordEnded_;
+    }
+    const unsigned char* recordStart = at;
+    while (at < end) {
+        const KwicRecordSkim::Event event = skim_.Next(at, end);
+        if (event.what == KwicRecordSkim::Found::Delimiter &&
+            static_cast<std::size_t>(event.at - recordStart) <= kBytesOfAnyRecord) {
+            const CharCode delimiter = *delimiter_;
+            BeginNextRecord(delimiter, chunkOffset_ + static_cast<std::uint64_t>(event.at - chunkBegin_), true);
+            at = recordStart = event.at + (delimiter >= 0x80 ? 2 : 1);
+            continue;
+        }
+        at = recordStart;
+        if (const Flow flow = ReadCodes(at, end, true); flow != Flow::Go) return flow;
+        recordOpen_ = !recordEnded_;
+        recordStart = at;
+    }
+    return Flow::Go;
+}
+
+Flow KwicSearch::ReadCodes(const unsigned char*& at, const unsigned char* const end, bool untilRecordEnd) {
+    const std::uint8_t* const flags = codeFlags_->data();
+    CharCode* const codes = record_->codes.data();
+    CodePlace* const places = places_->data();
+    const unsigned char* const begin = chunkBegin_;
+    const std::uint64_t chunkOffset = chunkOffset_;
+    recordEnded_ = false;
+    const bool stopAtRecordEnd = untilRecordEnd;
+    // A piece ends in a CR only when no LF follows it.
+    auto crBeforeLineFeed = [end](const unsigned char* p) {
+        return *p == kCarriageReturnByte && p + 1 < end && p[1] == kLineFeedByte;
+    };
+    // The place of the code that began at start and ends before at: three bytes hold a CR
+    // left out between its two.
+    auto placeOf = [&](const unsigned char* start) {
+        return (chunkOffset + static_cast<std::uint64_t>(start - begin)) | (at - start == 3 ? kCarriageReturnInside : 0);
+    };
+    if (leadPending_ && at < end) {
+        leadPending_ = false;
+        CodePlace place = leadPlace_;
+        if (crBeforeLineFeed(at)) {
+            ++at;
+            place |= kCarriageReturnInside;
+        }
+        if (const Flow flow = TakeCode(static_cast<CharCode>(lead_ << 8 | *at++), place); flow != Flow::Go) return flow;
+        if (stopAtRecordEnd && recordEnded_) return Flow::Go;
+    }
+    // Up to the chunk's last byte every code has its second byte at hand. Most codes are
+    // plain text, text inside an exclusion, or the exclusion marks around it: they are
+    // handled right here, and every other code by the general rules.
+    const unsigned char* const last = end - 1;
+    ReaderState state = state_;
+    std::size_t length = record_->length;
+    auto decode = [&at, &crBeforeLineFeed] {
+        const unsigned first = at[0];
+        if (!StartsTwoByteCode(static_cast<unsigned char>(first))) {
+            ++at;
+            return static_cast<CharCode>(first);
+        }
+        if (crBeforeLineFeed(at + 1)) [[unlikely]] ++at;
+        const auto code = static_cast<CharCode>(first << 8 | at[1]);
+        at += 2;
+        return code;
+    };
+    auto takeByTheRules = [&](CharCode code, CodePlace place) {
+        state_ = state;
+        record_->length = length;
+        const Flow flow = TakeCode(code, place);
+        state = state_;
+        length = record_->length;
+        return flow;
+    };
+    while (at < last) {
+        // Every code takes a byte at least and stores a code at most, so the record cannot
+        // fill up before stop; the code there goes by the rules, which know a full record.
+        const unsigned char* const stop =
+            at + std::min<std::size_t>(static_cast<std::size_t>(last - at), kMaxRecordLength - length);
+        while (at < stop) {
+            const unsigned char* const start = at;
+            const CharCode code = decode();
+            const std::uint8_t flag = flags[code];
+            if (state == ReaderState::Normal) {
+                if (flag == 0) {
+                    codes[length] = code;
+                    places[length++] = placeOf(start);
+                    continue;
+                }
+                if (flag == kBlank) continue;
+                if (flag == kExclusionStart) {
+                    remembered_ = state;
+                    state = ReaderState::Excluded;
+                    continue;
+                }
+            } else if (state == ReaderState::Excluded) {
+                if ((flag & kMarkerFlags) == 0) continue;
+                if (flag == kExclusionEnd) {
+                    state = remembered_;
+                    continue;
+                }
+            }
+            // A CR before an LF is not seen at all.
+            if ((flag & kCarriageReturn) != 0 && crBeforeLineFeed(start)) continue;
+            if (const Flow flow = takeByTheRules(code, placeOf(start)); flow != Flow::Go) return flow;
+            if (stopAtRecordEnd && recordEnded_) return Flow::Go;
+        }
+        if (at == stop && at < last) {
+            const unsigned char* const start = at;
+            const CharCode code = decode();
+            if (code == kCarriageReturnByte && crBeforeLineFeed(start)) continue;
+            if (const Flow flow = takeByTheRules(code, placeOf(start)); flow != Flow::Go) return flow;
+            if (stopAtRecordEnd && recordEnded_) return Flow::Go;
+        }
+    }
+    state_ = state;
+    record_->length = length;
+    if (at == last) {
+        const unsigned char* const start = at++;
+        if (StartsTwoByteCode(*start)) {
+            leadPending_ = true;
+            lead_ = *start;
+            leadPlace_ = chunkOffset + static_cast<std::uint64_t>(start - begin);
+        } else if (const Flow flow = TakeCode(*start, chunkOffset + static_cast<std::uint64_t>(start - begin));
+                   flow != Flow::Go) {
+            return flow;
+        }
+    }
+    return Flow::Go;
+}
+
+Flow KwicSearch::TakeCode(CharCode code, CodePlace place) {
     const std::uint8_t flags = (*codeFlags_)[code];
     enum class Class { Normal, ExclusionStart, Excluded, ExclusionEnd, InLocation, LocationEnd, RecordEnd };
     Class cls = state_ == ReaderState::Excluded     ? Class::Excluded
@@ -186,6 +301,7 @@ Flow KwicSearch::TakeCode(CharCode code) {
     switch (cls) {
     case Class::Normal: {
         RecordBuffer& record = *record_;
+        (*places_)[record.length] = place;
         record.codes[record.length++] = code;
         if (record.length > kMaxRecordLength) {
             messages_.ShowMessage(texts::kMsgRecordBufferFull, texts::kCaptionKwic);
@@ -213,17 +329,30 @@ Flow KwicSearch::TakeCode(CharCode code) {
         state_ = ReaderState::Normal;
         break;
     case Class::RecordEnd:
-        return EndRecord(code, storable);
+        return EndRecord(code, place, storable);
     }
     return Flow::Go;
 }
 
-Flow KwicSearch::EndRecord(CharCode delimiter, bool storable) {
+// A delimiter that is a location mark too belongs, in the file, to the record whose location
+// information it goes into: the one it ends, the one it begins, or both.
+Flow KwicSearch::EndRecord(CharCode delimiter, CodePlace place, bool storable) {
     if (delimiter_ == locationEnd_ && storable) {
         if (const Flow flow = AppendLocationCode(delimiter); flow != Flow::Go) return flow;
     }
     record_->codes[record_->length] = 0;
-    if (const Flow flow = ReportHits(); flow != Flow::Go) return flow;
+    const std::uint64_t delimiterBegin = CodeBegin(place);
+    const std::uint64_t delimiterEnd = CodeEnd(place, delimiter);
+    if (const Flow flow = ReportHits(delimiter_ == locationEnd_ ? delimiterEnd : delimiterBegin); flow != Flow::Go) {
+        return flow;
+    }
+    BeginNextRecord(delimiter, place, storable);
+    return Flow::Go;
+}
+
+// The state every record starts with, after the delimiter at place.
+void KwicSearch::BeginNextRecord(CharCode delimiter, CodePlace place, bool storable) {
+    recordBegin_ = delimiter_ == locationStart_ ? CodeBegin(place) : CodeEnd(place, delimiter);
     record_->length = kLeadSlots;
     location_.clear();
     if (delimiter_ == locationStart_) {
@@ -232,7 +361,7 @@ Flow KwicSearch::EndRecord(CharCode delimiter, bool storable) {
     } else {
         state_ = ReaderState::Normal;
     }
-    return Flow::Go;
+    recordEnded_ = true;
 }
 
 Flow KwicSearch::AppendLocationCode(CharCode code) {
@@ -244,10 +373,12 @@ Flow KwicSearch::AppendLocationCode(CharCode code) {
     return Flow::Go;
 }
 
-Flow KwicSearch::ReportHits() {
+Flow KwicSearch::ReportHits(std::uint64_t recordEnd) {
     SearchHit hit;
     hit.record = std::span<const CharCode>(record_->codes.data(), record_->length);
     hit.textStart = kLeadSlots;
     hit.location = location_;
-    return ReportRecordHits(key_, hit, events_);
+    hit.recordBegin = recordBegin_;
+    hit.recordEnd = recordEnd;
+    return ReportRecordHits(key_, hit, places_->data(), events_);
 }

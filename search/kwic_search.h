@@ -8,6 +8,8 @@
 
 #include "platform/message_reporter.h"
 #include "platform/text_file.h"
+#include "search/code_places.h"
+#include "search/kwic_record_skim.h"
 #include "search/record_buffer.h"
 #include "search/search_events.h"
 #include "search/search_key.h"
@@ -28,30 +30,59 @@ public:
     // fills it, as a location start never closed would.
     static constexpr std::size_t kMaxLocationCodes = kMaxRecordLength - kLeadSlots;
 
-    KwicSearch(SearchEvents& events, MessageReporter& messages);
+    // readBufferSize: how much of the file is read at a time (a test makes it small).
+    KwicSearch(SearchEvents& events, MessageReporter& messages,
+               std::size_t readBufferSize = TextModeReader::kDefaultBufferSize);
 
     void SearchKwicFile(const SearchSettings& settings, const std::string& path);
+
+    // Every record is read code by code by the rules, none passed over: the reference that
+    // tests compare the faster reading with.
+    void ReadEveryCode(bool every) { readEveryCode_ = every; }
 
 private:
     enum class ReaderState : std::uint8_t { Normal, Excluded, InLocation };
 
     void SetMarkers(const SearchSettings& settings);
+    bool CanPassOverRecords();
     Flow SearchFile(const std::string& path);
     Flow ReadText();
-    Flow TakeCode(CharCode code);
-    Flow EndRecord(CharCode delimiter, bool storable);
+    Flow PassOverRecords(const unsigned char* at, const unsigned char* end);
+    // Reads [at, end) of the current chunk code by code, by the rules. With untilRecordEnd it
+    // returns once a record has ended, at then pointing behind the delimiter; otherwise at
+    // reaches end.
+    Flow ReadCodes(const unsigned char*& at, const unsigned char* end, bool untilRecordEnd);
+    Flow TakeCode(CharCode code, CodePlace place);
+    Flow EndRecord(CharCode delimiter, CodePlace place, bool storable);
+    void BeginNextRecord(CharCode delimiter, CodePlace place, bool storable);
     Flow AppendLocationCode(CharCode code);
-    Flow ReportHits();
+    Flow ReportHits(std::uint64_t recordEnd);
 
     SearchEvents& events_;
     MessageReporter& messages_;
     SearchKey key_;
     TextModeReader reader_;
     std::unique_ptr<RecordBuffer> record_;
+    std::unique_ptr<std::array<CodePlace, RecordBuffer::kSlots>> places_;  // of the record's codes
+    std::uint64_t recordBegin_ = 0;  // where the record's bytes begin in the file
     LocationInfo location_;
     // For every code, which markers it is and whether it is a blank (bits below).
     std::unique_ptr<std::array<std::uint8_t, 0x10000>> codeFlags_;
     std::optional<CharCode> delimiter_, locationStart_, locationEnd_;
     ReaderState state_ = ReaderState::Normal;
     ReaderState remembered_ = ReaderState::Normal;
+
+    // The chunk being read, and a code whose first byte ended the chunk before
+    const unsigned char* chunkBegin_ = nullptr;
+    std::uint64_t chunkOffset_ = 0;
+    bool leadPending_ = false;
+    unsigned lead_ = 0;
+    CodePlace leadPlace_ = 0;
+    bool recordEnded_ = false;  // set when a record ends
+
+    // Records without a place where a hit may stand are passed over unread.
+    KwicRecordSkim skim_;
+    bool passOver_ = false;
+    bool readEveryCode_ = false;
+    bool recordOpen_ = false;  // the chunk before ended inside a record read by the rules
 };

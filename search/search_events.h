@@ -78,6 +78,12 @@ inline Flow ReportFileEnd(SearchEvents& events, Flow flow) {
     return end == Flow::Go ? flow : end;
 }
 
+// The same, with the bytes of the file read first (OnFileRead).
+inline Flow ReportFileEnd(SearchEvents& events, Flow flow, std::uint64_t bytesRead) {
+    if (flow != Flow::Fail) events.OnFileRead(bytesRead);
+    return ReportFileEnd(events, flow);
+}
+
 // The end of a search whose steps ended with flow, reported unless it was Fail.
 inline void ReportSearchEnd(SearchEvents& events, Flow flow) {
     if (flow != Flow::Fail) events.OnSearchEnd();

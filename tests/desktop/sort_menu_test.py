@@ -1,7 +1,8 @@
 """The sort menu 並べ替え(&O) in the real window: greyed until a KWIC result has hits, each
 order rewriting the view as the command line's --sort writes the same search, the order in use
-checked, and back to the file's order; after a GREP search it is greyed again. File > export
-writes the hits in the order shown, as the command line's --format does. The menu's items
+checked, and back to the file's order; greyed while the view holds text the user typed into
+it, which stays; after a GREP search it is greyed again. File > export writes the hits in the
+order shown, as the command line's --format does. The menu's items
 are read through the accessibility layer, the view's text through File > Save As. Run under
 dbus-run-session and xvfb-run; see CMakeLists.txt."""
 
@@ -97,6 +98,23 @@ class SortMenuTest(unittest.TestCase):
         window.menu("o", "f")
         self.assertEqual(window.view_text(), searched)
         self.assertEqual(shown_states()[3], (True, True))
+
+        # Text typed into the view is the user's: the orders are greyed and leave it alone, also
+        # once it is saved. The export still writes the search's hits.
+        window.menu("o", "r")
+        window.focus_main()
+        window.keys("F6", "ctrl+Home")
+        window.type("#")
+        edited = b"#" + self.cli(profile, "--sort", "right")
+        self.assertEqual(window.view_text(), edited)
+        self.assertEqual(shown_states(), [(False, True)] + [(False, False)] * 3)
+        window.menu("o", "l")
+        window.keys("Escape")
+        self.assertEqual(window.view_text(), edited)
+        exported = window.dir / "edited.tsv"
+        window.save_as(exported, ask=("f", "e"))
+        self.assertEqual(exported.read_bytes(), self.cli(profile, "--sort", "right", "--format", "tsv",
+                                                         "--encoding", "utf-8"))
 
         # A GREP result has no KWIC lines to sort.
         window.focus_main()

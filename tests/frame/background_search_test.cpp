@@ -162,3 +162,29 @@ TEST(BackgroundSearchTest, AStopAskedWhileNoSearchRunsIsForgottenAndOneCommandRu
 }
 
 }  // namespace
+
+// The sort runs on the windows' thread and writes the view itself; what the frame asks of the
+// view afterwards leaves that text, and what the user typed into it, where they are.
+TEST(BackgroundSearchTest, TheViewKeepsWhatACommandOnTheWindowsThreadWroteAfterASearchOnTheWorker) {
+    TempFolder folder;
+    folder.Write("a.db", "bz|by|bx");
+    FrameOn worker(true, {folder.Path(), "a.db", "b", ""}, folder.File("worker.ini"));
+    worker.frame->Settings().Delimiter = "|";
+    worker.Run(&CMainFrame::OnSearchKwic);
+    const std::string searched = worker.platform.view.Text();
+    worker.frame->RunCommand(&CMainFrame::OnSortByKey);
+    const std::string sorted = worker.platform.view.Text();
+    ASSERT_NE(sorted, searched);
+    worker.frame->RunCommand(&CMainFrame::OnJumpTop);
+    EXPECT_TRUE(worker.frame->CanSortHits());
+    EXPECT_EQ(worker.platform.view.Text(), sorted);
+
+    worker.platform.view.TypeAtCaret("#");
+    EXPECT_FALSE(worker.frame->CanSortHits());
+    worker.frame->RunCommand(&CMainFrame::OnSortByFile);
+    EXPECT_EQ(worker.platform.view.Text(), "#" + sorted);
+
+    worker.Run(&CMainFrame::OnSearchKwic);
+    EXPECT_EQ(worker.platform.view.Text(), searched);
+    EXPECT_TRUE(worker.frame->CanSortHits());
+}

@@ -90,3 +90,33 @@ TEST_F(SortCommandTest, ANewSearchStartsInTheFileOrder) {
     EXPECT_EQ(frame().CurrentHitOrder(), HitOrder::File);
     EXPECT_TRUE(HitLines()[0].ends_with("z"));
 }
+
+TEST_F(SortCommandTest, AViewEditedSinceTheResultKeepsItsEditsUntilTheNextSearch) {
+    files_.Write("a.db", "bz|by|bx");
+    CreateWithBar(files_.Path(), "a.db", "b");
+    settings().Delimiter = "|";
+    Run(&CMainFrame::OnSearchKwic);
+    Run(&CMainFrame::OnSortByKey);
+    ASSERT_TRUE(frame().CanSortHits());
+
+    // The user's note at the end of the first hit line.
+    view().PlaceCaret(view().LineStart(4) - 1);
+    view().TypeAtCaret(Sj("メモ"));
+    const std::string edited = view().Text();
+    EXPECT_FALSE(frame().CanSortHits());
+    platform_.log.Clear();
+    for (auto sort : {&CMainFrame::OnSortByLeft, &CMainFrame::OnSortByLocation, &CMainFrame::OnSortByFile}) {
+        Run(sort);
+    }
+    EXPECT_TRUE(platform_.log.All().empty());
+    EXPECT_EQ(view().Text(), edited);
+    EXPECT_TRUE(HitLines()[0].ends_with(Sj("xメモ")));
+    EXPECT_EQ(frame().CurrentHitOrder(), HitOrder::Right);
+    // The hits of the search are still there to export.
+    EXPECT_EQ(frame().CurrentHits().Hits().size(), 3u);
+
+    Run(&CMainFrame::OnSearchKwic);
+    EXPECT_TRUE(frame().CanSortHits());
+    Run(&CMainFrame::OnSortByKey);
+    EXPECT_TRUE(HitLines()[0].ends_with("x"));
+}

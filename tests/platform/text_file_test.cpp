@@ -108,6 +108,51 @@ TEST_F(TextModeReaderTest, MatchesThePlainReadingAcrossReadEdges) {
     }
 }
 
+// Every piece tells where it stands in the file: read as text, each byte is found again at its
+// offset on disk, left-out CRs counted; read raw, the pieces are the file's bytes up to 0x1A,
+// and none ends in a CR that an LF follows.
+TEST_F(TextModeReaderTest, TellsWhereEachPieceStandsInTheFile) {
+    std::mt19937 random(1932);
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes;
+        for (int n = static_cast<int>(random() % 24); n > 0; --n) {
+            const unsigned p = random() % 40;
+            bytes += p == 0 ? '\x1A' : p < 14 ? '\r' : p < 27 ? '\n' : 'a';
+        }
+        const std::string path = Write("random.txt", bytes);
+        const std::size_t textEnd = std::min(bytes.size(), bytes.find('\x1A'));
+        for (std::size_t bufferSize = 1; bufferSize <= 5; ++bufferSize) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", buffer " << bufferSize);
+            TextModeReader reader(bufferSize);
+            ASSERT_TRUE(reader.Open(path));
+            for (auto chunk = reader.NextChunk(); !chunk.empty(); chunk = reader.NextChunk()) {
+                const auto dropped = reader.DroppedCarriageReturns();
+                std::size_t passed = 0;
+                for (std::size_t i = 0; i < chunk.size(); ++i) {
+                    while (passed < dropped.size() && dropped[passed] <= i) ++passed;
+                    const std::uint64_t offset = reader.ChunkOffset() + i + passed;
+                    ASSERT_LT(offset, bytes.size());
+                    EXPECT_EQ(static_cast<unsigned char>(bytes[offset]), chunk[i]);
+                    if (passed > 0 && dropped[passed - 1] == i) EXPECT_EQ(bytes[offset - 1], '\r');
+                }
+                EXPECT_LE(reader.ChunkOffset() + chunk.size() + dropped.size(), reader.TextEndOffset());
+            }
+            EXPECT_EQ(reader.TextEndOffset(), textEnd);
+
+            ASSERT_TRUE(reader.Open(path));
+            std::string raw;
+            for (auto chunk = reader.NextRawChunk(); !chunk.empty(); chunk = reader.NextRawChunk()) {
+                EXPECT_EQ(raw.size(), reader.ChunkOffset());
+                if (chunk.back() == '\r') EXPECT_NE(bytes[std::min(raw.size() + chunk.size(), textEnd)], '\n');
+                raw.append(chunk.begin(), chunk.end());
+                EXPECT_EQ(raw.size(), reader.TextEndOffset());
+            }
+            EXPECT_EQ(raw, bytes.substr(0, textEnd));
+            EXPECT_EQ(reader.TextEndOffset(), textEnd);
+        }
+    }
+}
+
 TEST_F(TextModeReaderTest, ReadsAFileOfManyBuffers) {
     std::mt19937 random(1);
     std::uniform_int_distribution<int> lineLength(0, 200);

@@ -55,6 +55,17 @@ void ScriptedView::ShowResultText(std::string_view text) {
     text_ = text;
     Layout();
     selection_ = {};
+    edited_ = false;
+}
+
+void ScriptedView::TypeAtCaret(std::string_view text) {
+    const auto caret = static_cast<std::size_t>(selection_.start);
+    const std::size_t at = caret < chars_.size() ? static_cast<std::size_t>(chars_[caret].data() - text_.data()) : text_.size();
+    const long before = TextLength();
+    text_.insert(at, text);
+    Layout();
+    PlaceCaret(selection_.start + TextLength() - before);
+    edited_ = true;
 }
 
 std::optional<ResultTextView::TextRange> ScriptedView::FindInRange(std::string_view text, long from,

@@ -59,9 +59,12 @@ public:
     long LineStart(long line) const override;
     long LineCount() const override { return static_cast<long>(lineStarts_.size()); }
     void PlaceCaret(long position) override;
+    bool EditedSinceResult() const override { return edited_; }
 
     // What the test does as the user.
     void SetWrapWidth(long characters);
+    // Types CP932 text at the caret, which ends up after it.
+    void TypeAtCaret(std::string_view text);
     // Memory runs out as the view is given a text that passes the test.
     void RunOutOfMemoryOn(std::function<bool(std::string_view)> test) { runsOutOfMemory_ = std::move(test); }
     void SetCaret(long position) { selection_ = {position, position}; }
@@ -78,6 +81,7 @@ private:
     std::vector<long> lineStarts_{0};
     long wrapWidth_ = 0;  // 0: no wrapping
     TextRange selection_;
+    bool edited_ = false;
     std::function<bool(std::string_view)> runsOutOfMemory_;
 };
 

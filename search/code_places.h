@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "search/char_code.h"
+
+// Where a code of a record stands in its file: the offset of its first byte in the file as it
+// is on disk, and in the top bit whether a CR that the reading left out stands between its two
+// bytes (a first byte, a CR and an LF read as one code ending in the LF).
+using CodePlace = std::uint64_t;
+
+inline constexpr CodePlace kCarriageReturnInside = CodePlace{1} << 63;
+
+inline constexpr std::uint64_t CodeBegin(CodePlace place) { return place & ~kCarriageReturnInside; }
+
+// The offset right after the code's last byte.
+inline constexpr std::uint64_t CodeEnd(CodePlace place, CharCode code) {
+    return CodeBegin(place) + (code >= 0x8000 ? 2 : 1) + (place >> 63);
+}
+
+struct SearchHit;
+
+// Sets hit.hitBegin and hit.hitEnd from hit.where: places holds the place of every slot of
+// hit.record from hit.textStart on; a slot before it (a KWIC lead slot) has no bytes and stands
+// at hit.recordBegin.
+void SetHitOffsets(SearchHit& hit, const CodePlace* places);

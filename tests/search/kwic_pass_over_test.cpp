@@ -1,0 +1,108 @@
+// The KWIC search that passes over records without a needle against the same search reading
+// every code by the rules, on random files: every hit with its record, location and offsets,
+// every message and the bytes read must be the same.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+#include "search/kwic_search.h"
+#include "search/texts.h"
+#include "test_support.h"
+
+namespace {
+
+// Everything a search reports, written down in order.
+class EventLog final : public SearchEvents {
+public:
+    Flow OnHit(const SearchHit& hit) override {
+        const Hit& at = hit.where;
+        out << "hit " << hit.form << ' ' << at.position << ' ' << at.headLength << ' ' << at.paired << ' '
+            << at.tailPosition << ' ' << at.tailLength << ' ' << hit.firstInRecord << " [" << hit.recordBegin << ','
+            << hit.recordEnd << ") [" << hit.hitBegin << ',' << hit.hitEnd << ")";
+        if (hit.firstInRecord) {
+            out << " record";
+            for (const CharCode code : hit.record) out << ' ' << code;
+            out << " location";
+            for (const CharCode code : hit.location) out << ' ' << code;
+        }
+        out << '\n';
+        return Flow::Go;
+    }
+    void OnFileRead(std::uint64_t bytes) override { out << "read " << bytes << '\n'; }
+    Flow OnFileEnd() override {
+        out << "end\n";
+        return Flow::Go;
+    }
+    std::ostringstream out;
+};
+
+std::string Search(const SearchSettings& settings, const std::string& path, std::size_t bufferSize, bool everyCode) {
+    EventLog log;
+    RecordedMessages messages;
+    KwicSearch search(log, messages, bufferSize);
+    search.ReadEveryCode(everyCode);
+    search.SearchKwicFile(settings, path);
+    for (const ShownMessage& shown : messages.shown) log.out << "message " << shown.caption << ' ' << shown.text << '\n';
+    return log.out.str();
+}
+
+}  // namespace
+
+TEST(KwicPassOver, GivesWhatReadingEveryCodeGives) {
+    std::mt19937 random(1212);
+    TempFolder folder;
+    const std::string variants = folder.Write("itaiji.txt", Sj("国/國\n体/體\n"));
+    const std::vector<std::string> pieces = {
+        "a", "b", "\x81\x40", " ", "\n", "\r\n", "\r", Sj("【"), Sj("】"), Sj("《"), Sj("》"), "#", "\x82", "\xB1",
+        Sj("国"), Sj("國"), Sj("体"), Sj("あ"), std::string(1, '\0'), "\x81", "\x8D\x91",
+    };
+    const std::vector<std::string> markers = {"", "#", Sj("【"), Sj("】"), Sj("《"), Sj("》"), "a", Sj("国")};
+    const std::vector<std::string> keys = {"a", Sj("国"), Sj("国体"), Sj("国？b"), "\xB1", "\x82", Sj("あ国"),
+                                           Sj("？国"), Sj("　国"), "b a", Sj("体あ")};
+    for (int round = 0; round < 500; ++round) {
+        SearchSettings settings;
+        for (std::string* marker : {&settings.Delimiter, &settings.KwicPosStart, &settings.KwicPosEnd,
+                                    &settings.ExceptStart, &settings.ExceptEnd}) {
+            *marker = markers[random() % markers.size()];
+        }
+        if (random() % 2) settings.Delimiter = Sj("【");
+        settings.SearchString = keys[random() % keys.size()];
+        settings.ItaijiPath = random() % 2 ? variants : "";
+        // Now and then records long enough to fill a buffer, or a run of text without any
+        // needle, so that long records are passed over too.
+        std::string bytes;
+        const bool longRecords = random() % 10 == 0;
+        const std::size_t pieceCount = longRecords ? 45000 : random() % 400;
+        for (std::size_t n = 0; n < pieceCount; ++n) {
+            const bool plain = longRecords && random() % 3000 != 0;
+            bytes += plain && random() % 2 ? "b" : pieces[random() % (plain ? 6 : pieces.size())];
+        }
+        if (longRecords) bytes += settings.Delimiter + "a";  // the long record ends before the last
+        if (random() % 20 == 0) bytes.insert(random() % (bytes.size() + 1), "\x1A");
+        const std::string path = folder.Write("a.txt", bytes);
+        const std::size_t bufferSize = random() % 4 == 0 ? TextModeReader::kDefaultBufferSize : 1 + random() % 200;
+        SCOPED_TRACE(testing::Message() << "round " << round << ", buffer " << bufferSize);
+        ASSERT_EQ(Search(settings, path, bufferSize, false), Search(settings, path, bufferSize, true));
+    }
+}
+
+// The shared corpus, with the settings of its text database.
+TEST(KwicPassOver, GivesWhatReadingEveryCodeGivesOnTheCorpus) {
+    SearchSettings settings;
+    settings.Delimiter = settings.KwicPosStart = Sj("【");
+    settings.KwicPosEnd = Sj("】");
+    settings.ExceptStart = Sj("《");
+    settings.ExceptEnd = Sj("》");
+    settings.ItaijiPath = CorpusPath("itaiji.txt");
+    for (const char* file : {"db/aketsukiyo.db", "db/yumejuya.db", "aketsukiyo_55659_ruby_51157.txt"}) {
+        for (const char* key : {"夕方", "の", "戀は", "ｱ", "夢？見", "國"}) {
+            settings.SearchString = Sj(key);
+            SCOPED_TRACE(testing::Message() << file << ", key " << key);
+            for (const std::size_t bufferSize : {std::size_t{777}, TextModeReader::kDefaultBufferSize}) {
+                const std::string passedOver = Search(settings, CorpusPath(file), bufferSize, false);
+                EXPECT_EQ(passedOver, Search(settings, CorpusPath(file), bufferSize, true));
+            }
+        }
+    }
+}
