@@ -42,7 +42,7 @@ private:
 
     Handlers handlers_;
     wxTextCtrl* key_ = nullptr;
-    GtkListStore* keyCompletions_ = nullptr;  // the keys the box completes to
+    GtkListStore* keyCompletions_ = nullptr;  // the keys the box completes to (GTK)
     wxComboBox* file_ = nullptr;
     wxStaticText* directory_ = nullptr;
     wxComboBox* directories_ = nullptr;
