@@ -133,7 +133,10 @@ std::string RefusalReason(const std::vector<option>& options, int result, int re
     const std::string_view name = typed.substr(2, typed.find('=') - 2);
     if (refusedCode != 0) {
         const std::string longForm = std::string("--") + LongOptionOf(options, refusedCode).name;
-        return result == ':' ? "option " + longForm + " needs a value" : "option " + longForm + " takes no value";
+        // MinGW's getopt_long answers ':' for a value given to an option that takes none.
+        const bool valueGiven = typed.find('=') != std::string_view::npos;
+        return result == ':' && !valueGiven ? "option " + longForm + " needs a value"
+                                            : "option " + longForm + " takes no value";
     }
     std::string candidates;
     for (const option& o : options) {

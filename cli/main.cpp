@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/directory_listing.h"
 #include "platform/encoding.h"
 #include "platform/native_path.h"
+#include "platform/program_arguments.h"
 #include "platform/user_profile_path.h"
 #include "search/gaiji_list_printer.h"
 #include "search/gaiji_scan.h"
@@ -74,6 +76,18 @@ bool RefusesToSearch(const CliOptions& options, const SearchSettings& settings, 
     return false;
 }
 
+// The encoding --encoding chooses (or the default): the options are ASCII, and so is all that
+// decides it, so every other text is left out of the question.
+TextEncoding ChosenEncoding(std::vector<std::string> args, TextEncoding defaultEncoding) {
+    for (std::string& arg : args) {
+        if (std::any_of(arg.begin(), arg.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+            arg = "x";
+        }
+    }
+    const CliParse parse = ParseCliOptions(args, defaultEncoding);
+    return parse.options ? parse.options->encoding : defaultEncoding;
+}
+
 int UsageError(const std::string& reason) {
     std::fprintf(stderr, "zanod-cli: %s (zanod-cli --help for the usage)\n", reason.c_str());
     return 2;
@@ -82,8 +96,15 @@ int UsageError(const std::string& reason) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    WriteStandardStreamsAsBytes();
     const TextEncoding localeEncoding = LocaleSpeaksCp932() ? TextEncoding::Cp932 : TextEncoding::Utf8;
-    const CliParse parse = ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc), localeEncoding);
+    const auto arguments = [&](TextEncoding encoding) {
+        return ProgramArguments(argc, argv, encoding == TextEncoding::Cp932);
+    };
+    // Where the system hands the arguments over as characters, they are made in the encoding
+    // that --encoding chooses.
+    const CliParse parse = ParseCliOptions(arguments(ChosenEncoding(arguments(localeEncoding), localeEncoding)),
+                                           localeEncoding);
     if (!parse.options) return UsageError(parse.error);
     const CliOptions& options = *parse.options;
     if (options.help) {
@@ -106,7 +127,10 @@ int main(int argc, char** argv) {
         LoadSearchSettings(profile.AsRead(), settings);
         options.ApplyTo(settings);
         if (options.command == "grep") settings.FilePattern = options.operand;
-        if (IsIncompleteDirectory(settings.SearchPath)) settings.SearchPath = ".";
+        // The profile's directory is taken as the window takes it; --dir names one as it is (on
+        // Windows a name of two bytes is one, not a drive letter with its colon).
+        const bool givenDirectory = options.dir && !options.dir->empty();
+        if (!givenDirectory && IsIncompleteDirectory(settings.SearchPath)) settings.SearchPath = ".";
         if (!RefusesToSearch(options, settings, messages)) RunCommand(options, settings, sink, messages);
     } catch (const std::bad_alloc&) {
         // What was written so far stays; the message says it is not all.

@@ -14,6 +14,9 @@ struct DirectoryEntry {
     std::string name;
     bool hasCp932Name = true;
     EntryKind kind = EntryKind::Other;  // a symbolic link counts as what it points to
+    // Hidden from the user's listings: on POSIX a name that starts with ".", on Windows a file
+    // with the hidden or the system attribute.
+    bool hidden = false;
 };
 
 struct DirectoryListing {

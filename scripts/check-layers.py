@@ -27,6 +27,7 @@ APP = ["app", "app/dialogs", "app/find", "app/printing", "res", "platform/wx"] +
 LAYERS = {
     "platform": PLATFORM,
     "platform/posix": ["platform/posix"] + PLATFORM,
+    "platform/win32": ["platform/win32"] + PLATFORM,
     "platform/wx": ["platform/wx"] + PLATFORM,
     "search": ENGINES,
     "res": ["res"],

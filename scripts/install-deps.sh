@@ -2,6 +2,9 @@
 # Installs the Debian packages that building, testing and the benchmark need, those that are
 # missing only, and makes the Japanese locale the window tests run in (ja_JP.UTF-8) when the
 # system lacks it. Runs apt-get and locale-gen directly as root, through sudo otherwise.
+#
+#     install-deps.sh             # what the Linux build needs
+#     install-deps.sh --windows   # and what the Windows build needs (scripts/build-windows.sh)
 set -euo pipefail
 
 # Everything the project needs from Debian, in one place.
@@ -34,6 +37,22 @@ PACKAGES=(
     poppler-utils    # the text of a printed PDF (pdftotext)
     util-linux       # setpriv: a test run as root tries a locked directory as an ordinary user
 )
+
+# The Windows build: the cross compilers, the toolkit's source (apt-get source, dpkg-source),
+# Wine for its tests, zip for its package.
+WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix  # the -posix compilers, whose C++ library has std::thread
+    libz-mingw-w64-dev          # zlib for the toolkit
+    mingw-w64-tools
+    dpkg-dev                    # dpkg-source unpacks Debian's source package of wxWidgets
+    xz-utils
+    wine
+    wine64
+    zip
+)
+if [[ "${1:-}" == "--windows" ]]; then
+    PACKAGES+=("${WINDOWS_PACKAGES[@]}")
+fi
 
 installed() {
     [[ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true)" == "install ok installed" ]]

@@ -52,7 +52,7 @@ std::size_t EventTape::KeepCodes(std::span<const CharCode> codes) {
     return at;
 }
 
-Flow EventTape::Play(SearchEvents& events, MessageReporter& messages) const {
+Flow EventTape::Play(SearchEvents& events, MessageReporter& messages, std::uint64_t& read) const {
     const std::string_view text = text_;
     for (const Entry& entry : entries_) {
         Flow flow = Flow::Go;
@@ -66,6 +66,7 @@ Flow EventTape::Play(SearchEvents& events, MessageReporter& messages) const {
             if (flow != Flow::Go) return flow;
             break;
         case Kind::FileStart:
+            read = 0;
             flow = events.OnFileStart(text.substr(entry.at, entry.size));
             break;
         case Kind::Hit: {
@@ -80,6 +81,7 @@ Flow EventTape::Play(SearchEvents& events, MessageReporter& messages) const {
             flow = events.OnGaijiCode(static_cast<CharCode>(entry.at));
             break;
         case Kind::Progress:
+            if (entry.unit == ProgressUnit::FileBytes) read = entry.at;
             flow = events.OnProgress(entry.unit, entry.at, entry.size);
             break;
         case Kind::FileRead:
@@ -91,7 +93,7 @@ Flow EventTape::Play(SearchEvents& events, MessageReporter& messages) const {
             break;
         }
         // The file's end, as the search reports it after such an answer.
-        if (flow != Flow::Go) return ReportFileEnd(events, flow);
+        if (flow != Flow::Go) return ReportFileEnd(events, flow, read);
     }
     return Flow::Go;
 }

@@ -32,7 +32,8 @@ public:
     // on: an answer that is not Go ends the play there, and after Stop the file's end is
     // reported (unless the answer came before the file started), after Fail nothing. Returns
     // the answer that holds from then on.
-    Flow Play(SearchEvents& events, MessageReporter& messages) const;
+    // read: the bytes of the file read as the tapes of one file played so far tell them.
+    Flow Play(SearchEvents& events, MessageReporter& messages, std::uint64_t& read) const;
 
     bool Empty() const { return entries_.empty(); }
     // What the entries take, and what the tape holds, storage not in use included.

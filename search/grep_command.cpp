@@ -54,7 +54,7 @@ GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& se
 
     std::vector<std::string> names;
     for (const DirectoryEntry& entry : ListDirectory(directory).entries) {
-        if (entry.kind != EntryKind::RegularFile || entry.name.starts_with('.') ||
+        if (entry.kind != EntryKind::RegularFile || entry.hidden ||
             !MatchesWildcards(namePattern, entry.name)) {
             continue;
         }

@@ -296,10 +296,11 @@ void ParallelGrep::Pool::GiveBack(std::size_t worker, std::unique_ptr<EventTape>
 Flow ParallelGrep::Pool::HandOn(std::size_t file, SearchEvents& events, MessageReporter& messages) {
     Flow flow = Flow::Go;
     std::size_t worker = 0;
+    std::uint64_t read = 0;  // a stop reports the bytes read up to it, as the search does
     while (flow == Flow::Go) {
         std::unique_ptr<EventTape> tape = NextTape(file, worker);
         if (!tape) break;
-        flow = tape->Play(events, messages);
+        flow = tape->Play(events, messages, read);
         GiveBack(worker, std::move(tape));
     }
     return flow;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/encoding.h"
+#include "platform/directory_entry_name.h"
 #include "platform/native_path.h"
 
 namespace {
@@ -50,13 +50,9 @@ DirectoryListing ListDirectory(const std::string& directory) {
         const std::string nativeName = entry->d_name;
         if (nativeName == "." || nativeName == "..") continue;
         DirectoryEntry& listed = listing.entries.emplace_back();
-        if (auto converted = Utf8NameToCp932(nativeName)) {
-            listed.name = std::move(*converted);
-        } else {
-            listed.name = Utf8ToCp932WithEscapes(nativeName);
-            listed.hasCp932Name = false;
-        }
+        NameEntry(listed, nativeName);
         listed.kind = KindOf(*entry, native + nativeName);
+        listed.hidden = nativeName.starts_with('.');
     }
     return listing;
 }

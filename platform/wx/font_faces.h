@@ -6,7 +6,8 @@
 #include <wx/string.h>
 
 // The Windows faces the program names are seldom installed elsewhere, and fontconfig does not
-// alias them: each is mapped to an installed Japanese Gothic of the same kind.
+// alias them: with GTK each is mapped to an installed Japanese Gothic of the same kind; on
+// Windows they are the system's own.
 inline constexpr std::string_view kProportionalGothic = "ＭＳ Ｐゴシック";
 inline constexpr std::string_view kFixedGothic = "ＭＳ ゴシック";
 

@@ -7,11 +7,13 @@
 #include "frame/profile.h"
 #include "frame/user_profile.h"
 #include "tests/common/temp_folder.h"
+#include "tests/common/posix_paths.h"
 
 namespace {
 
 class RecentFilesTest : public testing::Test {
 protected:
+    void SetUp() override { SKIP_UNLESS_POSIX_PATHS(); }
     // A program started on the profile: its recent files as it loaded them.
     RecentFiles Loaded(const UserProfile& profile) {
         RecentFiles recent;
@@ -82,6 +84,7 @@ TEST_F(RecentFilesTest, AListLeftAsItWasIsNotWritten) {
 }
 
 TEST(RecentFiles, ARelativePathIsListedAbsoluteAndTakenOffAsItWasGiven) {
+    SKIP_UNLESS_POSIX_PATHS();
     const std::filesystem::path here = std::filesystem::current_path();
     RecentFiles recent;
     recent.Add("kwic-result.txt");

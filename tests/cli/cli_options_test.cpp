@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "tests/common/environment.h"
+
 namespace {
 
 CliParse Parse(std::vector<std::string> args, TextEncoding encoding = TextEncoding::Utf8) {
@@ -121,9 +123,9 @@ TEST(ParseCliOptions, FollowsTheGnuConventions) {
 // The environment that makes getopt stop at the first operand must not change a command line
 // whose options follow the command.
 TEST(ParseCliOptions, TakesOptionsAfterTheCommandUnderPosixlyCorrect) {
-    ::setenv("POSIXLY_CORRECT", "1", 1);
+    SetEnvironment("POSIXLY_CORRECT", "1");
     const auto parse = Parse({"kwic", "a.db", "--key", "a"});
-    ::unsetenv("POSIXLY_CORRECT");
+    UnsetEnvironment("POSIXLY_CORRECT");
     ASSERT_TRUE(parse.options) << parse.error;
     EXPECT_EQ(parse.options->key, "a");
 }

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Runs the shared expected-output cases of the given kinds through zanod-cli.
 
-usage: run_cases.py --shared DIR --cli PATH --kinds KWIC[,GREP,...]
+usage: run_cases.py --shared DIR --cli PATH --kinds KWIC[,GREP,...] [--windows]
 
 Copies the cases of those kinds into a temporary folder and runs the shared check.py on it.
 A case whose input folder is empty arrives without it (version control keeps no empty
 folders), so an empty one is made for it. Symbolic links are copied as links (a dangling one
 included); where they arrived as small files holding their targets, the ones listed in
-SYMBOLIC_LINKS are made links again.
+SYMBOLIC_LINKS are made links again. With --windows the cases are given as a Windows user gives
+them (tests/windows/windows_cases.py).
 """
 import argparse
 import json
@@ -38,7 +39,11 @@ def main():
     parser.add_argument("--shared", required=True)
     parser.add_argument("--cli", required=True)
     parser.add_argument("--kinds", required=True)
+    parser.add_argument("--windows", action="store_true")
     args = parser.parse_args()
+    if args.windows:
+        sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windows"))
+        from windows_cases import adapt_case
     kinds = set(args.kinds.split(","))
     cases = os.path.join(args.shared, "cases")
     with tempfile.TemporaryDirectory() as tmp:
@@ -63,6 +68,8 @@ def main():
                         os.chmod(path, 0o644)
             os.makedirs(os.path.join(target, "in"), exist_ok=True)
             restore_links(target, SYMBOLIC_LINKS.get(name, []))
+            if args.windows and not adapt_case(target):
+                shutil.rmtree(target)
         check = os.path.join(cases, "check.py")
         return subprocess.call([sys.executable, check, "--cli", args.cli, "--cases", tmp])
 

@@ -9,14 +9,24 @@
 #include <string_view>
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
+#include <random>
+
+// A native (UTF-8) path for the C++ library's files: Windows would take a narrow one in the
+// ANSI code page.
+inline std::filesystem::path FileSystemPath(const std::string& utf8) {
+#ifdef _WIN32
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+#else
+    return utf8;
+#endif
+}
 
 inline void WriteBytes(const std::string& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(FileSystemPath(path), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::optional<std::string> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(FileSystemPath(path), std::ios::binary);
     if (!in) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -25,8 +35,12 @@ inline std::optional<std::string> ReadBytes(const std::string& path) {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = testing::TempDir() + "zanod_test.XXXXXX";
-        if (::mkdtemp(pattern.data())) path_ = pattern;
+        std::random_device seed;
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const std::string path = testing::TempDir() + "zanod_test." + std::to_string(seed());
+            std::error_code failed;
+            if (std::filesystem::create_directory(path, failed)) path_ = path;
+        }
         EXPECT_FALSE(path_.empty()) << "no temporary folder";
     }
     ~TempFolder() {

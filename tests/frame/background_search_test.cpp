@@ -11,6 +11,7 @@
 
 #include "frame/background_search.h"
 #include "frame/main_frame.h"
+#include "platform/native_path.h"
 #include "queued_window_thread.h"
 #include "scripted_platform.h"
 #include "tests/common/temp_folder.h"
@@ -140,7 +141,7 @@ TEST(BackgroundSearchTest, AStopEndsTheSearchAtItsNextStepAndKeepsTheResultSoFar
         for (std::size_t at = text.find("[File# "); at != std::string::npos; at = text.find("[File# ", at + 1)) ++files;
         EXPECT_EQ(files, 2u) << onWorker;
         EXPECT_NE(text.find(Sj("月"), text.find("[File# ")), std::string::npos) << onWorker;
-        EXPECT_EQ(text.substr(text.rfind("[File# ")), "[File# " + bar.directory + "/100-kumonoito_92_ruby_164.txt]\r\n")
+        EXPECT_EQ(text.substr(text.rfind("[File# ")), "[File# " + bar.directory + kPathSeparator + "100-kumonoito_92_ruby_164.txt]\r\n")
             << onWorker;
         EXPECT_TRUE(run.frame->Progress().Stopped());
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/native_path.h"
 #include "search/grep_command.h"
 #include "search/search_events_tee.h"
 #include "tests/common/temp_folder.h"
@@ -42,7 +43,7 @@ TEST(HitRecord, AGrepHitShowsItsLinesWithTheMatchItWasFoundAt) {
         const std::optional<HitRecord> record = CutHitRecord(hits, hit, file);
         ASSERT_TRUE(record) << i;
         EXPECT_EQ(Marked(*record), marked[i]) << i;
-        EXPECT_EQ(record->path, folder.Path() + "/t.txt");
+        EXPECT_EQ(record->path, folder.Path() + kPathSeparator + "t.txt");
         EXPECT_EQ(record->firstLine, hit.firstLine);
         EXPECT_EQ(HitAtResultLine(hits, hit.textLine), &hit);
     }

@@ -102,7 +102,9 @@ TEST(ProfileLoad, UnreadableFileGivesAnEmptyProfile) {
     } cases[] = {
         {dir.File("missing.ini"), ""},
         {dir.File("folder.ini"), "it is not a regular file"},
+#ifndef _WIN32  // Windows finds no such path: a first start
         {dir.File("file/zanod.ini"), "it cannot be read: Not a directory"},
+#endif
     };
     for (const auto& c : cases) {
         const UserProfile profile(c.path);

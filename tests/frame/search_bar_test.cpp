@@ -2,6 +2,7 @@
 
 #include "frame/parent_directory.h"
 #include "frame_fixture.h"
+#include "tests/common/posix_paths.h"
 
 namespace {
 
@@ -12,6 +13,17 @@ TEST(ParentDirectory, CutsTheLastComponentAtAWholeSeparator) {
         std::string path;
         std::string parent;
     } cases[] = {
+#ifdef _WIN32
+        {"c:\\data\\sub", "c:\\data"},
+        {"c:\\data", "c:"},  // below a drive's root: the bare drive, then its root
+        {"c:", "c:\\"},
+        {"c:\\", "c:"},
+        {"", ""},
+        {"relative", "relative"},
+        {"\\", "\\"},  // the first byte is never a cut
+        {"c:\\\x95\x5c\\sub", "c:\\\x95\x5c"},  // 表: a second byte 0x5C is no separator
+        {"c:\\\x95\x5c", "c:"},
+#else
         {"/home/user/data", "/home/user"},
         {"/home", "/"},
         {"/", "/"},
@@ -20,6 +32,7 @@ TEST(ParentDirectory, CutsTheLastComponentAtAWholeSeparator) {
         {"a/b", "a"},
         {"/home/user/", "/home/user"},
         {"/data/\x95\x5c/sub", "/data/\x95\x5c"},  // 表: a second byte 0x5C is no separator
+#endif
     };
     for (const Case& c : cases) EXPECT_EQ(ParentDirectory(c.path), c.parent) << c.path;
 }
@@ -27,6 +40,7 @@ TEST(ParentDirectory, CutsTheLastComponentAtAWholeSeparator) {
 class SearchBarTest : public FrameTest {
 protected:
     void SetUp() override {
+        SKIP_UNLESS_POSIX_PATHS();
         platform_.directories.Add("/data", {"zeta", "Beta", "alpha", "\x95\x5c"});
         platform_.directories.Add("/data/Beta", {});
         platform_.directories.Add("/", {"data", "home"});

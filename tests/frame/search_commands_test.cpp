@@ -1,6 +1,7 @@
 #include <string>
 
 #include "frame_fixture.h"
+#include "platform/native_path.h"
 #include "search/texts.h"
 
 namespace {
@@ -120,8 +121,8 @@ TEST_F(SearchCommandTest, GrepSearchesEveryMatchingFileAndEnds) {
     EXPECT_EQ(screens[2], Arrow());
     EXPECT_EQ(screens[3], kSearchEnded);
     const std::string& text = screens[1].text;
-    EXPECT_NE(text.find("[File# " + files_.Path() + "/a.txt]"), std::string::npos);
-    EXPECT_NE(text.find("[File# " + files_.Path() + "/b.txt]"), std::string::npos);
+    EXPECT_NE(text.find("[File# " + files_.Path() + kPathSeparator + "a.txt]"), std::string::npos);
+    EXPECT_NE(text.find("[File# " + files_.Path() + kPathSeparator + "b.txt]"), std::string::npos);
     EXPECT_EQ(text.find("three"), std::string::npos);
 }
 
@@ -165,7 +166,7 @@ TEST_F(SearchCommandTest, OutOfMemoryEndsTheCommandWithAMessageAndKeepsTheResult
     EXPECT_EQ(screens[3], Box("Error", "メモリが足りないため、検索を中止しました"));
     // What the view was last given stays, up to the file being searched.
     EXPECT_NE(view().Text().find("[Line#000001-000001] one key"), std::string::npos);
-    EXPECT_NE(view().Text().find("[File# " + files_.Path() + "/b.txt]"), std::string::npos);
+    EXPECT_NE(view().Text().find("[File# " + files_.Path() + kPathSeparator + "b.txt]"), std::string::npos);
 
     // The next command runs as ever.
     view().RunOutOfMemoryOn(nullptr);

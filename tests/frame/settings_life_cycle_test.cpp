@@ -1,12 +1,14 @@
 #include <string>
 
 #include "frame_fixture.h"
+#include "tests/common/posix_paths.h"
 
 namespace {
 
 class SettingsLifeCycleTest : public FrameTest {};
 
 TEST_F(SettingsLifeCycleTest, AFirstStartFillsTheBarWithTheDefaults) {
+    SKIP_UNLESS_POSIX_PATHS();
     Create();
     EXPECT_EQ(bar().keyText, "");
     EXPECT_EQ(bar().fileEntries, (std::vector<std::string>{"*.db", "*.txt"}));
@@ -46,6 +48,7 @@ TEST_F(SettingsLifeCycleTest, ASavedFileFieldOfItsOwnStandsFirstAndIsShown) {
 }
 
 TEST_F(SettingsLifeCycleTest, AnEmptySearchPathBecomesTheExecutablesDirectory) {
+    SKIP_UNLESS_POSIX_PATHS();
     struct Case {
         std::string profile;
         std::optional<std::string> executable;
@@ -83,6 +86,7 @@ TEST_F(SettingsLifeCycleTest, ARunWithoutCommandsWritesTheProfileBackByteForByte
 }
 
 TEST_F(SettingsLifeCycleTest, WhatACommandTookFromTheBarIsSaved) {
+    SKIP_UNLESS_POSIX_PATHS();
     Create("[Other]\nx=1\n");
     bar().keyText = "\x8a\x77";
     bar().fileText = "a.db;b.db";

@@ -39,8 +39,10 @@ TEST(ChangedFile, ASearchSaysSoWhenItsFileChangedWhileItWasRead) {
     } changes[] = {
         {"left alone", [] {}, false},
         {"shrunk", [&] { std::filesystem::resize_file(path, 1); }, true},
+#ifndef _WIN32  // Windows neither removes a file that is open nor renames another over it
         {"removed", [&] { std::filesystem::remove(path); }, true},
         {"replaced", [&] { std::filesystem::rename(folder.Write("b.txt", bytes), path); }, true},
+#endif
     };
     // Each search's third line comes once the file is open: a hit line of KWIC, the file's
     // line of GREP.

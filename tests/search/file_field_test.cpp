@@ -40,6 +40,13 @@ TEST(JoinPath, AddsOneSeparatorAtAWholeCharacter) {
     const struct {
         std::string directory, name, path, unchecked;
     } cases[] = {
+#ifdef _WIN32
+        {"c:\\data", "a.db", "c:\\data\\a.db", "c:\\data\\a.db"},
+        {"c:\\", "a.db", "c:\\a.db", "c:\\\\a.db"},  // a drive's root gets no second "\\"
+        {"", "a.db", "\\a.db", "\\a.db"},
+        // 表 ends in the byte 0x5C, and gets its separator.
+        {"c:\\\x95\x5c", "a.db", "c:\\\x95\x5c\\a.db", "c:\\\x95\x5c\\a.db"},
+#else
         {"/home/user", "a.db", "/home/user/a.db", "/home/user/a.db"},
         {"/", "a.db", "/a.db", "//a.db"},
         {"/data/", "a.db", "/data/a.db", "/data//a.db"},
@@ -50,6 +57,7 @@ TEST(JoinPath, AddsOneSeparatorAtAWholeCharacter) {
         {"/x\x81", "a", "/x\x81/a", "/x\x81/a"},
         // 0x82 and "/" are one character, so the directory does not end in a separator.
         {"/x\x82/", "a", "/x\x82//a", "/x\x82//a"},
+#endif
     };
     for (const auto& c : cases) {
         EXPECT_EQ(JoinPath(c.directory, c.name), c.path) << c.directory;

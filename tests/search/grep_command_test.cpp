@@ -2,17 +2,21 @@
 // it says when a file name or a file is out of reach.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <optional>
 #include <utility>
 
+#include "platform/native_path.h"
 #include "search/grep_command.h"
 #include "search/grep_text_printer.h"
 #include "search/texts.h"
 #include "test_support.h"
+#include "tests/common/posix_paths.h"
 
 namespace {
 
@@ -40,7 +44,7 @@ GrepRun RunGrep(const std::string& directory, const std::string& field, std::siz
 // The files named by "[File# ...]" lines, in order.
 std::vector<std::string> SearchedFiles(const std::string& text, const std::string& directory) {
     std::vector<std::string> files;
-    const std::string open = "[File# " + directory + "/";
+    const std::string open = "[File# " + directory + kPathSeparator;
     for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
         const std::size_t start = at + open.size();
         files.push_back(text.substr(start, text.find(']', start) - start));
@@ -96,6 +100,8 @@ TEST(RunGrepCommand, NamesTheFilesItCannotSearch) {
     EXPECT_EQ(run.messages, (std::vector<ShownMessage>{unconvertible, kVariantFileMissing}));
 }
 
+// A file this user may not read, made by the permission bits of POSIX.
+#ifndef _WIN32
 TEST(RunGrepCommand, ReportsAnUnreadableFileAndGoesOn) {
     if (geteuid() == 0) GTEST_SKIP() << "every file is readable to root";
     TempFolder folder;
@@ -106,6 +112,7 @@ TEST(RunGrepCommand, ReportsAnUnreadableFileAndGoesOn) {
     const ShownMessage fileError{std::string(texts::kCaptionError), std::string(texts::kMsgSearchFileError)};
     EXPECT_EQ(run.messages, (std::vector<ShownMessage>{kVariantFileMissing, fileError, kVariantFileMissing}));
 }
+#endif
 
 TEST(RunGrepCommand, StopsWhenTheResultIsFull) {
     TempFolder folder;
@@ -120,6 +127,7 @@ TEST(RunGrepCommand, StopsWhenTheResultIsFull) {
 
 // Where the files are looked for, which the command line checks before the search.
 TEST(LocateGrepFiles, JoinsTheSearchDirectoryAndTheDirectoryPartOfTheFirstName) {
+    SKIP_UNLESS_POSIX_PATHS();
     const struct {
         std::string searchPath;
         std::string field;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/native_path.h"
 #include "search/grep_command.h"
 #include "search/kwic_search.h"
 #include "search/search_events_tee.h"
@@ -33,6 +34,14 @@ protected:
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
+// A path as a JSON string holds it: the backslashes of a Windows path are escaped.
+std::string JsonText(std::string text) {
+    for (std::size_t at = text.find('\\'); at != std::string::npos; at = text.find('\\', at + 2)) {
+        text.insert(at, 1, '\\');
+    }
+    return text;
+}
+
 }  // namespace
 
 TEST_F(HitExportTest, EveryFormatWritesARowPerHitQuotedAndEncodedAsItSays) {
@@ -40,7 +49,7 @@ TEST_F(HitExportTest, EveryFormatWritesARowPerHitQuotedAndEncodedAsItSays) {
     Grep("x \"k\", y\n\xF0\x40k\t\x82\xA0\n\"k\"\n");
     ASSERT_EQ(hits.Size(), 3u);
     const std::string path = hits.Files()[0];
-    ASSERT_EQ(path, folder.File("a.txt"));
+    ASSERT_EQ(path, folder.Path() + kPathSeparator + "a.txt");
 
     const struct {
         const char* name;
@@ -70,11 +79,11 @@ TEST_F(HitExportTest, EveryFormatWritesARowPerHitQuotedAndEncodedAsItSays) {
              path + "\t3\t3\t\t\"\"\"\"\tk\t\"\"\"\"\r\n"},
         // UTF-8 whatever the encoding asked for.
         {"JSON Lines", ExportFormat::Jsonl, ExportEncoding::Cp932,
-         "{\"file\":\"" + path + "\",\"first_line\":1,\"last_line\":1,\"location\":\"\",\"left_context\":\"x \\\"\","
+         "{\"file\":\"" + JsonText(path) + "\",\"first_line\":1,\"last_line\":1,\"location\":\"\",\"left_context\":\"x \\\"\","
              "\"matched\":\"k\",\"right_context\":\"\\\", y\"}\n"
-             "{\"file\":\"" + path + "\",\"first_line\":2,\"last_line\":2,\"location\":\"\",\"left_context\":\"\\\\xF0\\\\x40\","
+             "{\"file\":\"" + JsonText(path) + "\",\"first_line\":2,\"last_line\":2,\"location\":\"\",\"left_context\":\"\\\\xF0\\\\x40\","
              "\"matched\":\"k\",\"right_context\":\"\\tあ\"}\n"
-             "{\"file\":\"" + path + "\",\"first_line\":3,\"last_line\":3,\"location\":\"\",\"left_context\":\"\\\"\","
+             "{\"file\":\"" + JsonText(path) + "\",\"first_line\":3,\"last_line\":3,\"location\":\"\",\"left_context\":\"\\\"\","
              "\"matched\":\"k\",\"right_context\":\"\\\"\"}\n"},
     };
     for (const auto& c : cases) {
@@ -95,7 +104,7 @@ TEST_F(HitExportTest, AKwicRowHasItsLocationAndNoLines) {
               std::string(kBom) + "file,first_line,last_line,location,left_context,matched,right_context\r\n" + path +
                   ",,,【一】,春の,山,は\x1f\r\n");
     EXPECT_EQ(ExportHits(hits, ExportFormat::Jsonl, ExportEncoding::Utf8),
-              "{\"file\":\"" + path + "\",\"first_line\":null,\"last_line\":null,\"location\":\"【一】\","
+              "{\"file\":\"" + JsonText(path) + "\",\"first_line\":null,\"last_line\":null,\"location\":\"【一】\","
               "\"left_context\":\"春の\",\"matched\":\"山\",\"right_context\":\"は\\u001f\"}\n");
 }
 

@@ -244,6 +244,9 @@ bool HoldsOpen(const std::string& path) {
 // A worker far ahead waits, in the middle of its file, until the output before it has been
 // handed on; a file changed meanwhile is reported as changed in its place.
 TEST(ParallelGrep, SaysInItsPlaceThatAFileChangedWhileItWasRead) {
+#ifdef _WIN32  // Wine shows the Unix side's /proc, whose descriptors are not the program's
+    GTEST_SKIP() << "no /proc to see the open files in";
+#endif
     if (!std::filesystem::exists("/proc/self/fd")) GTEST_SKIP() << "no /proc to see the open files in";
     TempFolder folder;
     folder.Write("a.txt", "x\n");

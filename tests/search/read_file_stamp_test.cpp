@@ -48,7 +48,9 @@ TEST(ReadFileStamp, HoldsWhileTheFileShowsTheStampItWasReadWith) {
              std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(1));
          }},
         {"replaced", [&] { std::filesystem::rename(folder.Write("w.txt", "b/c"), path); }},
+#ifndef _WIN32  // Windows has no permission bits to take away
         {"made unreadable", [&] { ::chmod(path.c_str(), 0); }},
+#endif
         {"given a second name", [&] { std::filesystem::create_hard_link(path, other); }},
     };
     for (const auto& c : changes) {

@@ -26,7 +26,7 @@ public:
         return Log(text);
     }
     Flow OnFileStart(std::string_view path) override {
-        return Log("file " + std::string(path.substr(path.rfind('/') + 1)));
+        return Log("file " + std::string(path.substr(path.find_last_of("/\\") + 1)));
     }
     Flow OnHit(const SearchHit& hit) override {
         const auto text = hit.record.subspan(hit.textStart);

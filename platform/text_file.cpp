@@ -1,0 +1,101 @@
+// The reading of a text file in the manner of a Windows text-mode stream, the same on every
+// platform; opening, reading, checking and closing the file are each platform's own
+// (platform/<os>/).
+#include "platform/text_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr unsigned char kCarriageReturn = 0x0D;
+constexpr unsigned char kLineFeed = 0x0A;
+constexpr unsigned char kEndOfText = 0x1A;  // Ctrl+Z
+
+// Removes every CR in [begin, end) that stands right before an LF, moving the runs between
+// them down in place, and notes the new place of each such LF. Returns the new end.
+unsigned char* DropCarriageReturnsBeforeLineFeeds(unsigned char* begin, unsigned char* end,
+                                                  std::vector<std::uint32_t>& dropped) {
+    unsigned char* out = begin;  // where the next kept run goes
+    unsigned char* run = begin;  // the start of the run not yet moved
+    unsigned char* search = begin;
+    while (auto* cr = static_cast<unsigned char*>(
+               std::memchr(search, kCarriageReturn, static_cast<std::size_t>(end - search)))) {
+        search = cr + 1;
+        if (search == end || *search != kLineFeed) {
+            continue;
+        }
+        if (out != run) {
+            std::memmove(out, run, static_cast<std::size_t>(cr - run));
+        }
+        out += cr - run;
+        dropped.push_back(static_cast<std::uint32_t>(out - begin));
+        run = search;  // the LF opens the next run
+        ++search;
+    }
+    if (out != run) {  // a text without CRLF is left where it was read
+        std::memmove(out, run, static_cast<std::size_t>(end - run));
+    }
+    return out + (end - run);
+}
+
+}  // namespace
+
+// One byte more than asked for: buffer_[0] takes a CR held back from the previous read, so
+// that a full read still fits behind it. A reader needs room for at least one byte a read.
+TextModeReader::TextModeReader(std::size_t bufferSize)
+    : buffer_(std::max<std::size_t>(bufferSize, 1) + 1) {}
+
+TextModeReader::~TextModeReader() {
+    Close();
+}
+
+std::span<const unsigned char> TextModeReader::NextChunk() {
+    return ReadPiece(false);
+}
+
+std::span<const unsigned char> TextModeReader::NextRawChunk() {
+    return ReadPiece(true);
+}
+
+std::span<const unsigned char> TextModeReader::ReadPiece(bool keepCarriageReturns) {
+    dropped_.clear();
+    while (fd_ >= 0 && !ended_) {
+        unsigned char* const data = buffer_.data() + 1;
+        const std::uint64_t dataOffset = bytesRead_;
+        std::size_t size = ReadMore(data, buffer_.size() - 1);
+        if (const void* eot = std::memchr(data, kEndOfText, size)) {
+            size = static_cast<std::size_t>(static_cast<const unsigned char*>(eot) - data);
+            ended_ = true;
+        }
+
+        unsigned char* begin = data;
+        chunkOffset_ = dataOffset;
+        if (heldCarriageReturn_) {
+            heldCarriageReturn_ = false;
+            // The CR stood right before this read. Before an LF it is left out, unless the
+            // caller leaves it out itself.
+            chunkOffset_ = dataOffset - 1;
+            if (keepCarriageReturns || size == 0 || data[0] != kLineFeed) {
+                begin = buffer_.data();
+                *begin = kCarriageReturn;
+            } else {
+                dropped_.push_back(0);
+            }
+        }
+        unsigned char* end =
+            keepCarriageReturns ? data + size : DropCarriageReturnsBeforeLineFeeds(begin, data + size, dropped_);
+        // A CR that ends the read may have its LF in the next one; at the end of the text it
+        // is a lone CR and stays.
+        if (!ended_ && end != begin && end[-1] == kCarriageReturn) {
+            heldCarriageReturn_ = true;
+            --end;
+        }
+        textEnd_ = dataOffset + size - (heldCarriageReturn_ ? 1 : 0);
+        if (end != begin) {
+            return {begin, end};
+        }
+        dropped_.clear();
+    }
+    return {};
+}
