@@ -86,7 +86,7 @@ CMainWindow::CMainWindow()
 
     toolbar_ = CreateMainToolbar(*this);
     searchBar_ = new CSearchBar(this, {[this] { frame_->OnDirectorySelectionChange(); },
-                                       [this] { frame_->OnDirectoryListFocus(); }});
+                                       [this] { frame_->OnDirectoryListFocus(); }, [this] { RunKwicFromKeyBox(); }});
     view_ = new CZanodView(this);
     BuildLayout();
 
@@ -193,6 +193,9 @@ void CMainWindow::BuildAccelerators() {
                           (spec.alt ? wxACCEL_ALT : 0);
         entries.emplace_back(flags, KeyCodeOf(spec.key), WxCommandId(spec.command));
     }
+    // The keys' own, beside the table's, which has no F3.
+    entries.emplace_back(wxACCEL_NORMAL, WXK_F3, WxCommandId(ids::kFindKeyNext));
+    entries.emplace_back(wxACCEL_SHIFT, WXK_F3, WxCommandId(ids::kFindKeyPrevious));
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
 }
 
@@ -313,6 +316,8 @@ void CMainWindow::BindCommands() {
     BindFrameCommand(ids::kJumpTop, &CMainFrame::OnJumpTop);
     BindFrameCommand(ids::kFindResult, &CMainFrame::OnSearchFind);
     BindSearchCommand(ids::kSearchGrep, &CMainFrame::OnSearchGrep);
+    BindFrameCommand(ids::kFindKeyNext, &CMainFrame::OnFindKeyNext);
+    BindFrameCommand(ids::kFindKeyPrevious, &CMainFrame::OnFindKeyPrevious);
     BindPrintCommands(*this, *view_);
     BindFindDialogCommand(*this, *view_, *view_, frame_->Find());
     BindResultCommands(*this, *frame_);
@@ -361,6 +366,12 @@ void CMainWindow::OnEdit(int command) {
         case ids::kEditCopy: view_->Copy(); break;
         case ids::kEditPaste: view_->Paste(); break;
     }
+}
+
+void CMainWindow::RunKwicFromKeyBox() {
+    // As the menu's 検索KWIC(&S) runs it, once the key's event is over.
+    wxCommandEvent command(wxEVT_MENU, WxCommandId(ids::kSearchKwic));
+    wxPostEvent(this, command);
 }
 
 void CMainWindow::OnNextPane() {

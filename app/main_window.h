@@ -74,6 +74,7 @@ private:
     void OnAbout();
     void OnEdit(int command);
     void OnNextPane();
+    void RunKwicFromKeyBox();
     void ToggleToolbar();
     void ToggleStatusBar();
     void OnIdle(wxIdleEvent& event);

@@ -1,7 +1,12 @@
 #include "app/search_bar.h"
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include "app/directory_list_drop_down.h"
 #include "app/dialogs/template_controls.h"
+#include "platform/encoding.h"
 #include "platform/wx/wx_services.h"
 #include "platform/wx/wx_text.h"
 #include "res/resource_ids.h"
@@ -23,6 +28,9 @@ CSearchBar::CSearchBar(wxWindow* parent, Handlers handlers)
     file_ = TemplateControl<wxComboBox>(this, ids::kFileCombo);
     directory_ = TemplateControl<wxStaticText>(this, ids::kDirectoryLabel);
     directories_ = TemplateControl<wxComboBox>(this, ids::kDirectoryCombo);
+
+    key_->SetWindowStyleFlag(key_->GetWindowStyleFlag() | wxTE_PROCESS_ENTER);
+    key_->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { handlers_.keyEntered(); });
 
     DropDownAsList(*directories_);
     // Entered once the list has closed, so that the step's message box does not stand over it.
@@ -48,12 +56,50 @@ void CSearchBar::OnDirectoryFocus(wxFocusEvent& event) {
 
 std::optional<std::string> CSearchBar::KeyText() const { return WxToCp932(key_->GetValue()); }
 
-void CSearchBar::SetKeyText(std::string_view text) { key_->ChangeValue(Cp932ToWx(text)); }
+void CSearchBar::SetKeyText(std::string_view text) { ChangeKey(Cp932ToWx(text)); }
+
+void CSearchBar::ChangeKey(const wxString& text) {
+#ifdef __WXGTK__
+    // The program's own change of the key offers no completion: that is for what the user types.
+    GtkEntryCompletion* completion = gtk_entry_get_completion(GTK_ENTRY(key_->GetHandle()));
+    if (completion != nullptr) gtk_entry_completion_set_popup_completion(completion, FALSE);
+    key_->ChangeValue(text);
+    if (completion != nullptr) gtk_entry_completion_set_popup_completion(completion, TRUE);
+#else
+    key_->ChangeValue(text);
+#endif
+}
 
 void CSearchBar::PasteKey() {
     // The box is one line: it keeps what comes before the first line break.
     const wxString text = ClipboardText().value_or(wxString());
-    key_->ChangeValue(text.substr(0, text.find_first_of("\r\n")));
+    ChangeKey(text.substr(0, text.find_first_of("\r\n")));
+}
+
+void CSearchBar::SetKeyHistory(const std::vector<std::string>& keys) {
+#ifdef __WXGTK__
+    // GTK's own completion over a list the bar fills anew: filling it opens no list, which
+    // opens only as the user types.
+    if (keyCompletions_ == nullptr) {
+        keyCompletions_ = gtk_list_store_new(1, G_TYPE_STRING);
+        GtkEntryCompletion* completion = gtk_entry_completion_new();
+        gtk_entry_completion_set_model(completion, GTK_TREE_MODEL(keyCompletions_));
+        gtk_entry_completion_set_text_column(completion, 0);
+        // What all the keys that begin with the typed text share is put in at once, selected.
+        gtk_entry_completion_set_inline_completion(completion, TRUE);
+        gtk_entry_set_completion(GTK_ENTRY(key_->GetHandle()), completion);
+        // The box's completion holds both from now on.
+        g_object_unref(completion);
+        g_object_unref(keyCompletions_);
+    }
+    gtk_list_store_clear(keyCompletions_);
+    for (const std::string& key : keys) {
+        const std::string utf8 = Cp932ToUtf8(key);
+        gtk_list_store_insert_with_values(keyCompletions_, nullptr, -1, 0, utf8.c_str(), -1);
+    }
+#else
+    key_->AutoComplete(ToChoices(keys));
+#endif
 }
 
 std::string CSearchBar::FileText() const { return WxToCp932WithGeta(file_->GetValue()); }

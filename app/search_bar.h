@@ -9,12 +9,15 @@
 
 #include "platform/search_bar_controls.h"
 
+typedef struct _GtkListStore GtkListStore;
+
 // The search bar, dialog 134: a strip of controls laid out from the template's dialog units.
 class CSearchBar final : public wxPanel, public SearchBarControls {
 public:
     struct Handlers {
         std::function<void()> directorySelected;
         std::function<void()> directoryListFocused;
+        std::function<void()> keyEntered;  // Enter in the key box
     };
 
     CSearchBar(wxWindow* parent, Handlers handlers);
@@ -22,6 +25,7 @@ public:
     std::optional<std::string> KeyText() const override;
     void SetKeyText(std::string_view text) override;
     void PasteKey() override;
+    void SetKeyHistory(const std::vector<std::string>& keys) override;
     std::string FileText() const override;
     void SetFileEntries(const std::vector<std::string>& entries, std::optional<std::size_t> selected) override;
     std::string DirectoryLabel() const override;
@@ -34,9 +38,11 @@ public:
 
 private:
     void OnDirectoryFocus(wxFocusEvent& event);
+    void ChangeKey(const wxString& text);
 
     Handlers handlers_;
     wxTextCtrl* key_ = nullptr;
+    GtkListStore* keyCompletions_ = nullptr;  // the keys the box completes to (GTK)
     wxComboBox* file_ = nullptr;
     wxStaticText* directory_ = nullptr;
     wxComboBox* directories_ = nullptr;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
+#include <wx/settings.h>
+
+#include "app/hit_indicator.h"
 #include "platform/encoding.h"
 #include "platform/wx/font_faces.h"
 #include "platform/wx/wx_text.h"
@@ -10,6 +13,9 @@
 namespace {
 
 constexpr int kViewPointSize = 10;
+constexpr int kWrapMode = wxSTC_WRAP_CHAR;
+// Cells left over at the right edge, for whatever a face may draw wider than its cells.
+constexpr int kSpareCells = 2;
 
 }  // namespace
 
@@ -19,11 +25,23 @@ CZanodView::CZanodView(wxWindow* parent)
     const wxFont font = JapaneseFont(kFixedGothic, kViewPointSize);
     StyleSetFont(wxSTC_STYLE_DEFAULT, const_cast<wxFont&>(font));
     StyleClearAll();
-    SetWrapMode(wxSTC_WRAP_CHAR);
     SetEOLMode(wxSTC_EOL_CRLF);
     SetMarginWidth(1, 0);
     SetUseHorizontalScrollBar(false);
+    // The lines on screen keep their layout while a growing result is painted again and again.
+    SetLayoutCache(wxSTC_CACHE_PAGE);
+    UpdateWrapMode();
+    // A marker pen's amber under the text, which stays black and readable.
+    IndicatorSetStyle(kHitIndicator, wxSTC_INDIC_STRAIGHTBOX);
+    IndicatorSetForeground(kHitIndicator, wxColour(255, 184, 0));
+    IndicatorSetAlpha(kHitIndicator, 110);
+    IndicatorSetOutlineAlpha(kHitIndicator, 170);
+    IndicatorSetUnder(kHitIndicator, true);
     Bind(wxEVT_STC_MODIFIED, &CZanodView::OnModified, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        UpdateWrapMode();
+        event.Skip();
+    });
     Bind(wxEVT_STC_DOUBLECLICK, [this](wxStyledTextEvent& event) {
         event.Skip();
         if (lineChosen_) lineChosen_(LineFromPosition(event.GetPosition() >= 0 ? event.GetPosition() : GetCurrentPos()));
@@ -65,11 +83,14 @@ void CZanodView::FinishResult() const {
 }
 
 void CZanodView::ReplaceText(std::string_view text) {
+    writtenInSight_ = true;
     WriteUtf8(Cp932ToUtf8(text), true);
     changedSinceWritten_ = false;
 }
 
 void CZanodView::AppendText(std::string_view text) {
+    const int lastLineShown = DocLineFromVisible(GetFirstVisibleLine() + LinesOnScreen());
+    writtenInSight_ = LineFromPosition(GetLength()) <= lastLineShown;
     WriteUtf8(Cp932ToUtf8(text), false);
     changedSinceWritten_ = false;
 }
@@ -80,11 +101,23 @@ void CZanodView::WriteUtf8(const std::string& utf8, bool replace) {
     const bool wasModified = GetModify();
     const bool readOnly = GetReadOnly();
     writing_ = true;
+    if (replace) cells_.Clear();
+    cells_.Add(utf8);
+    UpdateWrapMode();
+    // Nobody needs to hear of these changes, and each would hand the toolkit a copy of the text.
+    const int eventMask = GetModEventMask();
+    SetModEventMask(0);
     SetReadOnly(false);
     SetUndoCollection(false);
-    if (replace) ClearAll();
+    if (replace) {
+        ClearAll();
+        highlighter_.Clear();
+    }
+    const int start = GetLength();
     AppendTextRaw(utf8.data(), static_cast<int>(utf8.size()));
+    MarkHits(utf8, start);
     SetUndoCollection(true);
+    SetModEventMask(eventMask);
     EmptyUndoBuffer();
     if (!wasModified) SetSavePoint();
     SetReadOnly(readOnly);
@@ -92,6 +125,10 @@ void CZanodView::WriteUtf8(const std::string& utf8, bool replace) {
 }
 
 void CZanodView::Repaint() {
+    // Lines written below the window change nothing in it but the scroll bar: painting it all
+    // again, after every write, would cost a long result as much as searching it. The scroll
+    // bar follows when the window is next idle.
+    if (!writtenInSight_) return;
     if (GetParent()) GetParent()->Update();
     Update();
 }
@@ -101,10 +138,60 @@ void CZanodView::ScheduleFinish() {
 }
 
 void CZanodView::OnModified(wxStyledTextEvent& event) {
-    if (!writing_ && (event.GetModificationType() & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT))) {
+    const int type = event.GetModificationType();
+    if (!writing_ && (type & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT))) {
         changedSinceWritten_ = true;
+        TakeEditedLines(event.GetPosition(), type & wxSTC_MOD_INSERTTEXT ? event.GetLength() : 0);
     }
     event.Skip();
+}
+
+void CZanodView::TakeEditedLines(int position, int length) {
+    // Neither the marks nor the wrap mode change while the control tells of a change.
+    CallAfter([this, position, length] {
+        const int last = LineFromPosition(std::min(position + length, GetLength()));
+        const int first = LineFromPosition(std::min(position, GetLength()));
+        const int start = PositionFromLine(first);
+        const int end = last + 1 < GetLineCount() ? PositionFromLine(last + 1) : GetLength();
+        const wxCharBuffer text = GetTextRangeRaw(start, end);
+        const std::string_view lines(text.data(), static_cast<std::size_t>(end - start));
+        cells_.AddLine(lines);
+        SetIndicatorCurrent(kHitIndicator);
+        IndicatorClearRange(start, end - start);
+        MarkHits(lines, start);
+        UpdateWrapMode();
+    });
+}
+
+void CZanodView::MarkHits(std::string_view utf8, int offset) {
+    hits_.clear();
+    highlighter_.Scan(utf8, static_cast<std::size_t>(offset), hits_);
+    SetIndicatorCurrent(kHitIndicator);
+    for (const HitHighlighter::Span& hit : hits_) {
+        IndicatorFillRange(static_cast<int>(hit.begin), static_cast<int>(hit.end - hit.begin));
+    }
+}
+
+int CZanodView::TextAreaWidth() {
+    int margins = GetMarginLeft() + GetMarginRight();
+    for (int margin = 0; margin < wxSTC_MAX_MARGIN; ++margin) margins += GetMarginWidth(margin);
+    return GetClientSize().GetWidth() - margins - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) -
+           kSpareCells * cellWidth_;
+}
+
+void CZanodView::UpdateWrapMode() {
+    if (cellWidth_ <= 1) {
+        // The widest half-width letter, or half the widest full-width character.
+        for (const char* half : {"W", "M", "@", "%", "_"}) {
+            cellWidth_ = std::max(cellWidth_, TextWidth(wxSTC_STYLE_DEFAULT, half));
+        }
+        for (const char* full : {"\u56fd", "\uff37", "\u3000", "\u3013"}) {
+            cellWidth_ = std::max(cellWidth_, (TextWidth(wxSTC_STYLE_DEFAULT, wxString::FromUTF8(full)) + 1) / 2);
+        }
+    }
+    const bool wide = static_cast<long long>(cells_.Widest()) * cellWidth_ > TextAreaWidth();
+    const int mode = wide ? kWrapMode : wxSTC_WRAP_NONE;
+    if (GetWrapMode() != mode) SetWrapMode(mode);
 }
 
 long CZanodView::ToCharacter(int bytePosition) const {

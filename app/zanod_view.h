@@ -5,15 +5,25 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <wx/stc/stc.h>
 
+#include "app/hit_highlighter.h"
+#include "app/line_cells.h"
 #include "app/result_refresh.h"
 #include "platform/result_text_view.h"
 
 // The view: the whole client area of the main window is one styled-text control that shows the
 // document's text. It wraps long lines, so lines are counted as they are shown. Positions are
 // characters. Text comes and goes as CP932.
+//
+// Wrapping makes the control lay out every line of the text, which costs a result many times
+// what the search does; so wrapping is on only while some line may be too wide for the window
+// (LineCells), and a text of short lines is shown exactly as wrapped, without it.
+//
+// The hits of a result are marked with an indicator (HitHighlighter finds them in each text
+// written and in each line the user changes); the text itself carries no mark.
 class CZanodView final : public wxStyledTextCtrl, public ResultTextView, private ResultRefresh::Target {
 public:
     explicit CZanodView(wxWindow* parent);
@@ -65,10 +75,22 @@ private:
     long ToCharacter(int bytePosition) const;
     int ToByte(long character) const;
     void OnModified(wxStyledTextEvent& event);
+    // The lines the user changed at position: they may now be wider, and their hits are
+    // found anew.
+    void TakeEditedLines(int position, int length);
+    void MarkHits(std::string_view utf8, int offset);
+    // Wrapping on or off for the widest line and the window's width.
+    void UpdateWrapMode();
+    int TextAreaWidth();
 
     ResultRefresh refresh_;
     bool writing_ = false;
     bool changedSinceWritten_ = false;
+    bool writtenInSight_ = true;  // the last write reached into the lines the window shows
+    LineCells cells_;
+    HitHighlighter highlighter_;
+    std::vector<HitHighlighter::Span> hits_;  // reused for each write
+    int cellWidth_ = 1;  // pixels, the widest a cell of the view's face may be
     std::function<void()> newResult_;
     std::function<bool(long)> lineChosen_;
 };

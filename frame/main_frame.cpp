@@ -31,6 +31,8 @@ void CMainFrame::OnCreate() {
     }
     LoadSearchSettings(profile_.AsRead(), settings_);
     platform_.searchBar.SetKeyText(settings_.SearchString);
+    keyHistory_.Load(profile_.AsRead());
+    platform_.searchBar.SetKeyHistory(keyHistory_.Keys());
     FillFileCombo();
     if (IsIncompleteDirectory(settings_.SearchPath)) {
         // Without a known executable the current directory is the one at hand.
@@ -42,6 +44,7 @@ void CMainFrame::OnCreate() {
 
 void CMainFrame::OnDestroy() {
     SaveSearchSettings(settings_, profile_);
+    keyHistory_.Save(profile_);
     if (const std::optional<std::string> problem = profile_.Save()) {
         std::cerr << "zanod: the profile " << profile_.Path() << " is left as it was: " << *problem << "\n";
     }

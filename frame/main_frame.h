@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/frame_platform.h"
+#include "frame/key_history.h"
 #include "frame/search_progress.h"
 #include "frame/user_profile.h"
 #include "frame/view_find.h"
@@ -45,6 +46,10 @@ public:
     void OnVariantConvert();       // 32775 "異体字ベース変換"
     void OnSearchFind();           // 32785, the FIND button
     void OnSearchClip();           // 32779 "検索語CLIP(&R)"
+    // F3 and Shift+F3: the next or the previous occurrence of the key in the box, in the
+    // view, from the selection on, round past the end (or the start) once.
+    void OnFindKeyNext();
+    void OnFindKeyPrevious();
     void OnJumpTop();              // 32780 "ファイル先頭(&T)"
     void OnJumpEnd();              // 32781 "ファイル末尾(&E)"
     void OnJumpPrevious();         // 32782 "元の位置(&P)"
@@ -102,10 +107,12 @@ private:
     void FillFileCombo();
     void FillDirectoryList();
     void SaveJumpOrigin();
+    void FindKey(bool backward);
 
     FramePlatform platform_;
     UserProfile profile_;
     SearchSettings settings_;
+    KeyHistory keyHistory_;
     long jumpOrigin_ = 1;
     bool keyUnwritable_ = false;  // the key last given could not be taken
     ResultBuffer result_;

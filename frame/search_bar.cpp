@@ -56,6 +56,10 @@ bool CMainFrame::ReadSearchBar() {
     settings_.FilePattern = WholeCharsWithin(platform_.searchBar.FileText(), kBarTextLimit);
     // A directory is taken whole: a cut one would be another directory.
     settings_.SearchPath = platform_.searchBar.DirectoryLabel();
+    if (!settings_.SearchString.empty()) {
+        keyHistory_.Add(settings_.SearchString);
+        platform_.searchBar.SetKeyHistory(keyHistory_.Keys());
+    }
     return true;
 }
 

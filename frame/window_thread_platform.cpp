@@ -146,6 +146,10 @@ void WindowThreadPlatform::SearchBar::PasteKey() {
     owner_.Wait([&] { window_.PasteKey(); });
 }
 
+void WindowThreadPlatform::SearchBar::SetKeyHistory(const std::vector<std::string>& keys) {
+    owner_.Wait([&] { window_.SetKeyHistory(keys); });
+}
+
 std::string WindowThreadPlatform::SearchBar::FileText() const {
     return owner_.Wait([&] { return window_.FileText(); });
 }

@@ -105,6 +105,7 @@ private:
         std::optional<std::string> KeyText() const override;
         void SetKeyText(std::string_view text) override;
         void PasteKey() override;
+        void SetKeyHistory(const std::vector<std::string>& keys) override;
         std::string FileText() const override;
         void SetFileEntries(const std::vector<std::string>& entries, std::optional<std::size_t> selected) override;
         std::string DirectoryLabel() const override;

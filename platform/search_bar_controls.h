@@ -26,6 +26,8 @@ public:
     // first line only and every character kept, also one that CP932 cannot write. A clipboard
     // without text empties the box.
     virtual void PasteKey() = 0;
+    // The keys offered as completion of what is typed into the box, the newest first.
+    virtual void SetKeyHistory(const std::vector<std::string>& keys) = 0;
 
     // --- combo box 1001, the file field: an editable text with a list of choices
     virtual std::string FileText() const = 0;

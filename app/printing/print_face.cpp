@@ -1,5 +1,6 @@
 #include "app/printing/print_face.h"
 
+#include "app/hit_indicator.h"
 #include "platform/wx/font_faces.h"
 
 namespace {
@@ -16,12 +17,15 @@ void CPrintFace::Begin() {
         printFaces[i] = InstalledFace(kPrintFace);
     }
     SetFaces(printFaces);
+    savedHitStyle_ = view_.IndicatorGetStyle(kHitIndicator);
+    view_.IndicatorSetStyle(kHitIndicator, wxSTC_INDIC_HIDDEN);
     replaced_ = true;
 }
 
 void CPrintFace::End() {
     if (!replaced_) return;
     SetFaces(savedFaces_);
+    view_.IndicatorSetStyle(kHitIndicator, savedHitStyle_);
     replaced_ = false;
 }
 

@@ -6,7 +6,8 @@
 
 // The face of a print job: from its start to its end the view's text is in "MS Pゴシック"
 // (the installed face it maps to); at the end the earlier face comes back, and the caret and
-// the selection are where they were. One object serves every printout of a job (a preview
+// the selection are where they were. The hits of a result are not marked meanwhile: the
+// printed text is plain. One object serves every printout of a job (a preview
 // has two); the job ends when the object goes.
 class CPrintFace {
 public:
@@ -27,5 +28,6 @@ private:
 
     wxStyledTextCtrl& view_;
     std::array<wxString, kStyles.size()> savedFaces_;
+    int savedHitStyle_ = wxSTC_INDIC_HIDDEN;
     bool replaced_ = false;
 };

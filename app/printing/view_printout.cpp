@@ -6,7 +6,9 @@ CViewPrintout::CViewPrintout(const wxString& title, wxStyledTextCtrl& view, std:
 
 void CViewPrintout::OnPreparePrinting() {
     face_->Begin();
-    view_.SetPrintWrapMode(view_.GetWrapMode());
+    // Long lines wrap on paper as on screen, where the view turns wrapping off while no line
+    // is long enough to need it.
+    view_.SetPrintWrapMode(wxSTC_WRAP_CHAR);
     view_.SetPrintColourMode(wxSTC_PRINT_BLACKONWHITE);
     pageStarts_.clear();
     if (wxDC* dc = GetDC()) CountPages(*dc);

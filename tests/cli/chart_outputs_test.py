@@ -82,6 +82,34 @@ class ChartOutputsTest(unittest.TestCase):
                              (float(frame.get("y")), float(frame.get("y")) + float(frame.get("height"))))
         self.assertEqual(len(colours), 2)
 
+    def test_each_stroke_stands_at_its_hits_first_byte_over_the_files_bytes(self):
+        _, svg = self.plot("kwic", *KWIC_OPTIONS, "k.db")
+        [band] = self.bands(svg)
+        data = WORK.encode("cp932")
+        reading = data.index("《".encode("cp932"))
+        expected = sorted((at / len(data), form) for form, text in enumerate(("国", "國"))
+                          for at in range(0, reading, 2) if data[at:at + 2] == text.encode("cp932"))
+        frame = band.find(SVG + "rect")
+        left, width = float(frame.get("x")), float(frame.get("width"))
+        strokes = sorted(((float(line.get("x1")) - left) / width, int(line.get("data-form")))
+                         for line in band.iter(SVG + "line"))
+        self.assertEqual([form for _, form in strokes], [form for _, form in expected])
+        for (share, _), (expected_share, _) in zip(strokes, expected):
+            self.assertAlmostEqual(share, expected_share, delta=0.01 / width)
+
+        # GREP: in each file, its own bytes.
+        _, svg = self.plot("grep", "--dir", ".", "g*.txt")
+        for band in self.bands(svg):
+            data = GREP_FILES[band.get("data-file")].encode("cp932")
+            frame = band.find(SVG + "rect")
+            left, width = float(frame.get("x")), float(frame.get("width"))
+            shares = sorted((float(line.get("x1")) - left) / width for line in band.iter(SVG + "line"))
+            expected = sorted(at / len(data) for text in ("国", "國") for at in range(0, len(data) - 1)
+                              if data[at:at + 2] == text.encode("cp932"))
+            self.assertEqual(len(shares), len(expected))
+            for share, expected_share in zip(shares, expected):
+                self.assertAlmostEqual(share, expected_share, delta=0.01 / width)
+
     def test_the_grep_plot_has_a_band_for_each_file_with_hits(self):
         _, svg = self.plot("grep", "--dir", ".", "g*.txt")
         bands = self.bands(svg)

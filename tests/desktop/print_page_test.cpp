@@ -11,6 +11,7 @@
 #include <wx/image.h>
 #include <wx/print.h>
 
+#include "app/hit_indicator.h"
 #include "app/printing/print_face.h"
 #include "app/printing/view_printout.h"
 #include "app/zanod_view.h"
@@ -207,4 +208,30 @@ TEST_F(PrintPageTest, WhileTheJobRunsTheTextIsInThePrintFaceAndAfterwardsAllCome
         expectView(InstalledFace("MS Pゴシック"));
     }
     expectView(screenFace);
+}
+
+// The marks of a result's hits are the screen's: the printed page is black on white.
+TEST_F(PrintPageTest, TheHitsArePrintedWithoutTheirMarks) {
+    view_->SetDocumentText(Cp932Text({"検索キー：［学］", "検索結果：",
+                                      "[Kokin-0012]　ひさかたのひかりのどけき［学］はるのひに",
+                                      "[Shin-1234]　　ひさかたのひかりのどけき［学］はるのひに"}));
+    const auto colouredPixels = [&](const std::shared_ptr<CPrintFace>& face) {
+        const auto preview = Preview(face);
+        wxRect textArea;
+        int coloured = 0;
+        for (const wxImage& page : RenderPages(*preview, textArea)) {
+            for (int y = 0; y < page.GetHeight(); ++y) {
+                for (int x = 0; x < page.GetWidth(); ++x) {
+                    coloured += page.GetRed(x, y) - page.GetBlue(x, y) > 60;
+                }
+            }
+        }
+        return coloured;
+    };
+    EXPECT_EQ(colouredPixels(std::make_shared<CPrintFace>(*view_)), 0);
+    // Were the marks printed, the page would show them.
+    const auto marking = std::make_shared<CPrintFace>(*view_);
+    marking->Begin();
+    view_->IndicatorSetStyle(kHitIndicator, wxSTC_INDIC_STRAIGHTBOX);
+    EXPECT_GT(colouredPixels(marking), 0);
 }

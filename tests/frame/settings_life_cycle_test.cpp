@@ -99,7 +99,8 @@ TEST_F(SettingsLifeCycleTest, WhatACommandTookFromTheBarIsSaved) {
 
     EXPECT_EQ(ReadBytes(ProfilePath()),
               "[Other]\nx=1\n[Zanod]\nSearchString=\x8a\x77\nFilePattern=a.db;b.db\nDelimiter=\nKwicPosStart=\n"
-              "KwicPosEnd=\nExceptStart=\nExceptEnd=\nItaijiPath=\nSearchPath=/opt/zanod/bin\nCase=0\nSubDir=1\n");
+              "KwicPosEnd=\nExceptStart=\nExceptEnd=\nItaijiPath=\nSearchPath=/opt/zanod/bin\nCase=0\nSubDir=1\n"
+              "[Key History]\nKey1=\x8a\x77\n");
 }
 
 TEST_F(SettingsLifeCycleTest, AProfileThatCannotBeWrittenIsLeftAloneQuietly) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
 #include <optional>
 #include <string>
 
@@ -229,6 +231,37 @@ TEST(EncodingTest, ConvertsTextLongerThanOneStep) {
         marked += "漢〓";
     }
     EXPECT_EQ(Cp932ToUtf8(broken), marked);
+}
+
+// A long text is converted another way than a short one (through a table of every
+// character); both give the same. A line feed ends whatever stood before it, so a long text
+// converts as its lines one by one do.
+std::string ConvertedLineByLine(const std::string& cp932) {
+    std::string utf8;
+    for (std::size_t start = 0; start < cp932.size();) {
+        const std::size_t end = std::min(cp932.find('\n', start), cp932.size() - 1) + 1;
+        utf8 += Cp932ToUtf8(cp932.substr(start, end - start));
+        start = end;
+    }
+    return utf8;
+}
+
+TEST(EncodingTest, ConvertsALongTextAsItsLinesOneByOne) {
+    std::string everyPair;
+    for (int code = 0; code < 2 * 65536; ++code) {
+        everyPair += static_cast<char>((code >> 8) & 0xFF);
+        everyPair += static_cast<char>(code & 0xFF);
+        everyPair += '\n';
+    }
+    // Ended by a lone first byte of a two-byte character.
+    everyPair += "\x8A";
+    ASSERT_GT(everyPair.size(), 300'000U);  // long enough for the table
+    EXPECT_EQ(Cp932ToUtf8(everyPair), ConvertedLineByLine(everyPair));
+
+    std::mt19937 random(12);
+    std::string bytes(600'000, '\0');
+    for (char& byte : bytes) byte = random() % 16 == 0 ? '\n' : static_cast<char>(random());
+    EXPECT_EQ(Cp932ToUtf8(bytes), ConvertedLineByLine(bytes));
 }
 
 // Utf8ToCp932 refuses the whole text; Utf8ToCp932WithGeta marks each character CP932 cannot

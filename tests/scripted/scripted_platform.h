@@ -90,6 +90,7 @@ public:
     std::optional<std::string> KeyText() const override;
     void SetKeyText(std::string_view text) override;
     void PasteKey() override;
+    void SetKeyHistory(const std::vector<std::string>& keys) override { keyHistory = keys; }
     std::string FileText() const override { return fileText; }
     void SetFileEntries(const std::vector<std::string>& entries, std::optional<std::size_t> selected) override;
     std::string DirectoryLabel() const override { return directoryLabel; }
@@ -108,6 +109,7 @@ public:
     // cannot write as well.
     std::optional<std::string> clipboard;
     bool clipboardUnwritable = false;
+    std::vector<std::string> keyHistory;  // as offered in the box
     std::string fileText;
     std::vector<std::string> fileEntries;
     std::vector<std::string> directoryEntries;

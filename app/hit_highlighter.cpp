@@ -1,0 +1,125 @@
+#include "app/hit_highlighter.h"
+
+#include <algorithm>
+
+#include "platform/encoding.h"
+#include "search/kwic_text_printer.h"
+#include "search/texts.h"
+
+namespace {
+
+struct Pieces {
+    std::string keyHeader = Cp932ToUtf8(texts::kKeyHeader);
+    std::string open = Cp932ToUtf8(texts::kOpenBracket);
+    std::string close = Cp932ToUtf8(texts::kCloseBracket);
+    std::string space = Cp932ToUtf8(texts::kIdeographicSpace);
+    std::string gap = Cp932ToUtf8("\x81\x48");  // ？
+    std::string grepLineOpen = Cp932ToUtf8(texts::kGrepLineOpen);
+    std::string grepLineClose = Cp932ToUtf8(texts::kGrepLineClose);
+};
+
+const Pieces& Texts() {
+    static const Pieces pieces;
+    return pieces;
+}
+
+// The key column: the hit's "［" follows the location field and the left context.
+constexpr std::size_t kKeyColumn = KwicTextPrinter::kLocationWidth + KwicTextPrinter::kLeftContext;
+
+// The byte where character number column of a UTF-8 line begins, or its end.
+std::size_t ByteOfColumn(std::string_view line, std::size_t column) {
+    std::size_t byte = 0;
+    for (std::size_t seen = 0; byte < line.size(); ++byte) {
+        if ((static_cast<unsigned char>(line[byte]) & 0xC0) == 0x80) continue;
+        if (seen++ == column) break;
+    }
+    return byte;
+}
+
+std::string Enclosed(std::string_view open, std::string_view text, std::string_view close) {
+    std::string enclosed;
+    enclosed.reserve(open.size() + text.size() + close.size());
+    enclosed.append(open).append(text).append(close);
+    return enclosed;
+}
+
+}  // namespace
+
+void HitHighlighter::Scan(std::string_view text, std::size_t offset, std::vector<Span>& spans) {
+    const Pieces& t = Texts();
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        std::string_view line = text.substr(start, end - start);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+        if (line.starts_with(t.keyHeader)) {
+            TakeKeyHeader(line.substr(t.keyHeader.size()));
+        } else {
+            ScanLine(line, offset + start, spans);
+        }
+        start = end;
+    }
+}
+
+void HitHighlighter::TakeKeyHeader(std::string_view forms) {
+    const Pieces& t = Texts();
+    Clear();
+    if (!forms.starts_with(t.open) || !forms.ends_with(t.close)) return;
+    forms = forms.substr(t.open.size(), forms.size() - t.open.size() - t.close.size());
+    const std::string between = t.close + t.open;
+    for (;;) {
+        const std::size_t next = forms.find(between);
+        const std::string_view form = forms.substr(0, next);
+        const std::size_t gap = form.find(t.gap);
+        const std::string_view head = form.substr(0, gap);
+        if (!head.empty()) {
+            kwicNeedles_.push_back(Enclosed(t.open, head, t.close));
+            grepNeedles_.emplace_back(head);
+        }
+        if (gap != std::string_view::npos && gap + t.gap.size() < form.size()) {
+            const std::string_view tail = form.substr(gap + t.gap.size());
+            tailNeedles_.push_back(Enclosed(" ", tail, " "));
+            grepNeedles_.emplace_back(tail);
+        }
+        if (next == std::string_view::npos) break;
+        forms.remove_prefix(next + between.size());
+    }
+}
+
+bool HitHighlighter::MarkFirst(std::string_view line, std::size_t from, const std::vector<std::string>& needles,
+                               std::size_t edge, std::size_t offset, std::vector<Span>& spans) {
+    std::size_t best = std::string_view::npos;
+    const std::string* found = nullptr;
+    for (const std::string& needle : needles) {
+        const std::size_t at = line.find(needle, from);
+        if (at < best) best = at, found = &needle;
+    }
+    if (found == nullptr) return false;
+    spans.push_back({offset + best + edge, offset + best + found->size() - edge});
+    return true;
+}
+
+void HitHighlighter::ScanLine(std::string_view line, std::size_t offset, std::vector<Span>& spans) const {
+    const Pieces& t = Texts();
+    if (line.starts_with(t.grepLineOpen)) {
+        const std::size_t textStart = line.find(t.grepLineClose);
+        if (textStart == std::string_view::npos) return;
+        const std::size_t first = spans.size();
+        for (const std::string& needle : grepNeedles_) {
+            for (std::size_t at = line.find(needle, textStart + t.grepLineClose.size()); at != std::string_view::npos;
+                 at = line.find(needle, at + 1)) {
+                spans.push_back({offset + at, offset + at + needle.size()});
+            }
+        }
+        // In the order of the text, as a view marks them.
+        std::sort(spans.begin() + static_cast<std::ptrdiff_t>(first), spans.end(),
+                  [](const Span& a, const Span& b) { return a.begin < b.begin; });
+        return;
+    }
+    const std::size_t column = ByteOfColumn(line, kKeyColumn);
+    if (MarkFirst(line, column, kwicNeedles_, t.open.size(), offset, spans)) return;
+    // The tail line of a key with the gap mark has no location field.
+    std::string blankLocation;
+    for (std::size_t n = 0; n < KwicTextPrinter::kLocationWidth; ++n) blankLocation += t.space;
+    if (line.starts_with(blankLocation)) MarkFirst(line, column, tailNeedles_, 1, offset, spans);
+}
