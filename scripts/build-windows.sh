@@ -24,6 +24,8 @@ build=build-windows
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DwxWidgets_CONFIG_EXECUTABLE="$wx_prefix/bin/wx-config"
 cmake --build "$build" -j"$(nproc)"
+# The prefix is made (or found) before the first test lists its cases.
+scripts/wine-run.sh "$PWD/$build/wine-prefix" cmd /c exit
 
 # The package: both programs, the sample with a profile of its own, the read-me.
 package="$build/package/zanod"
