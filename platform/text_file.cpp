@@ -99,3 +99,16 @@ std::span<const unsigned char> TextModeReader::ReadPiece(bool keepCarriageReturn
     }
     return {};
 }
+
+void TextModeReader::Close() {
+    if (fd_ >= 0) {
+        CloseDescriptor();
+        fd_ = -1;
+    }
+    bytesRead_ = 0;
+    dropped_.clear();
+    chunkOffset_ = textEnd_ = 0;
+    heldCarriageReturn_ = false;
+    ended_ = false;
+    failed_ = false;
+}

@@ -70,6 +70,7 @@ public:
 
 private:
     std::size_t ReadMore(unsigned char* into, std::size_t size);
+    void CloseDescriptor();  // the system's own close of fd_
     std::span<const unsigned char> ReadPiece(bool keepCarriageReturns);
 
     int fd_ = -1;

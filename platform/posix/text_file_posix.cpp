@@ -66,15 +66,4 @@ std::size_t TextModeReader::ReadMore(unsigned char* into, std::size_t size) {
     return static_cast<std::size_t>(got);
 }
 
-void TextModeReader::Close() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
-    }
-    bytesRead_ = 0;
-    dropped_.clear();
-    chunkOffset_ = textEnd_ = 0;
-    heldCarriageReturn_ = false;
-    ended_ = false;
-    failed_ = false;
-}
+void TextModeReader::CloseDescriptor() { ::close(fd_); }

@@ -90,15 +90,4 @@ std::size_t TextModeReader::ReadMore(unsigned char* into, std::size_t size) {
     return got;
 }
 
-void TextModeReader::Close() {
-    if (fd_ >= 0) {
-        ::_close(fd_);
-        fd_ = -1;
-    }
-    bytesRead_ = 0;
-    dropped_.clear();
-    chunkOffset_ = textEnd_ = 0;
-    heldCarriageReturn_ = false;
-    ended_ = false;
-    failed_ = false;
-}
+void TextModeReader::CloseDescriptor() { ::_close(fd_); }
