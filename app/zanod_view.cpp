@@ -167,9 +167,20 @@ void CZanodView::MarkHits(std::string_view utf8, int offset) {
     hits_.clear();
     highlighter_.Scan(utf8, static_cast<std::size_t>(offset), hits_);
     SetIndicatorCurrent(kHitIndicator);
+    sizeWhileMarking_ = GetClientSize();
     for (const HitHighlighter::Span& hit : hits_) {
         IndicatorFillRange(static_cast<int>(hit.begin), static_cast<int>(hit.end - hit.begin));
     }
+    sizeWhileMarking_.reset();
+}
+
+void CZanodView::DoGetClientSize(int* width, int* height) const {
+    if (!sizeWhileMarking_) {
+        wxStyledTextCtrl::DoGetClientSize(width, height);
+        return;
+    }
+    if (width) *width = sizeWhileMarking_->GetWidth();
+    if (height) *height = sizeWhileMarking_->GetHeight();
 }
 
 int CZanodView::TextAreaWidth() {

@@ -61,6 +61,13 @@ public:
     void PlaceCaret(long position) override;
     bool EditedSinceResult() const override;
 
+protected:
+    // The control asks the toolkit for its size for each indicator range it fills, and once the
+    // scroll bar came or went, the toolkit works the size out anew each time until the window
+    // is next laid out: 10,000 hits then cost more than all the rest of a write. While the hits
+    // are marked the size cannot change, and is asked once.
+    void DoGetClientSize(int* width, int* height) const override;
+
 private:
     // ResultRefresh::Target
     void ReplaceText(std::string_view text) override;
@@ -90,6 +97,7 @@ private:
     LineCells cells_;
     HitHighlighter highlighter_;
     std::vector<HitHighlighter::Span> hits_;  // reused for each write
+    std::optional<wxSize> sizeWhileMarking_;
     int cellWidth_ = 1;  // pixels, the widest a cell of the view's face may be
     std::function<void()> newResult_;
     std::function<bool(long)> lineChosen_;
