@@ -67,6 +67,10 @@ protected:
     // is next laid out: 10,000 hits then cost more than all the rest of a write. While the hits
     // are marked the size cannot change, and is asked once.
     void DoGetClientSize(int* width, int* height) const override;
+    // Lines appended below the window change nothing in it but the scroll bar, which draws
+    // itself; the control would still have all of the window painted again (as long as the
+    // search took, for a screenful of Japanese text): while it appends them it is not heard.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
 
 private:
     // ResultRefresh::Target
@@ -94,6 +98,7 @@ private:
     bool writing_ = false;
     bool changedSinceWritten_ = false;
     bool writtenInSight_ = true;  // the last write reached into the lines the window shows
+    bool appendingOutOfSight_ = false;
     LineCells cells_;
     HitHighlighter highlighter_;
     std::vector<HitHighlighter::Span> hits_;  // reused for each write
