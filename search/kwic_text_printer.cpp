@@ -1,16 +1,16 @@
 #include "search/kwic_text_printer.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "search/code_text.h"
 #include "search/texts.h"
 
 namespace {
 
+// The marks are a byte or two: copied by hand, not by a call.
 char* WriteText(char* out, std::string_view text) {
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
+    for (char byte : text) *out++ = byte;
+    return out;
 }
 
 char* WriteBlanks(char* out, std::size_t count) {
