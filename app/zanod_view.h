@@ -61,16 +61,17 @@ public:
     void PlaceCaret(long position) override;
     bool EditedSinceResult() const override;
 
+    // Lines appended below the window change nothing in it but the scroll bar, which draws
+    // itself; the control would still have all of the window painted again (some 10 ms for a
+    // screenful of Japanese text): while the view appends them, the control's asking is not heard.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
+
 protected:
     // The control asks the toolkit for its size for each indicator range it fills, and once the
     // scroll bar came or went, the toolkit works the size out anew each time until the window
     // is next laid out: 10,000 hits then cost more than all the rest of a write. While the hits
     // are marked the size cannot change, and is asked once.
     void DoGetClientSize(int* width, int* height) const override;
-    // Lines appended below the window change nothing in it but the scroll bar, which draws
-    // itself; the control would still have all of the window painted again (as long as the
-    // search took, for a screenful of Japanese text): while it appends them it is not heard.
-    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
 
 private:
     // ResultRefresh::Target
