@@ -134,11 +134,12 @@ int main(int argc, char** argv) {
         if (!RefusesToSearch(options, settings, messages)) RunCommand(options, settings, sink, messages);
     } catch (const std::bad_alloc&) {
         // What was written so far stays; the message says it is not all.
+        sink.Flush();
         std::fflush(stdout);
         messages.ShowMessage("out of memory: the search stopped, the result is incomplete", kCliCaption);
     }
 
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if (!sink.Flush() || std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fputs("zanod-cli: the result could not be written\n", stderr);
         return 1;
     }

@@ -14,9 +14,33 @@ bool WriteText(std::FILE* out, TextEncoding encoding, std::string_view cp932) {
 
 }  // namespace
 
+StreamResultSink::StreamResultSink(std::FILE* out, TextEncoding encoding) : out_(out), encoding_(encoding) {
+    block_.reserve(kBlockSize);
+}
+
+void StreamResultSink::Append(std::string_view text) {
+    if (block_.size() + text.size() > kBlockSize) Flush();
+    if (text.size() > kBlockSize) {
+        failed_ = failed_ || std::fwrite(text.data(), 1, text.size(), out_) != text.size();
+    } else {
+        block_.append(text);
+    }
+}
+
 bool StreamResultSink::AppendResultLine(std::string_view line) {
-    pending_.assign(line).append("\r\n");
-    return WriteText(out_, encoding_, pending_);
+    if (encoding_ == TextEncoding::Utf8) {
+        Append(Cp932ToUtf8(line));
+    } else {
+        Append(line);
+    }
+    Append("\r\n");
+    return !failed_;
+}
+
+bool StreamResultSink::Flush() {
+    failed_ = failed_ || std::fwrite(block_.data(), 1, block_.size(), out_) != block_.size();
+    block_.clear();
+    return !failed_;
 }
 
 void StreamMessageReporter::ShowMessage(std::string_view text, std::string_view caption) {

@@ -10,16 +10,24 @@
 #include "search/result_sink.h"
 
 // Streams the result text to a file as the result buffer would hold it, line by line with
-// CR LF, in the output encoding. No size limit.
+// CR LF, in the output encoding. No size limit. The lines are handed to the file in blocks:
+// Flush hands over the last one, and must come before anything else writes to the file.
 class StreamResultSink final : public ResultSink {
 public:
-    StreamResultSink(std::FILE* out, TextEncoding encoding) : out_(out), encoding_(encoding) {}
+    StreamResultSink(std::FILE* out, TextEncoding encoding);
     bool AppendResultLine(std::string_view line) override;
+    // False when the file did not take all the text.
+    bool Flush();
 
 private:
+    static constexpr std::size_t kBlockSize = std::size_t{1} << 16;
+
+    void Append(std::string_view text);
+
     std::FILE* out_;
     TextEncoding encoding_;
-    std::string pending_;
+    std::string block_;
+    bool failed_ = false;
 };
 
 // Prints every message as one line "CAPTION: TEXT" and counts them.

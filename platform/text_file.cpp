@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -54,8 +55,46 @@ std::span<const unsigned char> TextModeReader::NextChunk() {
     return ReadPiece(false);
 }
 
-std::span<const unsigned char> TextModeReader::NextRawChunk() {
-    return ReadPiece(true);
+std::span<const unsigned char> TextModeReader::NextRawChunk(std::size_t keep) {
+    if (keep == 0) return ReadPiece(true);
+    if (keep > MaxKeep() || pieceEnd_ == nullptr || keep > textEnd_ - chunkOffset_) {
+        throw std::logic_error("TextModeReader: more bytes kept than the last piece or the buffer holds");
+    }
+    return ReadAfterKept(keep);
+}
+
+// The kept bytes move to the front, a CR held back from the last read follows them, and what
+// is read now follows that. A CR that ends the read is held back again, unless it is all that
+// is new: then it stays and more is read behind it (MaxKeep leaves room for two bytes).
+std::span<const unsigned char> TextModeReader::ReadAfterKept(std::size_t keep) {
+    dropped_.clear();
+    unsigned char* const begin = buffer_.data();
+    unsigned char* const limit = begin + buffer_.size();
+    const std::uint64_t keptOffset = textEnd_ - keep;
+    std::memmove(begin, pieceEnd_ - keep, keep);
+    unsigned char* end = begin + keep;
+    if (heldCarriageReturn_) {
+        heldCarriageReturn_ = false;
+        *end++ = kCarriageReturn;
+    }
+    while (fd_ >= 0 && !ended_ && end < limit) {
+        std::size_t size = ReadMore(end, static_cast<std::size_t>(limit - end));
+        if (const void* eot = std::memchr(end, kEndOfText, size)) {
+            size = static_cast<std::size_t>(static_cast<const unsigned char*>(eot) - end);
+            ended_ = true;
+        }
+        end += size;
+        if (ended_ || end[-1] != kCarriageReturn) break;
+        if (end - 1 > begin + keep) {
+            heldCarriageReturn_ = true;
+            --end;
+            break;
+        }
+    }
+    chunkOffset_ = keptOffset;
+    textEnd_ = keptOffset + static_cast<std::uint64_t>(end - begin);
+    pieceEnd_ = end;
+    return {begin, end};
 }
 
 std::span<const unsigned char> TextModeReader::ReadPiece(bool keepCarriageReturns) {
@@ -93,6 +132,7 @@ std::span<const unsigned char> TextModeReader::ReadPiece(bool keepCarriageReturn
         }
         textEnd_ = dataOffset + size - (heldCarriageReturn_ ? 1 : 0);
         if (end != begin) {
+            pieceEnd_ = end;
             return {begin, end};
         }
         dropped_.clear();
@@ -108,6 +148,7 @@ void TextModeReader::Close() {
     bytesRead_ = 0;
     dropped_.clear();
     chunkOffset_ = textEnd_ = 0;
+    pieceEnd_ = nullptr;
     heldCarriageReturn_ = false;
     ended_ = false;
     failed_ = false;

@@ -50,7 +50,13 @@ public:
     // the caller leaves out a CR before an LF itself. A piece ends in a CR only when no LF
     // follows that CR, so whether a CR stands before an LF is told by its piece alone. A file
     // is read either way, not both.
-    std::span<const unsigned char> NextRawChunk();
+    // keep: the last keep bytes of the previous piece (at most MaxKeep()) begin this piece,
+    // followed by the bytes read next, so that text running across a read stays in one piece.
+    // A piece no longer than what was kept means that the text has ended.
+    std::span<const unsigned char> NextRawChunk(std::size_t keep = 0);
+    // The most that NextRawChunk may keep: about half the buffer, so that each read still fills
+    // the other half.
+    std::size_t MaxKeep() const { return (buffer_.size() - 2) / 2; }
 
     // The file offset of the first byte of the last piece handed out.
     std::uint64_t ChunkOffset() const { return chunkOffset_; }
@@ -72,6 +78,7 @@ private:
     std::size_t ReadMore(unsigned char* into, std::size_t size);
     void CloseDescriptor();  // the system's own close of fd_
     std::span<const unsigned char> ReadPiece(bool keepCarriageReturns);
+    std::span<const unsigned char> ReadAfterKept(std::size_t keep);
 
     int fd_ = -1;
     FileStamp opened_;
@@ -80,6 +87,7 @@ private:
     std::vector<std::uint32_t> dropped_;  // grows to what the pieces of a file need, and stays
     std::uint64_t chunkOffset_ = 0;
     std::uint64_t textEnd_ = 0;
+    const unsigned char* pieceEnd_ = nullptr;  // of the last piece handed out
     bool heldCarriageReturn_ = false;  // a CR that ended the previous read, not yet placed
     bool ended_ = false;
     bool failed_ = false;  // a read failed

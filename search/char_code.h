@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,16 +22,21 @@ inline constexpr bool IsBlankCode(CharCode code) {
     return code == kLineFeedCode || code == kSpaceCode || code == kIdeographicSpaceCode;
 }
 
-// Appends how a code is written into a result line. No zero byte ever enters a line: code 0
-// writes nothing, a code below 0x80 its one byte, a two-byte code its first byte and then its
-// second byte unless that is 0.
+// Writes how a code is written into a result line at out and returns the end of what it wrote.
+// No zero byte ever enters a line: code 0 writes nothing, a code below 0x80 its one byte, a
+// two-byte code its first byte and then its second byte unless that is 0. Two bytes of room
+// are needed whatever the code.
+inline char* WriteCodeText(char* out, CharCode code) {
+    const bool twoBytes = code >= 0x80;
+    out[0] = static_cast<char>(twoBytes ? code >> 8 : code);
+    out[1] = static_cast<char>(code & 0xFF);
+    return out + (twoBytes ? 1 + ((code & 0xFF) != 0) : code != 0);
+}
+
+// The same, appended to a line.
 inline void AppendCodeText(std::string& line, CharCode code) {
-    if (code < 0x80) {
-        if (code != 0) line.push_back(static_cast<char>(code));
-        return;
-    }
-    line.push_back(static_cast<char>(code >> 8));
-    if ((code & 0xFF) != 0) line.push_back(static_cast<char>(code & 0xFF));
+    char text[2];
+    line.append(text, static_cast<std::size_t>(WriteCodeText(text, code) - text));
 }
 
 // The code of the first character of a setting that names one character (a marker or a

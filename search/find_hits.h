@@ -1,9 +1,9 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 
 #include "search/char_code.h"
+#include "search/code_search.h"
 #include "search/key_pattern.h"
 
 // One place where a pattern matches a record: the head at position, and for a pattern with a
@@ -46,7 +46,7 @@ bool FindHits(const KeyPattern& pattern, const CharCode* codes, std::size_t leng
 
     for (std::size_t p = 0; p <= lastPosition; ++p) {
         if (scanFirstCode) {
-            p = static_cast<std::size_t>(std::find(codes + p, codes + lastPosition + 1, first) - codes);
+            p = static_cast<std::size_t>(FindCode(codes + p, codes + lastPosition + 1, first) - codes);
             if (p > lastPosition) break;
         }
         if (!head.MatchesAt(codes, p)) continue;

@@ -36,9 +36,11 @@ void KwicSearch::SetMarkers(const SearchSettings& settings) {
     delimiter_ = FirstCharCode(settings.Delimiter);
     locationStart_ = FirstCharCode(settings.KwicPosStart);
     locationEnd_ = FirstCharCode(settings.KwicPosEnd);
+    exclusionStart_ = FirstCharCode(settings.ExceptStart);
+    exclusionEnd_ = FirstCharCode(settings.ExceptEnd);
     const std::pair<std::optional<CharCode>, KwicCodeFlag> markers[] = {
-        {FirstCharCode(settings.ExceptStart), kExclusionStart},
-        {FirstCharCode(settings.ExceptEnd), kExclusionEnd},
+        {exclusionStart_, kExclusionStart},
+        {exclusionEnd_, kExclusionEnd},
         {locationStart_, kLocationStart},
         {locationEnd_, kLocationEnd},
         {delimiter_, kDelimiter},
@@ -48,10 +50,16 @@ void KwicSearch::SetMarkers(const SearchSettings& settings) {
     }
 }
 
+// A record stored by the rules holds no more codes than the skim tallies, and its location
+// information one or two more (the delimiter when it is a location mark too): a record of at
+// most this tally cannot fill either buffer.
+constexpr std::size_t kCodesOfAnyRecord = KwicSearch::kMaxLocationCodes - 2;
+
 // Records may be passed over when every hit's record holds a needle in its raw bytes: a code of
 // every form that the lead slots never hold and the record text must, and a delimiter that is
 // no blank. Codes with a line feed or a CR in them are read by the rules, where a CR before an
-// LF is left out.
+// LF is left out; so are the markers with one, as their codes would not be seen in the raw
+// bytes where the rules see them.
 bool KwicSearch::CanPassOverRecords() {
     auto holdsLineBytes = [](CharCode code) {
         const auto low = static_cast<unsigned char>(code & 0xFF), high = static_cast<unsigned char>(code >> 8);
@@ -64,8 +72,12 @@ bool KwicSearch::CanPassOverRecords() {
                                                  : static_cast<CharCode>(first << 8 | static_cast<unsigned char>(needle[1]));
         return IsBlankCode(code) || holdsLineBytes(code) || (needle.size() == 1 && first == 0x81);
     };
-    if (!delimiter_ || IsBlankCode(*delimiter_) || holdsLineBytes(*delimiter_) ||
-        (*delimiter_ >= 0x80 && (*delimiter_ & 0xFF) == 0)) {
+    // A marker that is a lone first byte (a code of it and a zero byte) is left to the rules.
+    auto unfitMarker = [&](std::optional<CharCode> marker) {
+        return marker && (holdsLineBytes(*marker) || (*marker >= 0x80 && (*marker & 0xFF) == 0));
+    };
+    if (!delimiter_ || IsBlankCode(*delimiter_) || unfitMarker(delimiter_) || unfitMarker(locationStart_) ||
+        unfitMarker(locationEnd_) || unfitMarker(exclusionStart_) || unfitMarker(exclusionEnd_)) {
         return false;
     }
     NeedleRules rules;
@@ -74,7 +86,13 @@ bool KwicSearch::CanPassOverRecords() {
     rules.cost = [&](std::string_view needle) { return unfit(needle) ? 1e12 : NeedleCost(needle); };
     const std::vector<std::string> needles = ChooseFormNeedles(key_.Patterns(), rules);
     if (needles.empty() || std::any_of(needles.begin(), needles.end(), unfit)) return false;
-    return skim_.Prepare(needles, *delimiter_);
+    KwicRecordSkim::Markers markers;
+    markers.delimiter = *delimiter_;
+    markers.exclusionStart = exclusionStart_;
+    markers.exclusionEnd = exclusionEnd_;
+    markers.locationStart = locationStart_;
+    markers.locationEnd = locationEnd_;
+    return skim_.Prepare(needles, markers, kCodesOfAnyRecord);
 }
 
 void KwicSearch::SearchKwicFile(const SearchSettings& settings, const std::string& path) {
@@ -116,42 +134,54 @@ Flow KwicSearch::SearchFile(const std::string& path) {
 Flow KwicSearch::ReadText() {
     leadPending_ = false;
     recordOpen_ = false;
-    for (auto chunk = reader_.NextRawChunk(); !chunk.empty(); chunk = reader_.NextRawChunk()) {
+    keep_ = 0;
+    for (auto chunk = reader_.NextRawChunk(); !chunk.empty(); chunk = reader_.NextRawChunk(keep_)) {
         const Flow progress = events_.OnProgress(ProgressUnit::FileBytes, reader_.TextEndOffset(), reader_.OpenedStamp().size);
         if (progress != Flow::Go) return progress;
         chunkBegin_ = chunk.data();
         chunkOffset_ = reader_.ChunkOffset();
         const unsigned char* at = chunk.data();
         const unsigned char* const end = at + chunk.size();
-        const Flow flow = passOver_ ? PassOverRecords(at, end) : ReadCodes(at, end, false);
-        if (flow != Flow::Go) return flow;
+        // Only the record kept from the chunk before: the text ended in it.
+        const bool textEnded = chunk.size() <= keep_;
+        const Flow flow = passOver_ && !textEnded ? PassOverRecords(at, end) : ReadCodes(at, end, false);
+        if (flow != Flow::Go || textEnded) return flow;
     }
     // A first byte at the very end of the file has no second byte and is dropped.
     return Flow::Go;
 }
 
-// A record stored by the rules holds no more codes than its bytes, and its location
-// information one or two more (the delimiter when it is a location mark too): a record of at
-// most this many bytes cannot fill either buffer.
-constexpr std::size_t kBytesOfAnyRecord = KwicSearch::kMaxLocationCodes - 2;
-
-// Records in which no needle starts a code hold no hit and are passed over; the others, the
-// record the chunk ends in, and records long enough to fill a buffer are read by the rules,
-// from the start of the record. A record starts with the same state wherever it stands.
+// Records in which no needle starts a code hold no hit and are passed over; the others, and
+// records that may fill a buffer, are read by the rules, from the start of the record. A record
+// longer in bytes than any record can be in codes is skimmed again, tallying its codes. A record
+// that runs on past the chunk is kept for the next one, where it is skimmed again from its
+// start; one too long to keep is read by the rules. A record starts with the same state
+// wherever it stands.
 Flow KwicSearch::PassOverRecords(const unsigned char* at, const unsigned char* end) {
+    keep_ = 0;
     if (recordOpen_) {
         if (const Flow flow = ReadCodes(at, end, true); flow != Flow::Go) return flow;
         recordOpen_ = !recordEnded_;
     }
     const unsigned char* recordStart = at;
     while (at < end) {
-        const KwicRecordSkim::Event event = skim_.Next(at, end);
-        if (event.what == KwicRecordSkim::Found::Delimiter &&
-            static_cast<std::size_t>(event.at - recordStart) <= kBytesOfAnyRecord) {
+        KwicRecordSkim::Event event = skim_.Next(at, end);
+        if (event.what != KwicRecordSkim::Found::Needle &&
+            static_cast<std::size_t>(event.at - recordStart) > kCodesOfAnyRecord) {
+            KwicRecordSkim::Tally tally;
+            event = skim_.Next(recordStart, end, tally);
+            if (tally.codes > kCodesOfAnyRecord) event.what = KwicRecordSkim::Found::TooLong;
+        }
+        if (event.what == KwicRecordSkim::Found::Delimiter) {
             const CharCode delimiter = *delimiter_;
             BeginNextRecord(delimiter, chunkOffset_ + static_cast<std::uint64_t>(event.at - chunkBegin_), true);
             at = recordStart = event.at + (delimiter >= 0x80 ? 2 : 1);
             continue;
+        }
+        if (event.what == KwicRecordSkim::Found::Nothing &&
+            static_cast<std::size_t>(end - recordStart) <= reader_.MaxKeep()) {
+            keep_ = static_cast<std::size_t>(end - recordStart);
+            return Flow::Go;
         }
         at = recordStart;
         if (const Flow flow = ReadCodes(at, end, true); flow != Flow::Go) return flow;

@@ -32,9 +32,12 @@ public:
     // fills it, as a location start never closed would.
     static constexpr std::size_t kMaxLocationCodes = kMaxRecordLength - kLeadSlots;
 
-    // readBufferSize: how much of the file is read at a time (a test makes it small).
-    KwicSearch(SearchEvents& events, MessageReporter& messages,
-               std::size_t readBufferSize = TextModeReader::kDefaultBufferSize);
+    // How much of the file is read at a time: a record passed over may run on into the next
+    // read when it is no longer than half of this.
+    static constexpr std::size_t kReadBufferSize = 1 << 18;
+
+    // readBufferSize: a test makes it small.
+    KwicSearch(SearchEvents& events, MessageReporter& messages, std::size_t readBufferSize = kReadBufferSize);
 
     void SearchKwicFile(const SearchSettings& settings, const std::string& path);
 
@@ -70,7 +73,7 @@ private:
     LocationInfo location_;
     // For every code, which markers it is and whether it is a blank.
     std::unique_ptr<KwicCodeFlags> codeFlags_;
-    std::optional<CharCode> delimiter_, locationStart_, locationEnd_;
+    std::optional<CharCode> delimiter_, locationStart_, locationEnd_, exclusionStart_, exclusionEnd_;
     ReaderState state_ = ReaderState::Normal;
     ReaderState remembered_ = ReaderState::Normal;
 
@@ -90,4 +93,5 @@ private:
     RecordBlockReader blocks_;
     bool readBlocks_ = false;
     bool recordOpen_ = false;  // the chunk before ended inside a record read by the rules
+    std::size_t keep_ = 0;     // bytes of a record passed over so far that the next chunk repeats
 };

@@ -17,16 +17,19 @@ public:
 
     explicit KwicTextPrinter(ResultSink& sink);
 
-    Flow OnHit(const SearchHit& hit) override { return WriteKwicHits(hit); }
+    Flow OnHit(const SearchHit& hit) override;
 
 private:
-    Flow WriteKwicHits(const SearchHit& hit);
-    // The code text of slots [from, to); slots before slot 0 show as "　".
-    void AppendSlots(std::span<const CharCode> record, std::ptrdiff_t from, std::ptrdiff_t to);
+    // Room for a line of at most bytes bytes; where it begins.
+    char* LineRoom(std::size_t bytes);
+    Flow WriteLineUpTo(const char* end);
+    // Writes the code text of slots [from, to); slots before slot 0 show as "　".
+    static char* WriteSlots(char* out, std::span<const CharCode> record, std::ptrdiff_t from, std::ptrdiff_t to);
     // 12 codes of context, the codes [at, at + length) between open and close, the rest of
     // the window from at.
-    void AppendMarked(std::span<const CharCode> record, std::size_t at, std::size_t length,
-                      std::string_view open, std::string_view close);
+    static char* WriteMarked(char* out, std::span<const CharCode> record, std::size_t at, std::size_t length,
+                             std::string_view open, std::string_view close);
 
+    // Written in place, two bytes a code: it grows only for a longer line than any before.
     std::string line_;
 };

@@ -11,6 +11,7 @@
 #include <functional>
 #include <fstream>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "platform/encoding.h"
@@ -108,17 +109,23 @@ TEST_F(TextModeReaderTest, MatchesThePlainReadingAcrossReadEdges) {
     }
 }
 
+// Bytes that put CRs, LFs and a 0x1A where reads may cut them: a third CRs, a third LFs.
+std::string RandomLineBytes(std::mt19937& random, std::size_t length) {
+    std::string bytes;
+    for (std::size_t n = 0; n < length; ++n) {
+        const unsigned p = random() % 40;
+        bytes += p == 0 ? '\x1A' : p < 14 ? '\r' : p < 27 ? '\n' : 'a';
+    }
+    return bytes;
+}
+
 // Every piece tells where it stands in the file: read as text, each byte is found again at its
 // offset on disk, left-out CRs counted; read raw, the pieces are the file's bytes up to 0x1A,
 // and none ends in a CR that an LF follows.
 TEST_F(TextModeReaderTest, TellsWhereEachPieceStandsInTheFile) {
     std::mt19937 random(1932);
     for (int round = 0; round < 300; ++round) {
-        std::string bytes;
-        for (int n = static_cast<int>(random() % 24); n > 0; --n) {
-            const unsigned p = random() % 40;
-            bytes += p == 0 ? '\x1A' : p < 14 ? '\r' : p < 27 ? '\n' : 'a';
-        }
+        const std::string bytes = RandomLineBytes(random, random() % 24);
         const std::string path = Write("random.txt", bytes);
         const std::size_t textEnd = std::min(bytes.size(), bytes.find('\x1A'));
         for (std::size_t bufferSize = 1; bufferSize <= 5; ++bufferSize) {
@@ -151,6 +158,37 @@ TEST_F(TextModeReaderTest, TellsWhereEachPieceStandsInTheFile) {
             EXPECT_EQ(reader.TextEndOffset(), textEnd);
         }
     }
+}
+
+// A raw piece may begin with bytes kept from the piece before: every piece is still the file's
+// bytes at its offset, what is new follows what was kept, and a piece no longer than what was
+// kept comes only once the text has ended.
+TEST_F(TextModeReaderTest, KeepsTheEndOfTheLastRawPiece) {
+    std::mt19937 random(2026);
+    for (int round = 0; round < 300; ++round) {
+        const std::string bytes = RandomLineBytes(random, random() % 40);
+        const std::string path = Write("random.txt", bytes);
+        const std::string text = bytes.substr(0, std::min(bytes.size(), bytes.find('\x1A')));
+        for (std::size_t bufferSize = 2; bufferSize <= 9; ++bufferSize) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", buffer " << bufferSize);
+            TextModeReader reader(bufferSize);
+            ASSERT_TRUE(reader.Open(path));
+            std::size_t keep = 0, newBytes = 0;
+            for (auto chunk = reader.NextRawChunk(); chunk.size() > keep; chunk = reader.NextRawChunk(keep)) {
+                ASSERT_LE(reader.ChunkOffset() + chunk.size(), text.size());
+                EXPECT_EQ(std::string(chunk.begin(), chunk.end()), text.substr(reader.ChunkOffset(), chunk.size()));
+                EXPECT_EQ(reader.ChunkOffset() + chunk.size(), reader.TextEndOffset());
+                newBytes += chunk.size() - keep;
+                keep = std::min<std::size_t>(random() % (chunk.size() + 1), reader.MaxKeep());
+            }
+            EXPECT_EQ(newBytes, text.size());
+            EXPECT_EQ(reader.TextEndOffset(), text.size());
+        }
+    }
+    TextModeReader reader(8);
+    ASSERT_TRUE(reader.Open(Write("short.txt", "abc")));
+    ASSERT_EQ(reader.NextRawChunk().size(), 3u);
+    EXPECT_THROW(reader.NextRawChunk(reader.MaxKeep() + 1), std::logic_error);
 }
 
 TEST_F(TextModeReaderTest, ReadsAFileOfManyBuffers) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 TEST(FindAnyCode, FindsTheFirstOfTheCodesWhereverItStands) {
+    // FindCode is the search for one code alone.
     // Places before, in and after whole vectors of codes, and the codes looked for alone.
     std::mt19937 random(9);
     const CharCode alphabet[] = {'a', 0x8140, 0x82A0, 0x82A1, 0xA000, 0x00A0};
@@ -20,5 +21,6 @@ TEST(FindAnyCode, FindsTheFirstOfTheCodesWhereverItStands) {
         const CharCode* const end = codes.data() + codes.size();
         ASSERT_EQ(FindAnyCode(begin, end, wanted), std::find_first_of(begin, end, wanted.begin(), wanted.end()))
             << round;
+        ASSERT_EQ(FindCode(begin, end, wanted[0]), std::find(begin, end, wanted[0])) << round;
     }
 }

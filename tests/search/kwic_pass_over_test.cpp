@@ -3,6 +3,9 @@
 // every message and the bytes read must be the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 
@@ -29,16 +32,29 @@ public:
         out << '\n';
         return Flow::Go;
     }
-    void OnFileRead(std::uint64_t bytes) override { out << "read " << bytes << '\n'; }
+    // A search stopped early has read as far as its last read reached, which depends on how
+    // much of the text each read repeats; one that ran to the end has read the whole text.
+    void OnFileRead(std::uint64_t bytes) override {
+        out << (bytes == textBytes ? "read all" : "read part") << '\n';
+    }
     Flow OnFileEnd() override {
         out << "end\n";
         return Flow::Go;
     }
+    std::uint64_t textBytes = 0;
     std::ostringstream out;
 };
 
+// The length of a file's text: up to its first 0x1A.
+std::uint64_t TextBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return std::min(bytes.size(), bytes.find('\x1A'));
+}
+
 std::string Search(const SearchSettings& settings, const std::string& path, std::size_t bufferSize, bool everyCode) {
     EventLog log;
+    log.textBytes = TextBytes(path);
     RecordedMessages messages;
     KwicSearch search(log, messages, bufferSize);
     search.ReadEveryCode(everyCode);
@@ -69,19 +85,27 @@ TEST(KwicPassOver, GivesWhatReadingEveryCodeGives) {
         if (random() % 2) settings.Delimiter = Sj("【");
         settings.SearchString = keys[random() % keys.size()];
         settings.ItaijiPath = random() % 2 ? variants : "";
-        // Now and then records long enough to fill a buffer, or a run of text without any
-        // needle, so that long records are passed over too.
+        // Now and then long records: mostly blanks and "b", with a share of "b" that makes
+        // their stored codes pass the record buffer's size or stay just short of it, now and
+        // then excluded text, and few other pieces, so that long records without a needle are
+        // passed over and the others fill a buffer.
         std::string bytes;
         const bool longRecords = random() % 10 == 0;
         const std::size_t pieceCount = longRecords ? 45000 : random() % 400;
+        const unsigned storedShare = 300 + random() % 200;  // per thousand long-record pieces
+        const std::string longPieces[] = {"\x81\x40", " ", "\n", "\r\n", settings.ExceptStart, settings.ExceptEnd};
         for (std::size_t n = 0; n < pieceCount; ++n) {
-            const bool plain = longRecords && random() % 3000 != 0;
-            bytes += plain && random() % 2 ? "b" : pieces[random() % (plain ? 6 : pieces.size())];
+            const unsigned draw = random() % 1000;
+            if (!longRecords || random() % 3000 == 0) {
+                bytes += pieces[random() % pieces.size()];
+            } else {
+                bytes += draw < storedShare ? "b" : longPieces[draw < 990 ? random() % 4 : 4 + random() % 2];
+            }
         }
         if (longRecords) bytes += settings.Delimiter + "a";  // the long record ends before the last
         if (random() % 20 == 0) bytes.insert(random() % (bytes.size() + 1), "\x1A");
         const std::string path = folder.Write("a.txt", bytes);
-        const std::size_t bufferSize = random() % 4 == 0 ? TextModeReader::kDefaultBufferSize : 1 + random() % 200;
+        const std::size_t bufferSize = random() % 4 == 0 ? KwicSearch::kReadBufferSize : 1 + random() % 200;
         SCOPED_TRACE(testing::Message() << "round " << round << ", buffer " << bufferSize);
         ASSERT_EQ(Search(settings, path, bufferSize, false), Search(settings, path, bufferSize, true));
     }
@@ -119,7 +143,7 @@ TEST(KwicPassOver, GivesWhatReadingEveryCodeGivesOnLongRunsOfCodes) {
         }
         if (random() % 20 == 0) bytes.insert(random() % (bytes.size() + 1), "\x1A");
         const std::string path = folder.Write("a.txt", bytes);
-        const std::size_t bufferSize = random() % 3 == 0 ? TextModeReader::kDefaultBufferSize
+        const std::size_t bufferSize = random() % 3 == 0 ? KwicSearch::kReadBufferSize
                                        : random() % 2   ? 1 + random() % 200
                                                         : 64 + random() % 4000;
         SCOPED_TRACE(testing::Message() << "round " << round << ", buffer " << bufferSize);
@@ -127,22 +151,60 @@ TEST(KwicPassOver, GivesWhatReadingEveryCodeGivesOnLongRunsOfCodes) {
     }
 }
 
-// The shared corpus, with the settings of its text database.
-TEST(KwicPassOver, GivesWhatReadingEveryCodeGivesOnTheCorpus) {
+namespace {
+
+// The settings of the shared corpus's text database.
+SearchSettings CorpusDatabaseSettings() {
     SearchSettings settings;
     settings.Delimiter = settings.KwicPosStart = Sj("【");
     settings.KwicPosEnd = Sj("】");
     settings.ExceptStart = Sj("《");
     settings.ExceptEnd = Sj("》");
+    return settings;
+}
+
+}  // namespace
+
+TEST(KwicPassOver, GivesWhatReadingEveryCodeGivesOnTheCorpus) {
+    SearchSettings settings = CorpusDatabaseSettings();
     settings.ItaijiPath = CorpusPath("itaiji.txt");
     for (const char* file : {"db/aketsukiyo.db", "db/yumejuya.db", "aketsukiyo_55659_ruby_51157.txt"}) {
         for (const char* key : {"夕方", "の", "戀は", "ｱ", "夢？見", "國"}) {
             settings.SearchString = Sj(key);
             SCOPED_TRACE(testing::Message() << file << ", key " << key);
-            for (const std::size_t bufferSize : {std::size_t{777}, TextModeReader::kDefaultBufferSize}) {
+            for (const std::size_t bufferSize : {std::size_t{777}, KwicSearch::kReadBufferSize}) {
                 const std::string passedOver = Search(settings, CorpusPath(file), bufferSize, false);
                 EXPECT_EQ(passedOver, Search(settings, CorpusPath(file), bufferSize, true));
             }
+        }
+    }
+}
+
+// Long records with the corpus's markers whose stored codes come close to what the record
+// buffer holds, on either side, some with a hit: those that cannot fill a buffer are passed
+// over, read after read, and the others fill it where the rules say.
+TEST(KwicPassOver, GivesWhatReadingEveryCodeGivesOnLongRecords) {
+    std::mt19937 random(19000);
+    SearchSettings settings = CorpusDatabaseSettings();
+    settings.SearchString = Sj("国");
+    TempFolder folder;
+    const std::vector<std::string> blanks = {"\x81\x40", " ", "\n", "\r\n"};
+    for (int round = 0; round < 40; ++round) {
+        std::string bytes;
+        for (int record = 0; record < 4; ++record) {
+            bytes += Sj("【巻") + std::to_string(record) + Sj("】");
+            const std::size_t stored = KwicSearch::kMaxLocationCodes - 8 + random() % 12;
+            for (std::size_t n = 0; n < stored; ++n) {
+                bytes += random() % 2 ? "b" : Sj("あ");
+                if (random() % 3 == 0) bytes += blanks[random() % blanks.size()];
+                if (random() % 50 == 0) bytes += Sj("《ふりがな》");
+            }
+            if (random() % 4 == 0) bytes.insert(bytes.size() - random() % 1000, Sj("国"));
+        }
+        const std::string path = folder.Write("long.txt", bytes);
+        for (const std::size_t bufferSize : {std::size_t{5000}, std::size_t{70000}, KwicSearch::kReadBufferSize}) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", buffer " << bufferSize);
+            ASSERT_EQ(Search(settings, path, bufferSize, false), Search(settings, path, bufferSize, true));
         }
     }
 }

@@ -209,7 +209,7 @@ TEST(SearchEvents, ProgressComesAtEveryReadAndAStopThereEndsTheSearch) {
              settings.SearchString = "a";
              settings.Delimiter = "|";
              RecordedMessages messages;
-             KwicSearch(events, messages).SearchKwicFile(settings, folder.Write("k.txt", text));
+             KwicSearch(events, messages, chunk).SearchKwicFile(settings, folder.Write("k.txt", text));
          }, byReads},
         {"gaiji scan", [&](SearchEvents& events, const TempFolder& folder) {
              ScanGaijiFile(folder.Write("g.txt", text.substr(0, text.size() - 2) + "\xF0\x40"), events);

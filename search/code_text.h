@@ -1,0 +1,9 @@
+#pragma once
+
+#include <span>
+
+#include "search/char_code.h"
+
+// Writes the text of codes one after the other at out, each as WriteCodeText writes it, and
+// returns the end of what it wrote. Needs room for two bytes per code.
+char* WriteCodesText(char* out, std::span<const CharCode> codes);
