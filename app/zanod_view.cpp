@@ -6,6 +6,7 @@
 #include <wx/settings.h>
 
 #include "app/hit_indicator.h"
+#include "app/view_scroll_bar.h"
 #include "platform/encoding.h"
 #include "platform/wx/font_faces.h"
 #include "platform/wx/wx_text.h"
@@ -28,6 +29,7 @@ CZanodView::CZanodView(wxWindow* parent)
     SetEOLMode(wxSTC_EOL_CRLF);
     SetMarginWidth(1, 0);
     SetUseHorizontalScrollBar(false);
+    KeepVerticalScrollBarShown(*this);
     // The lines on screen keep their layout while a growing result is painted again and again.
     SetLayoutCache(wxSTC_CACHE_PAGE);
     UpdateWrapMode();
@@ -114,8 +116,10 @@ void CZanodView::WriteUtf8(const std::string& utf8, bool replace) {
         highlighter_.Clear();
     }
     const int start = GetLength();
+    appendingOutOfSight_ = !replace && !writtenInSight_;
     AppendTextRaw(utf8.data(), static_cast<int>(utf8.size()));
     MarkHits(utf8, start);
+    appendingOutOfSight_ = false;
     SetUndoCollection(true);
     SetModEventMask(eventMask);
     EmptyUndoBuffer();
@@ -167,9 +171,24 @@ void CZanodView::MarkHits(std::string_view utf8, int offset) {
     hits_.clear();
     highlighter_.Scan(utf8, static_cast<std::size_t>(offset), hits_);
     SetIndicatorCurrent(kHitIndicator);
+    sizeWhileMarking_ = GetClientSize();
     for (const HitHighlighter::Span& hit : hits_) {
         IndicatorFillRange(static_cast<int>(hit.begin), static_cast<int>(hit.end - hit.begin));
     }
+    sizeWhileMarking_.reset();
+}
+
+void CZanodView::Refresh(bool eraseBackground, const wxRect* rect) {
+    if (!appendingOutOfSight_) wxStyledTextCtrl::Refresh(eraseBackground, rect);
+}
+
+void CZanodView::DoGetClientSize(int* width, int* height) const {
+    if (!sizeWhileMarking_) {
+        wxStyledTextCtrl::DoGetClientSize(width, height);
+        return;
+    }
+    if (width) *width = sizeWhileMarking_->GetWidth();
+    if (height) *height = sizeWhileMarking_->GetHeight();
 }
 
 int CZanodView::TextAreaWidth() {

@@ -61,6 +61,17 @@ public:
     void PlaceCaret(long position) override;
     bool EditedSinceResult() const override;
 
+protected:
+    // The control asks the toolkit for its size for each indicator range it fills, and once the
+    // scroll bar came or went, the toolkit works the size out anew each time until the window
+    // is next laid out: 10,000 hits then cost more than all the rest of a write. While the hits
+    // are marked the size cannot change, and is asked once.
+    void DoGetClientSize(int* width, int* height) const override;
+    // Lines appended below the window change nothing in it but the scroll bar, which draws
+    // itself; the control would still have all of the window painted again (as long as the
+    // search took, for a screenful of Japanese text): while it appends them it is not heard.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
+
 private:
     // ResultRefresh::Target
     void ReplaceText(std::string_view text) override;
@@ -87,9 +98,11 @@ private:
     bool writing_ = false;
     bool changedSinceWritten_ = false;
     bool writtenInSight_ = true;  // the last write reached into the lines the window shows
+    bool appendingOutOfSight_ = false;
     LineCells cells_;
     HitHighlighter highlighter_;
     std::vector<HitHighlighter::Span> hits_;  // reused for each write
+    std::optional<wxSize> sizeWhileMarking_;
     int cellWidth_ = 1;  // pixels, the widest a cell of the view's face may be
     std::function<void()> newResult_;
     std::function<bool(long)> lineChosen_;

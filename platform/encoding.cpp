@@ -1,8 +1,9 @@
 // The CP932 texts' markings and checks, the same on every platform: built on the platform's own
-// conversions (platform/encoding_conversion.h and Utf8ToCp932).
+// conversions (platform/encoding_conversion.h, the forms of CP932's codes asked of it once into
+// platform/cp932_utf8_table.h, and Utf8ToCp932).
 #include "platform/encoding.h"
 
-#include "platform/encoding_conversion.h"
+#include "platform/cp932_utf8_table.h"
 
 namespace {
 
@@ -21,13 +22,14 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t offset) {
 }
 
 // Converts cp932 into utf8, calling onValid with each run of whole characters and onInvalid
-// with each byte that begins none. The conversion stops at a bad sequence without taking any
-// of it: the walk takes its first byte only and starts anew on the byte after, which may well
-// begin a good character.
+// with each byte that begins none. The conversion (through the table of the platform's own
+// forms) stops at a bad sequence without taking any of it: the walk takes its first byte only
+// and starts anew on the byte after, which may well begin a good character.
 template <typename OnValid, typename OnInvalid>
 void WalkCp932(std::string_view cp932, std::string& utf8, OnValid onValid, OnInvalid onInvalid) {
+    const Cp932Utf8Table& table = Cp932Utf8Table::Get();
     for (;;) {
-        const std::size_t taken = ConvertValidCp932Start(cp932, utf8);
+        const std::size_t taken = table.ConvertValidStart(cp932, utf8);
         onValid(cp932.substr(0, taken));
         cp932.remove_prefix(taken);
         if (cp932.empty()) return;
