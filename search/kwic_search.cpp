@@ -10,17 +10,6 @@
 
 namespace {
 
-enum CodeFlag : std::uint8_t {
-    kExclusionStart = 1 << 0,
-    kExclusionEnd = 1 << 1,
-    kLocationStart = 1 << 2,
-    kLocationEnd = 1 << 3,
-    kDelimiter = 1 << 4,
-    kMarkerFlags = 0x1F,
-    kBlank = 1 << 5,
-    kCarriageReturn = 1 << 6,  // not seen before a line feed
-};
-
 constexpr unsigned char kCarriageReturnByte = 0x0D;
 constexpr unsigned char kLineFeedByte = 0x0A;
 
@@ -32,7 +21,7 @@ KwicSearch::KwicSearch(SearchEvents& events, MessageReporter& messages, std::siz
       reader_(readBufferSize),
       record_(std::make_unique<RecordBuffer>()),
       places_(std::make_unique<std::array<CodePlace, RecordBuffer::kSlots>>()),
-      codeFlags_(std::make_unique<std::array<std::uint8_t, 0x10000>>()) {
+      codeFlags_(std::make_unique<KwicCodeFlags>()) {
     location_.reserve(kMaxLocationCodes);
     for (std::size_t slot = 0; slot < kLeadSlots; ++slot) record_->codes[slot] = kIdeographicSpaceCode;
 }
@@ -49,7 +38,7 @@ void KwicSearch::SetMarkers(const SearchSettings& settings) {
     locationEnd_ = FirstCharCode(settings.KwicPosEnd);
     exclusionStart_ = FirstCharCode(settings.ExceptStart);
     exclusionEnd_ = FirstCharCode(settings.ExceptEnd);
-    const std::pair<std::optional<CharCode>, CodeFlag> markers[] = {
+    const std::pair<std::optional<CharCode>, KwicCodeFlag> markers[] = {
         {exclusionStart_, kExclusionStart},
         {exclusionEnd_, kExclusionEnd},
         {locationStart_, kLocationStart},
@@ -127,6 +116,7 @@ Flow KwicSearch::SearchFile(const std::string& path) {
     state_ = ReaderState::Normal;
     remembered_ = ReaderState::Normal;
     passOver_ = !readEveryCode_ && CanPassOverRecords();
+    readBlocks_ = !readEveryCode_ && blocks_.Prepare(*codeFlags_);
     Flow flow = events_.OnFileStart(openPath);
     if (flow == Flow::Go) flow = ReadText();
     if (flow == Flow::Go) {
@@ -259,6 +249,17 @@ Flow KwicSearch::ReadCodes(const unsigned char*& at, const unsigned char* const 
         const unsigned char* const stop =
             at + std::min<std::size_t>(static_cast<std::size_t>(last - at), kMaxRecordLength - length);
         while (at < stop) {
+            // Plain and excluded text a block at a time, up to a code that needs more.
+            static_assert(RecordBuffer::kSlots >= kMaxRecordLength + RecordBlockReader::kSlotsWrittenOver);
+            if (readBlocks_ && static_cast<std::size_t>(stop - at) >= RecordBlockReader::kBytesAtHand &&
+                (state == ReaderState::Normal || (state == ReaderState::Excluded && remembered_ == ReaderState::Normal))) {
+                bool excluded = state == ReaderState::Excluded;
+                at = blocks_.Read(at, stop, chunkOffset + static_cast<std::uint64_t>(at - begin), excluded, codes, places,
+                                  length);
+                state = excluded ? ReaderState::Excluded : ReaderState::Normal;
+                if (excluded) remembered_ = ReaderState::Normal;
+                if (at >= stop) break;
+            }
             const unsigned char* const start = at;
             const CharCode code = decode();
             const std::uint8_t flag = flags[code];

@@ -9,7 +9,9 @@
 #include "platform/message_reporter.h"
 #include "platform/text_file.h"
 #include "search/code_places.h"
+#include "search/kwic_code_flags.h"
 #include "search/kwic_record_skim.h"
+#include "search/record_block_reader.h"
 #include "search/record_buffer.h"
 #include "search/search_events.h"
 #include "search/search_key.h"
@@ -39,8 +41,8 @@ public:
 
     void SearchKwicFile(const SearchSettings& settings, const std::string& path);
 
-    // Every record is read code by code by the rules, none passed over: the reference that
-    // tests compare the faster reading with.
+    // Every record is read code by code by the rules, none passed over and none a block at a
+    // time: the reference that tests compare the faster reading with.
     void ReadEveryCode(bool every) { readEveryCode_ = every; }
 
 private:
@@ -69,8 +71,8 @@ private:
     std::unique_ptr<std::array<CodePlace, RecordBuffer::kSlots>> places_;  // of the record's codes
     std::uint64_t recordBegin_ = 0;  // where the record's bytes begin in the file
     LocationInfo location_;
-    // For every code, which markers it is and whether it is a blank (bits below).
-    std::unique_ptr<std::array<std::uint8_t, 0x10000>> codeFlags_;
+    // For every code, which markers it is and whether it is a blank.
+    std::unique_ptr<KwicCodeFlags> codeFlags_;
     std::optional<CharCode> delimiter_, locationStart_, locationEnd_, exclusionStart_, exclusionEnd_;
     ReaderState state_ = ReaderState::Normal;
     ReaderState remembered_ = ReaderState::Normal;
@@ -87,6 +89,9 @@ private:
     KwicRecordSkim skim_;
     bool passOver_ = false;
     bool readEveryCode_ = false;
+    // Plain text is read a block at a time.
+    RecordBlockReader blocks_;
+    bool readBlocks_ = false;
     bool recordOpen_ = false;  // the chunk before ended inside a record read by the rules
     std::size_t keep_ = 0;     // bytes of a record passed over so far that the next chunk repeats
 };

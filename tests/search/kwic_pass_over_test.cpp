@@ -111,6 +111,46 @@ TEST(KwicPassOver, GivesWhatReadingEveryCodeGives) {
     }
 }
 
+// Text as the block reading meets it: runs of two-byte codes, long and short, between
+// markers, blanks, CRLFs, lone CRs, codes whose second byte is a CR (before an LF or not), an
+// LF or a space, marks of excluded text that change nothing, and records long enough to fill
+// the buffer, through read buffers from a few bytes to the default.
+TEST(KwicPassOver, GivesWhatReadingEveryCodeGivesOnLongRunsOfCodes) {
+    std::mt19937 random(6464);
+    TempFolder folder;
+    const std::vector<std::string> codes = {Sj("国"), Sj("體"), Sj("あ"), Sj("、"), "\xB1\xB1", "\x88\x20", "\x88\x0A",
+                                            "\x81\x81", Sj("の"), "ab", "b"};
+    const std::vector<std::string> marks = {Sj("【"), Sj("】"), Sj("《"), Sj("》"), "#", " ", "\x81\x40", "\n", "\r\n",
+                                            "\r", "\x88\x0D", "\x88\x0D\n", "ab", "1", std::string(1, '\0'), "\x81"};
+    const std::vector<std::string> markers = {"", "#", Sj("【"), Sj("】"), Sj("《"), Sj("》"), "\x81\x40", "\r", "\n"};
+    const std::vector<std::string> keys = {Sj("国"), Sj("の国"), Sj("あ？體"), "\xB1", Sj("、"), "ab", Sj("國")};
+    for (int round = 0; round < 300; ++round) {
+        SearchSettings settings;
+        settings.Delimiter = Sj("【");
+        settings.KwicPosStart = random() % 2 ? Sj("【") : markers[random() % markers.size()];
+        settings.KwicPosEnd = random() % 2 ? Sj("】") : markers[random() % markers.size()];
+        settings.ExceptStart = random() % 3 ? Sj("《") : markers[random() % markers.size()];
+        settings.ExceptEnd = random() % 3 ? Sj("》") : markers[random() % markers.size()];
+        if (random() % 4 == 0) settings.Delimiter = markers[random() % markers.size()];
+        settings.SearchString = keys[random() % keys.size()];
+        const bool fillsBuffer = random() % 8 == 0;
+        std::string bytes;
+        const std::size_t runs = fillsBuffer ? 3 : random() % 300;
+        for (std::size_t run = 0; run < runs; ++run) {
+            const std::size_t length = fillsBuffer ? 7000 + random() % 3000 : random() % 4 == 0 ? random() % 100 : random() % 12;
+            for (std::size_t n = 0; n < length; ++n) bytes += codes[random() % codes.size()];
+            bytes += marks[random() % marks.size()];
+        }
+        if (random() % 20 == 0) bytes.insert(random() % (bytes.size() + 1), "\x1A");
+        const std::string path = folder.Write("a.txt", bytes);
+        const std::size_t bufferSize = random() % 3 == 0 ? KwicSearch::kReadBufferSize
+                                       : random() % 2   ? 1 + random() % 200
+                                                        : 64 + random() % 4000;
+        SCOPED_TRACE(testing::Message() << "round " << round << ", buffer " << bufferSize);
+        ASSERT_EQ(Search(settings, path, bufferSize, false), Search(settings, path, bufferSize, true));
+    }
+}
+
 namespace {
 
 // The settings of the shared corpus's text database.
