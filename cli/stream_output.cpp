@@ -18,22 +18,16 @@ StreamResultSink::StreamResultSink(std::FILE* out, TextEncoding encoding) : out_
     block_.reserve(kBlockSize);
 }
 
-void StreamResultSink::Append(std::string_view text) {
-    if (block_.size() + text.size() > kBlockSize) Flush();
-    if (text.size() > kBlockSize) {
-        failed_ = failed_ || std::fwrite(text.data(), 1, text.size(), out_) != text.size();
-    } else {
-        block_.append(text);
-    }
-}
-
 bool StreamResultSink::AppendResultLine(std::string_view line) {
+    // A CP932 byte is at most three bytes of UTF-8 (a half-width katakana, a geta mark).
+    const std::size_t most = (encoding_ == TextEncoding::Utf8 ? 3 : 1) * line.size() + 2;
+    if (block_.size() + most > kBlockSize) Flush();
     if (encoding_ == TextEncoding::Utf8) {
-        Append(Cp932ToUtf8(line));
+        AppendCp932AsUtf8(line, block_);
     } else {
-        Append(line);
+        block_.append(line);
     }
-    Append("\r\n");
+    block_.append("\r\n");
     return !failed_;
 }
 

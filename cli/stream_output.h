@@ -22,11 +22,9 @@ public:
 private:
     static constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 
-    void Append(std::string_view text);
-
     std::FILE* out_;
     TextEncoding encoding_;
-    std::string block_;
+    std::string block_;  // grows past kBlockSize only for a longer line
     bool failed_ = false;
 };
 

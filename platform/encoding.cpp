@@ -68,8 +68,12 @@ std::string Utf8ToCp932Marking(std::string_view utf8, Convert convert, Mark mark
 std::string Cp932ToUtf8(std::string_view cp932) {
     std::string utf8;
     utf8.reserve(cp932.size() + cp932.size() / 2);
-    WalkCp932(cp932, utf8, [](std::string_view) {}, [&](char) { utf8 += kGetaMark; });
+    AppendCp932AsUtf8(cp932, utf8);
     return utf8;
+}
+
+void AppendCp932AsUtf8(std::string_view cp932, std::string& utf8) {
+    WalkCp932(cp932, utf8, [](std::string_view) {}, [&](char) { utf8 += kGetaMark; });
 }
 
 namespace {

@@ -10,6 +10,8 @@
 // Never fails: a byte sequence that is not valid CP932 comes out as U+3013 GETA MARK, one
 // mark per invalid byte, and the text after it is converted as usual.
 std::string Cp932ToUtf8(std::string_view cp932);
+// The same, appended to utf8.
+void AppendCp932AsUtf8(std::string_view cp932, std::string& utf8);
 
 // Empty when the text is not valid UTF-8 or holds a character that CP932 cannot encode:
 // a caller must never go on with a silently changed text.

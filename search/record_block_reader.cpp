@@ -62,12 +62,13 @@ bool RecordBlockReader::Prepare(const KwicCodeFlags& flags) {
     const int sharedLeads = add(kSharedLeadSlots, [&](CharCode code) { return code >= 0x80 && code >> 8 == sharedLead_; });
     pairCount_ = add(kPairSlots, [&](CharCode code) { return code >= 0x80 && code >> 8 != sharedLead_; });
     if (singles < 0 || sharedLeads < 0 || pairCount_ < 0) return false;
-    // The usual markers and blanks take two codes of one byte and a few with the same first byte.
-    if (singles <= 2) {
-        bitsOf_ = sharedLeads <= 6 ? &RecordBlockReader::BitsOf<2, 6> : &RecordBlockReader::BitsOf<2, kSlotsEach>;
+    // The usual blanks and markers take two codes of one byte (LF, space) and five with the
+    // same first byte ("　" and four marks); every other set takes all slots.
+    constexpr int kUsualSingles = 2, kUsualSharedLeads = 5;
+    if (singles <= kUsualSingles && sharedLeads <= kUsualSharedLeads) {
+        read_ = &RecordBlockReader::ReadBlocks<kUsualSingles, kUsualSharedLeads>;
     } else {
-        bitsOf_ = sharedLeads <= 6 ? &RecordBlockReader::BitsOf<kSlotsEach, 6>
-                                   : &RecordBlockReader::BitsOf<kSlotsEach, kSlotsEach>;
+        read_ = &RecordBlockReader::ReadBlocks<kSlotsEach, kSlotsEach>;
     }
     return true;
 }
@@ -77,7 +78,10 @@ bool RecordBlockReader::Prepare(const KwicCodeFlags& flags) {
 // which bytes start codes is left to the caller. Codes with a CR as their second byte, and a
 // CR not before an LF, go by the general rules.
 template <int singles, int sharedLeads>
-RecordBlockReader::Bits RecordBlockReader::BitsOf(const unsigned char* block) const {
+#if defined(__GNUC__)
+__attribute__((always_inline))  // in the loop over blocks, its constants kept at hand
+#endif
+inline RecordBlockReader::Bits RecordBlockReader::BitsOf(const unsigned char* block) const {
     Bits bits;
 #if defined(__SSE2__)
     // Every byte of found holds the bits of the kinds of the code that starts there, half a
@@ -87,6 +91,7 @@ RecordBlockReader::Bits RecordBlockReader::BitsOf(const unsigned char* block) co
     const __m128i sharedLead = _mm_set1_epi8(static_cast<char>(sharedLead_));
     const __m128i generalBit = _mm_set1_epi8(static_cast<char>(0x80 >> kGeneral));
     const __m128i passedBit = _mm_set1_epi8(static_cast<char>(0x80 >> kPassed));
+#pragma GCC unroll 2
     for (int half = 0; half < 2; ++half) {
         __m128i bytes[2], nexts[2], found[2], seconds[2];
         for (int part = 0; part < 2; ++part) {
@@ -156,13 +161,20 @@ RecordBlockReader::Bits RecordBlockReader::BitsOf(const unsigned char* block) co
     return bits;
 }
 
-const unsigned char* RecordBlockReader::Read(const unsigned char* at, const unsigned char* const stop,
-                                             std::uint64_t place, bool& excluded, CharCode* const codes,
-                                             CodePlace* const places, std::size_t& length) const {
+const unsigned char* RecordBlockReader::Read(const unsigned char* at, const unsigned char* stop, std::uint64_t place,
+                                             bool& excluded, CharCode* codes, CodePlace* places,
+                                             std::size_t& length) const {
+    return (this->*read_)(at, stop, place, excluded, codes, places, length);
+}
+
+template <int singles, int sharedLeads>
+const unsigned char* RecordBlockReader::ReadBlocks(const unsigned char* at, const unsigned char* const stop,
+                                                   std::uint64_t place, bool& excluded, CharCode* const codes,
+                                                   CodePlace* const places, std::size_t& length) const {
     CodeStartMask codeStarts;
     std::size_t stored = length;
     for (; static_cast<std::size_t>(stop - at) >= kBytesAtHand; at += kBlockBytes, place += kBlockBytes) {
-        const Bits bits = (this->*bitsOf_)(at);
+        const Bits bits = BitsOf<singles, sharedLeads>(at);
         const std::uint64_t starts = codeStarts.Next(bits.high);
         // Up to the first code for the general rules, exclusion starts and ends that alternate
         // change the state, and excluded text lies from a start up to the next end. One that
@@ -214,7 +226,9 @@ const unsigned char* RecordBlockReader::Read(const unsigned char* at, const unsi
             const int runEnd = i + runBytes;
             left = runEnd >= 64 ? 0 : left & (~std::uint64_t{0} << runEnd);
         }
-        excluded ^= (__builtin_popcountll((exclusionStarts | exclusionEnds) & read) & 1) != 0;
+        // The state after the last code read: the state from the block's start when none was.
+        const std::uint64_t lastRead = stopBit == 0 ? std::uint64_t{1} << 63 : stopBit >> 1;
+        if (lastRead != 0) excluded = (inExcluded & lastRead) != 0;
         if (stopBit != 0) {
             length = stored;
             return at + __builtin_ctzll(stopBit);

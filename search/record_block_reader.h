@@ -65,7 +65,14 @@ private:
     std::array<Pattern, 3 * kSlotsEach> patterns_{};
     int pairCount_ = 0;
     unsigned char sharedLead_ = 0;
-    Bits (RecordBlockReader::*bitsOf_)(const unsigned char*) const = nullptr;
+    // Read with the BitsOf that fits the codes.
+    using BlockReading = const unsigned char* (RecordBlockReader::*)(const unsigned char*, const unsigned char*,
+                                                                      std::uint64_t, bool&, CharCode*, CodePlace*,
+                                                                      std::size_t&) const;
+    template <int singles, int sharedLeads>
+    const unsigned char* ReadBlocks(const unsigned char* at, const unsigned char* stop, std::uint64_t place,
+                                    bool& excluded, CharCode* codes, CodePlace* places, std::size_t& length) const;
+    BlockReading read_ = nullptr;
     // A CR flagged only as such: passed over before an LF, left to the rules elsewhere.
     bool plainCarriageReturn_ = false;
 };

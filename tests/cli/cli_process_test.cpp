@@ -235,3 +235,29 @@ TEST_F(CliProcessTest, WritesTheResultSortedCountedOrAsRows) {
         EXPECT_EQ(run.out, c.out) << c.arguments;
     }
 }
+
+// The result goes to stdout in blocks: a result of many of them arrives whole, line for line as
+// a result of one line does, in either encoding; one that cannot be written is said to be so.
+TEST_F(CliProcessTest, WritesAResultOfManyBlocksWholeOrSaysItCouldNot) {
+    constexpr int kRecords = 30'000;  // lines of 56 bytes, far more than a block
+    Write("one.txt", "bz");
+    std::string many;
+    for (int i = 0; i < kRecords; ++i) many += "bz|";
+    Write("many.txt", many);
+    Write("v.txt", "");
+    for (const std::string encoding : {"cp932", "utf-8"}) {
+        const std::string options = "kwic --encoding " + encoding + " --profile empty.ini --variants v.txt --delimiter '|' --key b ";
+        const CliRun one = RunCli(options + "one.txt");
+        const std::size_t headerEnd = one.out.rfind("\r\n", one.out.size() - 3) + 2;
+        std::string expected = one.out.substr(0, headerEnd);
+        for (int i = 0; i < kRecords; ++i) expected += one.out.substr(headerEnd);
+        const CliRun run = RunCli(options + "many.txt");
+        EXPECT_EQ(run.status, 0) << encoding << "\n" << run.err;
+        EXPECT_TRUE(run.out == expected) << encoding << ": " << run.out.size() << " bytes, " << expected.size()
+                                         << " expected";
+
+        const CliRun full = RunCli(options + "many.txt >/dev/full");
+        EXPECT_EQ(full.status, 1) << encoding;
+        EXPECT_EQ(full.err, "zanod-cli: the result could not be written\n") << encoding;
+    }
+}
