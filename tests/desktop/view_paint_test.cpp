@@ -24,14 +24,19 @@ protected:
         frame_ = new wxFrame(nullptr, wxID_ANY, "paint", wxDefaultPosition, wxSize(500, 300));
         view_ = new CZanodView(frame_);
         view_->SetCaretPeriod(0);  // no blinking caret to paint
-        view_->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
-            ++paints_;
-            event.Skip();
-        });
+        view_->Bind(wxEVT_PAINT, &ViewPaintTest::CountPaint, this);
         frame_->Show();
         SettleEvents();
     }
-    void TearDown() override { frame_->Destroy(); }
+    // The window is destroyed only when the toolkit is next idle, after the test has gone.
+    void TearDown() override {
+        view_->Unbind(wxEVT_PAINT, &ViewPaintTest::CountPaint, this);
+        frame_->Destroy();
+    }
+    void CountPaint(wxPaintEvent& event) {
+        ++paints_;
+        event.Skip();
+    }
 
     // Counts the paints of the view that what it does asks for: whatever it left to be
     // painted is painted when the window is updated.
