@@ -23,7 +23,9 @@ ARGS = None
 # A gap key: almost every line has a candidate place for it, to be read and matched, so that
 # the search takes its time; it has no hit.
 KEY = "の？夢十夜"
-ANSWER_BOUND = 0.1  # seconds: the longest a running search may keep the window from answering
+# Seconds: the longest a running search may keep the window from answering (a sanitizer build,
+# several times slower, sets a larger one).
+ANSWER_BOUND = float(os.environ.get("ZANOD_ANSWER_BOUND", "0.1"))
 PROBES = 10
 STOPPED = "zanod: 検索を中止しました."
 ENDED = "zanod: 検索を終了しました."
