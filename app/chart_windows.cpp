@@ -12,7 +12,7 @@
 #include "frame/main_frame.h"
 #include "platform/wx/wx_text.h"
 #include "res/chart_texts.h"
-#include "search/result_charts.h"
+#include "results/result_charts.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <wx/scrolwin.h>
 
-#include "search/dispersion_plot.h"
+#include "results/dispersion_plot.h"
 
 // The dispersion plot drawn across the panel's width, laid out anew as the panel is resized;
 // many bands scroll. A click on a stroke names its hit to the handler.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/encoding.h"
-#include "search/kwic_text_printer.h"
-#include "search/texts.h"
+#include "results/kwic_text_printer.h"
+#include "results/result_texts.h"
 
 namespace {
 

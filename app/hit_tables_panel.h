@@ -2,7 +2,7 @@
 
 #include <wx/panel.h>
 
-#include "search/hit_tables.h"
+#include "results/hit_tables.h"
 
 class wxListCtrl;
 

@@ -9,7 +9,7 @@
 #include "platform/wx/wx_text.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
-#include "search/hit_export.h"
+#include "results/hit_export.h"
 
 namespace {
 

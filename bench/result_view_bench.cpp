@@ -23,8 +23,8 @@
 #include "app/zanod_view.h"
 #include "platform/encoding.h"
 #include "search/kwic_search.h"
-#include "search/kwic_text_printer.h"
-#include "search/result_buffer.h"
+#include "results/kwic_text_printer.h"
+#include "frame/result_buffer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "cli/dispersion_svg.h"
 #include "platform/encoding.h"
 #include "platform/file_bytes.h"
-#include "search/result_charts.h"
+#include "results/result_charts.h"
 
 std::optional<std::string> WriteChartOutputs(const CliOptions& options, const ResultHits& hits,
                                              const SearchSettings& settings, ResultSink& sink) {

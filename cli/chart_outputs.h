@@ -4,8 +4,8 @@
 #include <string>
 
 #include "cli/cli_options.h"
-#include "search/result_hits.h"
-#include "search/result_sink.h"
+#include "results/result_hits.h"
+#include "results/result_sink.h"
 #include "search/search_settings.h"
 
 // What --stats and --plot ask of a KWIC or GREP search once it has ended: the hit tables written

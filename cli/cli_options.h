@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "search/hit_export.h"
-#include "search/hit_order.h"
+#include "results/hit_export.h"
+#include "results/hit_order.h"
 #include "search/search_settings.h"
 
 enum class TextEncoding { Cp932, Utf8 };

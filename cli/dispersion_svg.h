@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "search/dispersion_plot.h"
+#include "results/dispersion_plot.h"
 
 // The plot as an SVG picture for a paper: UTF-8, its texts in the Japanese faces of the
 // system that shows it. Each part is marked for a reader of the file: a group "legend" with

@@ -16,7 +16,7 @@
 #include "platform/native_path.h"
 #include "platform/program_arguments.h"
 #include "platform/user_profile_path.h"
-#include "search/gaiji_list_printer.h"
+#include "results/gaiji_list_printer.h"
 #include "search/gaiji_scan.h"
 #include "search/grep_command.h"
 #include "search/kwic_search.h"

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "search/grep_text_printer.h"
-#include "search/hit_export.h"
-#include "search/hit_order.h"
-#include "search/kwic_text_printer.h"
+#include "results/grep_text_printer.h"
+#include "results/hit_export.h"
+#include "results/hit_order.h"
+#include "results/kwic_text_printer.h"
 
 // The result text kept whole until the search has ended.
 class ResultOutput::CollectedText final : public ResultSink {

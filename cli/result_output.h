@@ -5,10 +5,10 @@
 #include <string>
 
 #include "cli/cli_options.h"
-#include "search/result_sink.h"
-#include "search/result_hits.h"
-#include "search/search_events_tee.h"
-#include "search/text_printer.h"
+#include "results/result_sink.h"
+#include "results/result_hits.h"
+#include "results/search_events_tee.h"
+#include "results/text_printer.h"
 
 // What the command line writes of a KWIC or GREP search, as its options ask: the result text
 // as the printer writes it; or, sorted, once the search has ended; or the counts of hits and

@@ -7,7 +7,7 @@
 
 #include "cli/cli_options.h"
 #include "platform/message_reporter.h"
-#include "search/result_sink.h"
+#include "results/result_sink.h"
 
 // Streams the result text to a file as the result buffer would hold it, line by line with
 // CR LF, in the output encoding. No size limit. The lines are handed to the file in blocks:

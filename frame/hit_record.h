@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "search/result_hits.h"
+#include "results/result_hits.h"
 
 // A hit shown in its record, as the file has it: a KWIC hit's whole record, a GREP hit's lines.
 struct HitRecord {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 // The texts of the hit tables and the dispersion plot, UTF-8. The tables' column heads are
-// the engines' (search/hit_tables.h), shared with the command line's TSV.
+// the engines' (results/hit_tables.h), shared with the command line's TSV.
 namespace chart_texts {
 
 inline constexpr std::string_view kTablesTitle = "表記・所在の集計表";

@@ -6,7 +6,7 @@
 
 #include "platform/native_path.h"
 #include "search/grep_command.h"
-#include "search/search_events_tee.h"
+#include "results/search_events_tee.h"
 #include "tests/common/temp_folder.h"
 #include "tests/search/test_support.h"
 

@@ -15,8 +15,10 @@ BASE = {
     "platform/encoding.h": "#pragma once\n",
     "platform/wx/wx_text.h": "#pragma once\n",
     "search/mbcs.h": '#pragma once\n#include "platform/encoding.h"\n',
+    "results/text_printer.h": '#pragma once\n#include "search/mbcs.h"\n',
     "dialogs/jump_dlg.h": '#pragma once\n#include "search/mbcs.h"\n',
-    "frame/profile.h": '#pragma once\n#include "dialogs/jump_dlg.h"\n#include "res/ui_texts.h"\n',
+    "frame/profile.h": '#pragma once\n#include "dialogs/jump_dlg.h"\n#include "res/ui_texts.h"\n'
+                       '#include "results/text_printer.h"\n',
     "res/ui_texts.h": "#pragma once\n",
     "res/menu_128.h": "#pragma once\n",
     "app/main_window.cpp": '#include "frame/profile.h"\n#include "platform/wx/wx_text.h"\n#include "res/menu_128.h"\n',
@@ -25,6 +27,10 @@ BASE = {
 CASES = [
     # (file, text, refused, what the report names)
     ("search/wrong.cpp", '#include "frame/profile.h"\n', True, 'search/ may not include "frame/profile.h"'),
+    ("search/wrong.cpp", '#include "results/text_printer.h"\n', True,
+     'search/ may not include "results/text_printer.h"'),
+    ("dialogs/wrong.cpp", '#include "results/text_printer.h"\n', True, "dialogs/ may not include"),
+    ("results/wrong.cpp", '#include "frame/profile.h"\n', True, 'results/ may not include "frame/profile.h"'),
     ("platform/wrong.h", '#include "search/mbcs.h"\n', True, 'platform/ may not include "search/mbcs.h"'),
     ("platform/posix/wrong.cpp", '#include "dialogs/jump_dlg.h"\n', True, "platform/posix/ may not include"),
     ("dialogs/wrong.cpp", '#include "frame/profile.h"\n', True, 'dialogs/ may not include "frame/profile.h"'),

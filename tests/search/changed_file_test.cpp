@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "search/grep_search.h"
-#include "search/grep_text_printer.h"
+#include "results/grep_text_printer.h"
 #include "search/kwic_search.h"
-#include "search/kwic_text_printer.h"
+#include "results/kwic_text_printer.h"
 #include "search/texts.h"
 #include "test_support.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "search/gaiji_list_printer.h"
+#include "results/gaiji_list_printer.h"
 #include "search/gaiji_scan.h"
 #include "test_support.h"
 

@@ -13,7 +13,7 @@
 
 #include "platform/native_path.h"
 #include "search/grep_command.h"
-#include "search/grep_text_printer.h"
+#include "results/grep_text_printer.h"
 #include "search/texts.h"
 #include "test_support.h"
 #include "tests/common/posix_paths.h"

@@ -7,8 +7,8 @@
 
 #include "search/find_hits.h"
 #include "search/grep_search.h"
-#include "search/grep_text_printer.h"
-#include "search/key_header.h"
+#include "results/grep_text_printer.h"
+#include "results/key_header.h"
 #include "search/texts.h"
 #include "test_support.h"
 

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "search/kwic_text_printer.h"
+#include "results/kwic_text_printer.h"
+#include "results/result_texts.h"
 #include "search/texts.h"
 #include "test_support.h"
 

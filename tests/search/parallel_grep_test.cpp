@@ -16,7 +16,7 @@
 
 #include "search/grep_command.h"
 #include "search/grep_search.h"
-#include "search/grep_text_printer.h"
+#include "results/grep_text_printer.h"
 #include "search/texts.h"
 #include "test_support.h"
 

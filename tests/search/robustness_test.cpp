@@ -5,13 +5,13 @@
 
 #include <random>
 
-#include "search/gaiji_list_printer.h"
+#include "results/gaiji_list_printer.h"
 #include "search/gaiji_scan.h"
 #include "search/grep_search.h"
-#include "search/grep_text_printer.h"
+#include "results/grep_text_printer.h"
 #include "search/key_units.h"
 #include "search/kwic_search.h"
-#include "search/kwic_text_printer.h"
+#include "results/kwic_text_printer.h"
 #include "search/variant_table.h"
 #include "test_support.h"
 

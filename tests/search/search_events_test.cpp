@@ -10,7 +10,7 @@
 #include "search/gaiji_scan.h"
 #include "search/grep_command.h"
 #include "search/kwic_search.h"
-#include "search/search_events_tee.h"
+#include "results/search_events_tee.h"
 #include "platform/text_file.h"
 #include "test_support.h"
 

@@ -4,7 +4,8 @@
 
 #include <bit>
 
-#include "search/key_header.h"
+#include "results/key_header.h"
+#include "results/result_texts.h"
 #include "search/texts.h"
 #include "test_support.h"
 

@@ -10,7 +10,7 @@
 #include "platform/encoding.h"
 #include "platform/message_reporter.h"
 #include "search/char_code.h"
-#include "search/result_sink.h"
+#include "results/result_sink.h"
 #include "tests/common/temp_folder.h"
 
 // Collects the result text exactly as the result buffer would hold it.

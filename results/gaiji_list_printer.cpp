@@ -1,0 +1,17 @@
+#include "results/gaiji_list_printer.h"
+
+#include "results/decimal_text.h"
+
+Flow GaijiListPrinter::OnFileStart(std::string_view) {
+    entries_ = 0;
+    return Flow::Go;
+}
+
+Flow GaijiListPrinter::OnGaijiCode(CharCode code) {
+    line_.clear();
+    AppendZeroPadded(line_, ++entries_, 4);
+    line_.push_back('/');
+    // A line is a text: a second byte 0 would end it there.
+    AppendCodeText(line_, code);
+    return WriteLine(line_);
+}

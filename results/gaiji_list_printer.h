@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "results/text_printer.h"
+
+// The gaiji list: one line for every code reported, numbered from 1 in the order they come,
+// "0001/" and the code's two bytes.
+class GaijiListPrinter final : public TextPrinter {
+public:
+    explicit GaijiListPrinter(ResultSink& sink) : TextPrinter(sink) {}
+
+    Flow OnFileStart(std::string_view path) override;
+    Flow OnGaijiCode(CharCode code) override;
+
+private:
+    std::size_t entries_ = 0;
+    std::string line_;
+};

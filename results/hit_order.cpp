@@ -1,0 +1,94 @@
+#include "results/hit_order.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "search/char_code.h"
+
+namespace {
+
+// The characters of a CP932 text in reverse order, each keeping its own bytes in order, so that
+// comparing the results byte by byte compares the texts from their ends by codes.
+std::string ReversedCharacters(std::string_view text) {
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at < text.size(); at += StartsTwoByteCode(static_cast<unsigned char>(text[at])) ? 2 : 1) {
+        starts.push_back(at);
+    }
+    std::string reversed;
+    reversed.reserve(text.size());
+    std::size_t end = text.size();
+    for (auto start = starts.rbegin(); start != starts.rend(); ++start) {
+        reversed.append(text.substr(*start, end - *start));
+        end = *start;
+    }
+    return reversed;
+}
+
+// What a hit is sorted by, compared byte by byte: a code's first byte is its high byte, so the
+// bytes compare as the codes do.
+std::string SortKey(const ResultHits& hits, const ResultHit& hit, HitOrder order) {
+    switch (order) {
+        case HitOrder::Right: return std::string(hits.Matched(hit)).append(hits.Right(hit));
+        case HitOrder::Left: return ReversedCharacters(hits.Left(hit));
+        case HitOrder::Location: return std::string(hits.Location(hit));
+        case HitOrder::File: break;
+    }
+    return {};
+}
+
+// The offsets of the lines of text, and one more for its end.
+std::vector<std::size_t> LineStarts(std::string_view text) {
+    std::vector<std::size_t> starts{0};
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2)) {
+        starts.push_back(at + 2);
+    }
+    if (starts.back() != text.size()) starts.push_back(text.size());
+    return starts;
+}
+
+}  // namespace
+
+std::optional<HitOrder> HitOrderNamed(std::string_view name) {
+    if (name == "right") return HitOrder::Right;
+    if (name == "left") return HitOrder::Left;
+    if (name == "location") return HitOrder::Location;
+    return std::nullopt;
+}
+
+std::vector<std::size_t> SortedHitIndices(const ResultHits& hits, HitOrder order) {
+    const std::vector<ResultHit>& all = hits.Hits();
+    std::vector<std::size_t> indices(all.size());
+    std::iota(indices.begin(), indices.end(), 0);
+    // Ties go back to the file's order, whatever order the hits are in now.
+    const auto byFile = [&](std::size_t a, std::size_t b) { return all[a].fileOrder < all[b].fileOrder; };
+    std::sort(indices.begin(), indices.end(), byFile);
+    if (order == HitOrder::File) return indices;
+    std::vector<std::string> keys(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) keys[i] = SortKey(hits, all[i], order);
+    std::stable_sort(indices.begin(), indices.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    return indices;
+}
+
+std::string SortResult(ResultHits& hits, std::string_view text, HitOrder order) {
+    if (hits.Empty()) return std::string(text);
+    const std::vector<std::size_t> starts = LineStarts(text);
+    const auto lineOffset = [&](std::size_t line) { return starts[std::min(line, starts.size() - 1)]; };
+    std::size_t first = hits.Hits().front().textLine;
+    std::size_t last = first;
+    for (const ResultHit& hit : hits.Hits()) {
+        first = std::min(first, hit.textLine);
+        last = std::max(last, hit.textLine + hit.textLines);
+    }
+
+    const std::vector<std::size_t> indices = SortedHitIndices(hits, order);
+    std::string sorted(text.substr(0, lineOffset(first)));
+    sorted.reserve(text.size());
+    for (std::size_t index : indices) {
+        const ResultHit& hit = hits.Hits()[index];
+        const std::size_t begin = lineOffset(hit.textLine);
+        sorted.append(text.substr(begin, lineOffset(hit.textLine + hit.textLines) - begin));
+    }
+    sorted.append(text.substr(lineOffset(last)));
+    hits.Reorder(indices);
+    return sorted;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "results/result_hits.h"
+
+// The orders a KWIC result can be put in. Texts compare by their CP932 codes (which keeps kana
+// in their syllabary order); hits that compare equal keep their order in the file.
+enum class HitOrder : std::uint8_t {
+    File,      // as the search found them
+    Right,     // by the matched codes and the right context after them
+    Left,      // by the left context, read from the match backwards
+    Location,  // by the location information
+};
+
+// The order a command line names: "right", "left", "location".
+std::optional<HitOrder> HitOrderNamed(std::string_view name);
+
+// The indices of hits.Hits() in the order asked for.
+std::vector<std::size_t> SortedHitIndices(const ResultHits& hits, HitOrder order);
+
+// Puts the hits of a KWIC result in order and gives back its text with their lines in that
+// order: the lines before the first hit (the key header) stay on top, any after the last hit's
+// stay at the end.
+std::string SortResult(ResultHits& hits, std::string_view text, HitOrder order);

@@ -1,0 +1,93 @@
+#include "results/hit_tables.h"
+
+
+#include "search/char_code.h"
+
+namespace {
+
+constexpr std::string_view kFormColumn = "\x95\x5c\x8b\x4c";      // 表記
+constexpr std::string_view kHitsColumn = "\x8c\x8f\x90\x94";      // 件数
+constexpr std::string_view kLocationColumn = "\x8f\x8a\x8d\xdd";  // 所在
+constexpr std::string_view kMiddleDot = "\x81" "E";            // ・
+
+// Bytes of the character at offset, by the engines' code rule.
+std::size_t CodeLength(std::string_view text, std::size_t offset) {
+    return StartsTwoByteCode(static_cast<unsigned char>(text[offset])) && offset + 1 < text.size() ? 2 : 1;
+}
+
+// A field as one line of its table.
+void AppendField(std::string& row, std::string_view field) {
+    for (std::size_t at = 0; at < field.size();) {
+        const std::size_t length = CodeLength(field, at);
+        const char c = field[at];
+        if (length == 1 && (c == '\t' || c == '\r' || c == '\n' || c == '\\')) {
+            row += '\\';
+            row += c == '\t' ? 't' : c == '\r' ? 'r' : c == '\n' ? 'n' : '\\';
+        } else {
+            row.append(field.substr(at, length));
+        }
+        at += length;
+    }
+}
+
+bool WriteRows(ResultSink& sink, const TableRows& rows) {
+    for (const std::vector<std::string>& fields : rows) {
+        std::string row;
+        for (const std::string& field : fields) {
+            if (&field != &fields.front()) row += '\t';
+            AppendField(row, field);
+        }
+        if (!sink.AppendResultLine(row)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+HitTables::HitTables(std::span<const std::string> forms, std::string_view locationEnd)
+    : forms_(forms.begin(), forms.end()), locationEnd_(locationEnd), hitsByForm_(forms.size(), 0) {}
+
+void HitTables::Count(std::size_t form, std::string_view location) {
+    if (form >= forms_.size()) return;
+    ++hitsByForm_[form];
+    std::string prefix = LocationPrefix(location, locationEnd_);
+    const auto [row, isNew] = rowOfPrefix_.try_emplace(prefix, locations_.size());
+    if (isNew) locations_.push_back({std::move(prefix), std::vector<std::size_t>(forms_.size(), 0)});
+    ++locations_[row->second].hitsByForm[form];
+}
+
+std::string LocationPrefix(std::string_view location, std::string_view locationEnd) {
+    std::size_t lastDot = std::string_view::npos;
+    for (std::size_t at = 0; at < location.size(); at += CodeLength(location, at)) {
+        if (location.substr(at).starts_with(kMiddleDot)) lastDot = at;
+    }
+    if (lastDot == std::string_view::npos) return std::string(location);
+    std::string prefix(location.substr(0, lastDot));
+    if (!locationEnd.empty() && location.ends_with(locationEnd) && location.size() - locationEnd.size() > lastDot) {
+        prefix += locationEnd;
+    }
+    return prefix;
+}
+
+TableRows FormTableRows(const HitTables& tables) {
+    TableRows rows = {{std::string(kFormColumn), std::string(kHitsColumn)}};
+    for (std::size_t form = 0; form < tables.Forms().size(); ++form) {
+        rows.push_back({tables.Forms()[form], std::to_string(tables.HitsByForm()[form])});
+    }
+    return rows;
+}
+
+TableRows LocationTableRows(const HitTables& tables) {
+    TableRows rows = {{std::string(kLocationColumn)}};
+    rows[0].insert(rows[0].end(), tables.Forms().begin(), tables.Forms().end());
+    for (const HitTables::LocationRow& location : tables.Locations()) {
+        std::vector<std::string>& row = rows.emplace_back(1, location.prefix);
+        for (const std::size_t hits : location.hitsByForm) row.push_back(std::to_string(hits));
+    }
+    return rows;
+}
+
+bool WriteHitTables(const HitTables& tables, ResultSink& sink) {
+    return WriteRows(sink, FormTableRows(tables)) && sink.AppendResultLine("") &&
+           WriteRows(sink, LocationTableRows(tables));
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "results/result_sink.h"
+
+// How often each spelling of the key was found, in all and by the part of the work its hits
+// stand in. A hit is what one hit of a form is, whatever lines it takes in the result (a
+// paired hit counts once). Texts are CP932.
+class HitTables {
+public:
+    // The hits of one part: the location marks' text up to its last "・", by form.
+    struct LocationRow {
+        std::string prefix;
+        std::vector<std::size_t> hitsByForm;
+    };
+
+    HitTables() = default;
+    // forms are the key's forms, as its header line lists them; locationEnd is the mark that
+    // closes a location (empty for none).
+    HitTables(std::span<const std::string> forms, std::string_view locationEnd);
+
+    // One hit of form in a record whose location marks read location.
+    void Count(std::size_t form, std::string_view location);
+
+    const std::vector<std::string>& Forms() const { return forms_; }
+    const std::vector<std::size_t>& HitsByForm() const { return hitsByForm_; }
+    // In the order in which the parts first have a hit.
+    const std::vector<LocationRow>& Locations() const { return locations_; }
+
+private:
+    std::vector<std::string> forms_;
+    std::string locationEnd_;
+    std::vector<std::size_t> hitsByForm_;
+    std::vector<LocationRow> locations_;
+    std::unordered_map<std::string, std::size_t> rowOfPrefix_;
+};
+
+// The part of the work a location names: its text up to its last "・", with the mark that
+// closed it ("【巻一・００１】" is "【巻一】"), or the whole text when it holds no "・". The text
+// is read by the engines' code rule (a byte of 0x80 or above and the next are one character).
+std::string LocationPrefix(std::string_view location, std::string_view locationEnd);
+
+// A table as rows of fields, the row of its column heads first; the counts as decimal text.
+using TableRows = std::vector<std::vector<std::string>>;
+// The heads "表記", "件数", then a row per form.
+TableRows FormTableRows(const HitTables& tables);
+// The heads "所在" and the forms, then a row per part.
+TableRows LocationTableRows(const HitTables& tables);
+
+// The two tables as lines of tab-separated fields, an empty line between them. A tab, a line
+// end or a "\" inside a field is written as "\t", "\r", "\n" or "\\", so every row stays one
+// line. False when the sink took no more lines.
+bool WriteHitTables(const HitTables& tables, ResultSink& sink);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "results/dispersion_plot.h"
+#include "results/hit_tables.h"
+#include "results/result_hits.h"
+#include "search/search_settings.h"
+
+// The hit tables and the dispersion plot of a result, as the window shows them and the command
+// line writes them. Both follow the hits in the order the search reported them, so a result
+// sorted since gives the same tables and plot.
+
+// The location marks are cut at the location end mark of the settings (KwicPosEnd).
+HitTables TabulateResult(const ResultHits& hits, const SearchSettings& settings);
+
+// A band for every file searched that holds a hit, and for the one file of a KWIC search
+// also without one; each stroke names its hit by its place among the hits as reported.
+DispersionPlot PlotResult(const ResultHits& hits);

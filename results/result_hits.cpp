@@ -1,0 +1,132 @@
+#include "results/result_hits.h"
+
+#include <algorithm>
+
+#include "results/result_texts.h"
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// The lines of a key header: the key line and "検索結果：", whose own line end leaves an empty
+// line after it.
+const std::size_t kKeyHeaderLines = 2 + CountResultLines(texts::kResultHeader);
+
+}  // namespace
+
+std::size_t CountResultLines(std::string_view text) {
+    std::size_t lines = 0;
+    for (std::size_t at = text.find(kLineEnd); at != std::string_view::npos; at = text.find(kLineEnd, at + 2)) {
+        ++lines;
+    }
+    return lines;
+}
+
+void ResultHits::SetKind(ResultKind kind) {
+    kind_ = kind;
+    Clear();
+}
+
+void ResultHits::Clear() {
+    hits_.clear();
+    forms_.clear();
+    files_.clear();
+    fileBytes_.clear();
+    store_.clear();
+    nextLine_ = 0;
+}
+
+Flow ResultHits::OnKey(std::span<const std::string> forms) {
+    forms_.assign(forms.begin(), forms.end());
+    nextLine_ += kKeyHeaderLines;
+    return Flow::Go;
+}
+
+Flow ResultHits::OnFileStart(std::string_view path) {
+    files_.emplace_back(path);
+    fileBytes_.push_back(0);
+    if (kind_ == ResultKind::Grep) ++nextLine_;
+    return Flow::Go;
+}
+
+void ResultHits::StoreSlots(std::span<const CharCode> record, std::size_t from, std::size_t to) {
+    storedFrom_ = from;
+    slotOffsets_.clear();
+    for (std::size_t slot = from; slot < to; ++slot) {
+        slotOffsets_.push_back(store_.size());
+        AppendCodeText(store_, record[slot]);
+    }
+    slotOffsets_.push_back(store_.size());
+}
+
+Flow ResultHits::OnHit(const SearchHit& hit) {
+    const Hit& where = hit.where;
+    const std::size_t matchFrom = where.position;
+    const std::size_t matchTo = where.paired ? where.tailPosition + where.tailLength : where.position + where.headLength;
+    const std::size_t textStart = std::min(hit.textStart, hit.record.size());
+    const std::size_t textEnd = hit.record.size();
+
+    if (hit.firstInRecord) {
+        recordLocationBegin_ = store_.size();
+        for (CharCode code : hit.location) AppendCodeText(store_, code);
+        recordLocationEnd_ = store_.size();
+    }
+    // A GREP record is stored once for all its hits; a KWIC hit keeps its window only.
+    if (kind_ == ResultKind::Kwic) {
+        // A match in the lead slots (of a form that begins with "　") keeps them as matched.
+        const std::size_t from = std::max(textStart, matchFrom > kKwicContext ? matchFrom - kKwicContext : 0);
+        StoreSlots(hit.record, std::min(from, matchFrom), std::min(textEnd, matchTo + kKwicContext));
+    } else if (hit.firstInRecord) {
+        StoreSlots(hit.record, textStart, textEnd);
+    }
+    ResultHit& kept = hits_.emplace_back();
+    kept.file = files_.empty() ? 0 : files_.size() - 1;
+    kept.form = hit.form;
+    kept.fileOrder = hits_.size() - 1;
+    kept.firstLine = hit.firstLine;
+    kept.lastLine = hit.lastLine;
+    kept.recordBegin = hit.recordBegin;
+    kept.recordEnd = hit.recordEnd;
+    kept.hitBegin = hit.hitBegin;
+    kept.hitEnd = hit.hitEnd;
+    kept.paired = where.paired;
+    kept.textLine = nextLine_;
+    kept.textLines = where.paired ? 2 : 1;
+    kept.locationBegin = recordLocationBegin_;
+    kept.locationEnd = recordLocationEnd_;
+    kept.contextBegin = slotOffsets_.front();
+    kept.matchBegin = StoredAt(matchFrom);
+    kept.matchEnd = StoredAt(matchTo);
+    kept.contextEnd = slotOffsets_.back();
+    nextLine_ += kept.textLines;
+    return Flow::Go;
+}
+
+void ResultHits::OnFileRead(std::uint64_t bytes) {
+    if (!fileBytes_.empty()) fileBytes_.back() = bytes;
+}
+
+std::size_t ResultHits::FilesWithHits() const {
+    std::vector<bool> holds(files_.size());
+    for (const ResultHit& hit : hits_) holds[hit.file] = true;
+    return static_cast<std::size_t>(std::count(holds.begin(), holds.end(), true));
+}
+
+void ResultHits::KeepWithin(std::size_t textLines) {
+    std::erase_if(hits_, [&](const ResultHit& hit) { return hit.textLine + hit.textLines > textLines; });
+}
+
+void ResultHits::Reorder(std::span<const std::size_t> order) {
+    if (hits_.empty()) return;
+    std::size_t line = std::min_element(hits_.begin(), hits_.end(), [](const ResultHit& a, const ResultHit& b) {
+                           return a.textLine < b.textLine;
+                       })->textLine;
+    std::vector<ResultHit> reordered;
+    reordered.reserve(hits_.size());
+    for (std::size_t index : order) {
+        ResultHit& hit = reordered.emplace_back(hits_[index]);
+        hit.textLine = line;
+        line += hit.textLines;
+    }
+    hits_ = std::move(reordered);
+}

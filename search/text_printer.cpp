@@ -1,7 +1,0 @@
-#include "search/text_printer.h"
-
-#include "search/key_header.h"
-
-Flow TextPrinter::OnKey(std::span<const std::string> forms) {
-    return WriteKeyHeader(forms, sink_) ? Flow::Go : Flow::Fail;
-}

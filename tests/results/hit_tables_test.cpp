@@ -1,0 +1,72 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "results/hit_tables.h"
+#include "tests/search/test_support.h"
+
+namespace {
+
+TEST(LocationPrefix, IsTheTextUpToItsLastMiddleDotWithItsClosingMark) {
+    const struct {
+        const char* location;
+        const char* end;
+        const char* prefix;
+    } cases[] = {
+        {"【巻一・００１】", "】", "【巻一】"},
+        {"【巻一・上・３】", "】", "【巻一・上】"},
+        {"【序】", "】", "【序】"},
+        {"", "】", ""},
+        {"巻一・三", "", "巻一"},
+        {"巻一・三", "】", "巻一"},  // no closing mark to keep
+        {"【巻一・】", "】", "【巻一】"},
+        {"【・】", "】", "【】"},
+        {"【巻一・１】【注】", "】", "【巻一】"},  // several marks in one record: the last "・" of all
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LocationPrefix(Sj(c.location), Sj(c.end)), Sj(c.prefix)) << c.location;
+    }
+    // The bytes of "・" (81 45) as the second byte of one character and the byte after it are
+    // no "・".
+    EXPECT_EQ(LocationPrefix("\x81\x81" "E", ""), "\x81\x81" "E");
+    EXPECT_EQ(LocationPrefix("\x81\x81" "E\x81" "E9", ""), "\x81\x81" "E");
+}
+
+TEST(HitTables, CountEachFormInAllAndByPartInTheOrderThePartsComeIn) {
+    const std::vector<std::string> forms = {Sj("国"), Sj("國")};
+    HitTables tables(forms, Sj("】"));
+    const struct {
+        std::size_t form;
+        const char* location;
+    } hits[] = {{0, "【巻二・１】"}, {1, "【巻一・１】"}, {0, "【巻二・２】"}, {0, ""}, {1, "【巻二・９】"}};
+    for (const auto& hit : hits) tables.Count(hit.form, Sj(hit.location));
+    EXPECT_EQ(tables.HitsByForm(), (std::vector<std::size_t>{3, 2}));
+    ASSERT_EQ(tables.Locations().size(), 3u);
+    EXPECT_EQ(tables.Locations()[0].prefix, Sj("【巻二】"));
+    EXPECT_EQ(tables.Locations()[0].hitsByForm, (std::vector<std::size_t>{2, 1}));
+    EXPECT_EQ(tables.Locations()[1].prefix, Sj("【巻一】"));
+    EXPECT_EQ(tables.Locations()[1].hitsByForm, (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(tables.Locations()[2].prefix, "");
+    EXPECT_EQ(tables.Locations()[2].hitsByForm, (std::vector<std::size_t>{1, 0}));
+}
+
+TEST(HitTables, AreWrittenAsTabSeparatedLinesEachRowOneLine) {
+    const std::vector<std::string> forms = {Sj("国"), "a\tb\\c"};
+    HitTables tables(forms, "");
+    tables.Count(0, Sj("巻一・１"));
+    tables.Count(1, "x\r\ny");
+    TextSink sink;
+    ASSERT_TRUE(WriteHitTables(tables, sink));
+    EXPECT_EQ(sink.text, Sj("表記\t件数\r\n国\t1\r\n") + "a\\tb\\\\c\t1\r\n\r\n" +
+                             Sj("所在\t国\t") + "a\\tb\\\\c\r\n" + Sj("巻一\t1\t0\r\n") + "x\\r\\ny\t0\t1\r\n");
+    // A "\" that is the second byte of a character ("表" is 95 5C) stays as it is.
+    EXPECT_NE(sink.text.find("\x95\x5c\x8b\x4c\t"), std::string::npos);
+
+    TextSink full;
+    full.lineLimit = 2;
+    EXPECT_FALSE(WriteHitTables(tables, full));
+    EXPECT_EQ(full.lines, 3u);
+}
+
+}  // namespace
