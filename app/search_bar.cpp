@@ -92,6 +92,15 @@ void CSearchBar::SetKeyHistory(const std::vector<std::string>& keys) {
         g_object_unref(completion);
         g_object_unref(keyCompletions_);
     }
+    // GTK looks for matches 300 ms after the last key typed, unless the box itself takes the
+    // Enter that ran the search; the toolkit takes it first, so that look would still come and
+    // open the list of the keys just searched over the result, taking the keyboard. Setting the
+    // completion again drops a look still to come and a list open.
+    GtkEntry* entry = GTK_ENTRY(key_->GetHandle());
+    GtkEntryCompletion* completion = GTK_ENTRY_COMPLETION(g_object_ref(gtk_entry_get_completion(entry)));
+    gtk_entry_set_completion(entry, nullptr);
+    gtk_entry_set_completion(entry, completion);
+    g_object_unref(completion);
     gtk_list_store_clear(keyCompletions_);
     for (const std::string& key : keys) {
         const std::string utf8 = Cp932ToUtf8(key);
