@@ -88,8 +88,21 @@ TextEncoding ChosenEncoding(std::vector<std::string> args, TextEncoding defaultE
     return parse.options ? parse.options->encoding : defaultEncoding;
 }
 
+// One line on stderr, whatever the arguments it quotes hold: a control character is written as
+// the escape of its byte, as the bytes that do not convert are.
 int UsageError(const std::string& reason) {
-    std::fprintf(stderr, "zanod-cli: %s (zanod-cli --help for the usage)\n", reason.c_str());
+    std::string line;
+    for (const char c : reason) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+            line += escape;
+        } else {
+            line += c;
+        }
+    }
+    std::fprintf(stderr, "zanod-cli: %s (zanod-cli --help for the usage)\n", line.c_str());
     return 2;
 }
 
@@ -108,7 +121,10 @@ int main(int argc, char** argv) {
     if (!parse.options) return UsageError(parse.error);
     const CliOptions& options = *parse.options;
     if (options.help) {
-        std::fputs(kCliUsage, stdout);
+        if (std::fputs(kCliUsage, stdout) < 0 || std::fflush(stdout) != 0) {
+            std::fputs("zanod-cli: the usage could not be written\n", stderr);
+            return 1;
+        }
         return 0;
     }
 

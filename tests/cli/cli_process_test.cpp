@@ -76,12 +76,21 @@ TEST_F(CliProcessTest, ExitsWithZeroWhenNoMessageWasShown) {
 }
 
 TEST_F(CliProcessTest, AUsageErrorIsOneLineAndStatusTwo) {
-    for (const char* arguments : {"", "kwic", "grep", "gaiji a b", "find x", "kwic --key '\xF0\x9F\x98\x80' a.txt --encoding utf-8"}) {
+    // The last quotes a value whose line feed and tab come out as escapes, on the one line.
+    for (const char* arguments : {"", "kwic", "grep", "gaiji a b", "find x", "kwic --key '\xF0\x9F\x98\x80' a.txt --encoding utf-8",
+                                  "kwic --key \"$(printf '\\377\\n\\t')\" a.txt --encoding utf-8"}) {
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
+}
+
+TEST_F(CliProcessTest, TheUsageThatCannotBeWrittenIsSaidSo) {
+    const CliRun run = RunCli("--help >/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "zanod-cli: the usage could not be written\n");
+    EXPECT_EQ(RunCli("--help").status, 0);
 }
 
 TEST_F(CliProcessTest, TakesAFileNameThatLooksLikeAnOptionAfterTheEndOfOptions) {
