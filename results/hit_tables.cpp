@@ -10,11 +10,6 @@ constexpr std::string_view kHitsColumn = "\x8c\x8f\x90\x94";      // 件数
 constexpr std::string_view kLocationColumn = "\x8f\x8a\x8d\xdd";  // 所在
 constexpr std::string_view kMiddleDot = "\x81" "E";            // ・
 
-// Bytes of the character at offset, by the engines' code rule.
-std::size_t CodeLength(std::string_view text, std::size_t offset) {
-    return StartsTwoByteCode(static_cast<unsigned char>(text[offset])) && offset + 1 < text.size() ? 2 : 1;
-}
-
 // A field as one line of its table.
 void AppendField(std::string& row, std::string_view field) {
     for (std::size_t at = 0; at < field.size();) {
