@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "res/ui_texts.h"
+#include "texts/cp932_texts.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 #include "dialogs/search_drive_dlg.h"
 #include "dialogs/search_env_dlg.h"
 #include "frame/main_frame.h"
-#include "res/ui_texts.h"
-#include "search/texts.h"
+#include "texts/cp932_texts.h"
 
 void CMainFrame::OnSearchDriveSettings() {
     CSearchDriveDlg dialog(platform_.drives);
