@@ -19,27 +19,11 @@ void CMainFrame::OnSearchDriveSettings() {
 
 void CMainFrame::OnSearchEnvSettings() {
     CSearchEnvDlg dialog;
-    dialog.Delimiter = settings_.Delimiter;
-    dialog.KwicPosStart = settings_.KwicPosStart;
-    dialog.KwicPosEnd = settings_.KwicPosEnd;
-    dialog.IgnoreBlanks = settings_.IgnoreBlanks;
-    dialog.ExceptStart = settings_.ExceptStart;
-    dialog.ExceptEnd = settings_.ExceptEnd;
-    dialog.ItaijiPath = settings_.ItaijiPath;
+    dialog.Settings = settings_;
     if (!platform_.dialogs.RunSearchEnvDialog(dialog)) return;
-    settings_.Delimiter = dialog.Delimiter;
-    settings_.KwicPosStart = dialog.KwicPosStart;
-    settings_.KwicPosEnd = dialog.KwicPosEnd;
-    settings_.IgnoreBlanks = dialog.IgnoreBlanks;
-    settings_.UseGrepDelimiter = dialog.UseGrepDelimiter;
-    if (settings_.UseGrepDelimiter == 1) {
-        settings_.GrepDelimiter = dialog.GrepDelimiter;
-        // Only a warning: the dialog has closed and the values stay.
-        if (settings_.GrepDelimiter.empty()) {
-            platform_.messages.ShowMessage(texts::kMsgEnterDelimiter, texts::kCaptionGrep);
-        }
+    settings_ = dialog.Settings;
+    // Only a warning: the dialog has closed and the values stay.
+    if (settings_.UseGrepDelimiter == 1 && settings_.GrepDelimiter.empty()) {
+        platform_.messages.ShowMessage(texts::kMsgEnterDelimiter, texts::kCaptionGrep);
     }
-    settings_.ExceptStart = dialog.ExceptStart;
-    settings_.ExceptEnd = dialog.ExceptEnd;
-    settings_.ItaijiPath = dialog.ItaijiPath;
 }
