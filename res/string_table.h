@@ -3,11 +3,12 @@
 #include <array>
 #include <string_view>
 
-// The windows' own texts, UTF-8, each in this one place: the string table, the captions, prompts
-// and panes the desktop program (app/) shows itself. The labels of the menus, the toolbar and the
-// dialogs are in their resources beside this file (menu_128.cpp, dialog_templates.cpp). A text
-// that a layer below the windows shows or writes (a message, a caption, a piece of a result
-// line) is CP932 in texts/cp932_texts.h, and a window shows it through Cp932ToWx.
+// The windows' own texts, UTF-8, each in one place: here the captions and panes the desktop
+// program (app/) shows itself, in string_table.cpp the commands' prompts, and the labels of the
+// menus and the dialogs in their resources beside this file (menu_128.cpp,
+// dialog_templates.cpp). A text that a layer below the windows shows or writes (a message, a
+// caption, a piece of a result line) is CP932 in texts/cp932_texts.h, and a window shows it
+// through Cp932ToWx.
 namespace strings {
 
 inline constexpr std::string_view kAppTitle = "zanod";                    // 57344
