@@ -11,7 +11,7 @@
 #include "app/zanod_view.h"
 #include "frame/main_frame.h"
 #include "platform/wx/wx_text.h"
-#include "res/chart_texts.h"
+#include "res/string_table.h"
 #include "results/result_charts.h"
 
 namespace {
@@ -37,7 +37,7 @@ CChartWindows::CChartWindows(wxWindow& owner, CMainFrame& frame, CZanodView& vie
 
 void CChartWindows::ShowTables() {
     if (tablesWindow_ == nullptr) {
-        tablesWindow_ = NewChartWindow(owner_, chart_texts::kTablesTitle, wxSize(480, 520));
+        tablesWindow_ = NewChartWindow(owner_, strings::kTablesTitle, wxSize(480, 520));
         tables_ = new CHitTablesPanel(tablesWindow_);
         Present(*tablesWindow_, *tables_);
     }
@@ -48,7 +48,7 @@ void CChartWindows::ShowTables() {
 
 void CChartWindows::ShowPlot() {
     if (plotWindow_ == nullptr) {
-        plotWindow_ = NewChartWindow(owner_, chart_texts::kPlotTitle, wxSize(820, 300));
+        plotWindow_ = NewChartWindow(owner_, strings::kPlotTitle, wxSize(820, 300));
         plot_ = new CDispersionPanel(plotWindow_, [this](std::size_t hit) { ShowHitLine(hit); });
         Present(*plotWindow_, *plot_);
     }

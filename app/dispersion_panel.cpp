@@ -6,7 +6,7 @@
 #include <wx/dcbuffer.h>
 
 #include "platform/wx/wx_text.h"
-#include "res/chart_texts.h"
+#include "res/string_table.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void CDispersionPanel::OnPaint(wxPaintEvent&) {
     dc.SetTextForeground(*wxBLACK);
     const int textHeight = dc.GetCharHeight();
     if (plot_.bands.empty() && plot_.forms.empty()) {
-        dc.DrawText(Utf8ToWx(chart_texts::kNoHitsToShow), Pixel(DispersionLayout::kMargin), Pixel(DispersionLayout::kMargin));
+        dc.DrawText(Utf8ToWx(strings::kNoHitsToShow), Pixel(DispersionLayout::kMargin), Pixel(DispersionLayout::kMargin));
         return;
     }
 

@@ -4,7 +4,8 @@
 
 #include "platform/encoding.h"
 #include "results/kwic_text_printer.h"
-#include "results/result_texts.h"
+#include "search/char_code.h"
+#include "texts/cp932_texts.h"
 
 namespace {
 
@@ -13,7 +14,11 @@ struct Pieces {
     std::string open = Cp932ToUtf8(texts::kOpenBracket);
     std::string close = Cp932ToUtf8(texts::kCloseBracket);
     std::string space = Cp932ToUtf8(texts::kIdeographicSpace);
-    std::string gap = Cp932ToUtf8("\x81\x48");  // ？
+    std::string gap = [] {
+        std::string mark;
+        AppendCodeText(mark, kGapMarkCode);
+        return Cp932ToUtf8(mark);
+    }();
     std::string grepLineOpen = Cp932ToUtf8(texts::kGrepLineOpen);
     std::string grepLineClose = Cp932ToUtf8(texts::kGrepLineClose);
 };

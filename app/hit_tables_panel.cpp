@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 
 #include "platform/wx/wx_text.h"
-#include "res/chart_texts.h"
+#include "res/string_table.h"
 
 namespace {
 
@@ -44,9 +44,9 @@ void Fill(wxListCtrl& list, const TableRows& rows) {
 CHitTablesPanel::CHitTablesPanel(wxWindow* parent)
     : wxPanel(parent), forms_(NewList(this)), locations_(NewList(this)) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new wxStaticText(this, wxID_ANY, Utf8ToWx(chart_texts::kFormsCaption)), 0, wxLEFT | wxRIGHT | wxTOP, 8);
+    sizer->Add(new wxStaticText(this, wxID_ANY, Utf8ToWx(strings::kFormsCaption)), 0, wxLEFT | wxRIGHT | wxTOP, 8);
     sizer->Add(forms_, 1, wxEXPAND | wxALL, 8);
-    sizer->Add(new wxStaticText(this, wxID_ANY, Utf8ToWx(chart_texts::kLocationsCaption)), 0, wxLEFT | wxRIGHT, 8);
+    sizer->Add(new wxStaticText(this, wxID_ANY, Utf8ToWx(strings::kLocationsCaption)), 0, wxLEFT | wxRIGHT, 8);
     sizer->Add(locations_, 2, wxEXPAND | wxALL, 8);
     SetSizer(sizer);
 }

@@ -31,6 +31,7 @@
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 #include "res/zanod.xpm"
+#include "texts/cp932_texts.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ void CMainWindow::OnSearchEnded() {
     EnableCommandsAgain();
     if (frame_->Progress().Stopped()) {
         const wxString said = GetStatusBar()->GetStatusText(0);
-        SetStatusText(Utf8ToWx(strings::kSearchStopped) + (said == Utf8ToWx(strings::kIdle) ? wxString() : "  " + said),
+        SetStatusText(Cp932ToWx(texts::kMsgSearchStopped) + (said == Utf8ToWx(strings::kIdle) ? wxString() : "  " + said),
                       0);
     }
     charts_->Follow();

@@ -18,10 +18,8 @@ constexpr std::string_view kFontFamilies =
 // A two-byte character is a full em wide, a one-byte one a little more than half.
 double EstimatedWidth(std::string_view cp932) {
     double width = 0;
-    for (std::size_t at = 0; at < cp932.size(); ++at) {
-        const bool twoBytes = StartsTwoByteCode(static_cast<unsigned char>(cp932[at])) && at + 1 < cp932.size();
-        width += twoBytes ? kFontSize : kFontSize * 0.6;
-        if (twoBytes) ++at;
+    for (std::size_t at = 0; at < cp932.size(); at += CodeLength(cp932, at)) {
+        width += CodeLength(cp932, at) == 2 ? kFontSize : kFontSize * 0.6;
     }
     return width;
 }

@@ -20,7 +20,7 @@
 #include "search/gaiji_scan.h"
 #include "search/grep_command.h"
 #include "search/kwic_search.h"
-#include "search/texts.h"
+#include "texts/cp932_texts.h"
 
 namespace {
 

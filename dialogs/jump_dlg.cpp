@@ -3,8 +3,8 @@
 #include <optional>
 #include <utility>
 
-#include "res/ui_texts.h"
 #include "search/text_fields.h"
+#include "texts/cp932_texts.h"
 
 CJumpDlg::CJumpDlg(MessageReporter& messages) : messages_(messages) {}
 

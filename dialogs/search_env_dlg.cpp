@@ -2,9 +2,10 @@
 
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
-#include "res/ui_texts.h"
+#include "texts/cp932_texts.h"
 
 namespace {
 
@@ -15,7 +16,36 @@ ComboBoxState BoxOf(std::span<const std::string_view> items) {
 // The variant file's box offers nothing to pick: its list holds six empty items.
 ComboBoxState PathBox() { return ComboBoxState::Sorted(std::vector<std::string>(6)); }
 
-int CheckValue(bool checked) { return checked ? 1 : 0; }
+// A setting the dialog edits, with its control; shownAtOpening is false for a setting the
+// dialog opens without (the GREP records end at line ends at every opening).
+template <class Value, class Control>
+struct EditedSetting {
+    Value SearchSettings::*setting;
+    Control CSearchEnvDlg::*control;
+    bool shownAtOpening;
+};
+
+// Every setting the dialog edits, in both ways.
+constexpr std::tuple kEditedSettings{
+    EditedSetting<std::string, ComboBoxState>{&SearchSettings::Delimiter, &CSearchEnvDlg::DelimiterBox, true},
+    EditedSetting<std::string, ComboBoxState>{&SearchSettings::KwicPosStart, &CSearchEnvDlg::KwicPosStartBox, true},
+    EditedSetting<std::string, ComboBoxState>{&SearchSettings::ItaijiPath, &CSearchEnvDlg::ItaijiPathBox, true},
+    EditedSetting<std::string, ComboBoxState>{&SearchSettings::ExceptEnd, &CSearchEnvDlg::ExceptEndBox, true},
+    EditedSetting<std::string, ComboBoxState>{&SearchSettings::ExceptStart, &CSearchEnvDlg::ExceptStartBox, true},
+    EditedSetting<std::string, ComboBoxState>{&SearchSettings::KwicPosEnd, &CSearchEnvDlg::KwicPosEndBox, true},
+    EditedSetting<std::string, ComboBoxState>{&SearchSettings::GrepDelimiter, &CSearchEnvDlg::GrepDelimiterBox, false},
+    EditedSetting<int, bool>{&SearchSettings::UseGrepDelimiter, &CSearchEnvDlg::UseGrepDelimiterChecked, false},
+    EditedSetting<int, bool>{&SearchSettings::IgnoreBlanks, &CSearchEnvDlg::IgnoreBlanksChecked, true},
+};
+
+void Show(const std::string& value, ComboBoxState& box) { box.ShowValue(value); }
+void Show(int value, bool& checked) { checked = value == 1; }
+
+// A disabled box leaves its setting as it was.
+void Take(const ComboBoxState& box, std::string& value) {
+    if (box.enabled) value = box.text;
+}
+void Take(bool checked, int& value) { value = checked ? 1 : 0; }
 
 }  // namespace
 
@@ -29,14 +59,9 @@ CSearchEnvDlg::CSearchEnvDlg()
       GrepDelimiterBox(BoxOf(texts::kGrepDelimiterItems)) {}
 
 void CSearchEnvDlg::OnInitDialog() {
-    DelimiterBox.ShowValue(Delimiter);
-    KwicPosStartBox.ShowValue(KwicPosStart);
-    ItaijiPathBox.ShowValue(ItaijiPath);
-    ExceptEndBox.ShowValue(ExceptEnd);
-    ExceptStartBox.ShowValue(ExceptStart);
-    KwicPosEndBox.ShowValue(KwicPosEnd);
-    GrepDelimiterBox.ShowValue(GrepDelimiter);
-    IgnoreBlanksChecked = IgnoreBlanks == 1;
+    std::apply([this](const auto&... edited) {
+        ((edited.shownAtOpening ? Show(Settings.*edited.setting, this->*edited.control) : void()), ...);
+    }, kEditedSettings);
     ChooseGrepDelimiterMode(false);
 }
 
@@ -45,16 +70,8 @@ void CSearchEnvDlg::OnNewlineDelimiterClicked() { ChooseGrepDelimiterMode(false)
 void CSearchEnvDlg::OnUseGrepDelimiterClicked() { ChooseGrepDelimiterMode(true); }
 
 bool CSearchEnvDlg::OnOK() {
-    Delimiter = DelimiterBox.text;
-    KwicPosStart = KwicPosStartBox.text;
-    ItaijiPath = ItaijiPathBox.text;
-    ExceptEnd = ExceptEndBox.text;
-    ExceptStart = ExceptStartBox.text;
-    KwicPosEnd = KwicPosEndBox.text;
-    GrepDelimiter = GrepDelimiterBox.text;
-    NewlineDelimiter = CheckValue(NewlineDelimiterChecked);
-    UseGrepDelimiter = CheckValue(UseGrepDelimiterChecked);
-    IgnoreBlanks = CheckValue(IgnoreBlanksChecked);
+    std::apply([this](const auto&... edited) { (Take(this->*edited.control, Settings.*edited.setting), ...); },
+               kEditedSettings);
     return true;
 }
 

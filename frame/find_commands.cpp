@@ -1,6 +1,6 @@
 #include "frame/bar_text.h"
 #include "frame/main_frame.h"
-#include "res/ui_texts.h"
+#include "texts/cp932_texts.h"
 
 void CMainFrame::OnSearchFind() {
     if (keyUnwritable_) {

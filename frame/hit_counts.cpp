@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "res/ui_texts.h"
+#include "texts/cp932_texts.h"
 
 std::string HitCountsText(const ResultHits& hits) {
     char text[128];

@@ -1,5 +1,5 @@
 #include "frame/main_frame.h"
-#include "res/ui_texts.h"
+#include "texts/cp932_texts.h"
 
 void CMainFrame::OnFindKeyNext() { FindKey(false); }
 

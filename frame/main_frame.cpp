@@ -8,8 +8,7 @@
 #include "frame/parent_directory.h"
 #include "frame/profile.h"
 #include "platform/native_path.h"
-#include "res/ui_texts.h"
-#include "search/texts.h"
+#include "texts/cp932_texts.h"
 
 CMainFrame::CMainFrame(const FramePlatform& platform, std::string profilePath)
     : platform_(platform),

@@ -1,6 +1,6 @@
 #include "frame/profile_lines.h"
 
-#include "search/mbcs.h"
+#include "platform/cp932_bytes.h"
 #include "search/text_fields.h"
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -45,7 +45,7 @@ bool SameName(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < a.size(); ++i) {
         const auto x = static_cast<unsigned char>(a[i]);
         const auto y = static_cast<unsigned char>(b[i]);
-        if (IsLeadByte(x) && i + 1 < a.size()) {
+        if (IsCp932LeadByte(x) && i + 1 < a.size()) {
             if (x != y || a[i + 1] != b[i + 1]) return false;
             ++i;
         } else if (FoldAsciiLetter(x) != FoldAsciiLetter(y)) {

@@ -1,6 +1,6 @@
 #include "frame/result_buffer.h"
 
-#include "search/texts.h"
+#include "texts/cp932_texts.h"
 
 ResultBuffer::ResultBuffer(ResultView& view, MessageReporter& messages)
     : view_(view), messages_(messages) {

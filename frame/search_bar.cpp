@@ -7,9 +7,8 @@
 #include "frame/bar_text.h"
 #include "frame/main_frame.h"
 #include "frame/parent_directory.h"
-#include "res/ui_texts.h"
 #include "search/file_field.h"
-#include "search/texts.h"
+#include "texts/cp932_texts.h"
 
 namespace {
 

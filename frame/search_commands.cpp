@@ -1,8 +1,8 @@
 #include "frame/bar_text.h"
 #include "frame/main_frame.h"
-#include "res/ui_texts.h"
 #include "search/gaiji_scan.h"
 #include "search/grep_command.h"
+#include "texts/cp932_texts.h"
 
 void CMainFrame::OnSearchKwic() {
     const ProgressScope progress(progress_);

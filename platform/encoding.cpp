@@ -3,6 +3,7 @@
 // platform/cp932_utf8_table.h, and Utf8ToCp932).
 #include "platform/encoding.h"
 
+#include "platform/cp932_bytes.h"
 #include "platform/cp932_utf8_table.h"
 
 namespace {
@@ -78,13 +79,10 @@ void AppendCp932AsUtf8(std::string_view cp932, std::string& utf8) {
 
 namespace {
 
-// The first byte of a two-byte CP932 character.
-bool IsCp932LeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
-
 // A user-defined code: the private-use rows 0xF040 to 0xF9FC, which the conversion would give
 // Unicode's private-use characters that name nothing.
 bool IsUserDefinedCode(unsigned char lead, unsigned char trail) {
-    return lead >= 0xF0 && lead <= 0xF9 && trail >= 0x40 && trail <= 0xFC && trail != 0x7F;
+    return lead >= 0xF0 && lead <= 0xF9 && IsCp932TrailByte(trail);
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 #include <array>
 #include <string_view>
 
-// The string table, UTF-8.
+// The windows' own texts, UTF-8, each in one place: here the captions and panes the desktop
+// program (app/) shows itself, in string_table.cpp the commands' prompts, and the labels of the
+// menus and the dialogs in their resources beside this file (menu_128.cpp,
+// dialog_templates.cpp). A text that a layer below the windows shows or writes (a message, a
+// caption, a piece of a result line) is CP932 in texts/cp932_texts.h, and a window shows it
+// through Cp932ToWx.
 namespace strings {
 
 inline constexpr std::string_view kAppTitle = "zanod";                    // 57344
@@ -29,7 +34,6 @@ inline constexpr std::string_view kSearching = "検索中";
 inline constexpr std::string_view kSearchedBytes = "%s/%sバイト (%s%%)";
 inline constexpr std::string_view kSearchedFiles = "%s/%sファイル";
 inline constexpr std::string_view kStopHint = "Escで中止";
-inline constexpr std::string_view kSearchStopped = "検索を中止しました.";
 // The export of the current result: its file dialog's caption and choices, in order.
 inline constexpr std::string_view kExportCaption = "検索結果のエクスポート";
 inline constexpr std::array<std::string_view, 4> kExportChoices = {
@@ -38,6 +42,15 @@ inline constexpr std::array<std::string_view, 4> kExportChoices = {
 inline constexpr std::string_view kCannotReadRecord = "%s からこのヒットのレコードを読めません.";
 // The key-state panes after the message pane, in order.
 inline constexpr std::array<std::string_view, 4> kIndicators = {"ｶﾅ", "CAP", "NUM", "SCRL"};
+// The view's find dialog.
+inline constexpr std::string_view kFindCaption = "検索";
+// The windows of the hit tables and the dispersion plot; the tables' column heads are the
+// results' (texts::kFormColumn and the like), shared with the command line's TSV.
+inline constexpr std::string_view kTablesTitle = "表記・所在の集計表";
+inline constexpr std::string_view kFormsCaption = "表記ごとの件数";
+inline constexpr std::string_view kLocationsCaption = "所在ごとの件数 (表記別)";
+inline constexpr std::string_view kPlotTitle = "分布図";
+inline constexpr std::string_view kNoHitsToShow = "KWIC か GREP の検索結果がありません.";
 
 }  // namespace strings
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "texts/cp932_texts.h"
+
 namespace {
 
 // Okabe and Ito's eight, the base spelling first, then Paul Tol's muted and light schemes.
@@ -13,8 +15,6 @@ constexpr std::string_view kFormColours[] = {
     "#888888", "#ddcc77", "#cc6677", "#88ccee",
 };
 
-constexpr std::string_view kHitsUnit = "\x8c\x8f";  // 件
-
 constexpr double kSwatchTextGap = 6;
 
 }  // namespace
@@ -22,7 +22,7 @@ constexpr double kSwatchTextGap = 6;
 std::string_view FormColour(std::size_t form) { return kFormColours[form % std::size(kFormColours)]; }
 
 std::string BandCountText(const DispersionPlot::Band& band) {
-    return std::to_string(band.strokes.size()) + std::string(kHitsUnit);
+    return std::to_string(band.strokes.size()) + std::string(texts::kHitsUnit);
 }
 
 DispersionLayout::DispersionLayout(const DispersionPlot& plot, double width, const TextWidth& textWidth)

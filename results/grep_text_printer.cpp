@@ -1,7 +1,7 @@
 #include "results/grep_text_printer.h"
 
 #include "results/decimal_text.h"
-#include "results/result_texts.h"
+#include "texts/cp932_texts.h"
 
 namespace {
 

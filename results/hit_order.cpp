@@ -11,7 +11,7 @@ namespace {
 // comparing the results byte by byte compares the texts from their ends by codes.
 std::string ReversedCharacters(std::string_view text) {
     std::vector<std::size_t> starts;
-    for (std::size_t at = 0; at < text.size(); at += StartsTwoByteCode(static_cast<unsigned char>(text[at])) ? 2 : 1) {
+    for (std::size_t at = 0; at < text.size(); at += CodeLength(text, at)) {
         starts.push_back(at);
     }
     std::string reversed;

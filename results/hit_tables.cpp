@@ -1,19 +1,9 @@
 #include "results/hit_tables.h"
 
-
 #include "search/char_code.h"
+#include "texts/cp932_texts.h"
 
 namespace {
-
-constexpr std::string_view kFormColumn = "\x95\x5c\x8b\x4c";      // 表記
-constexpr std::string_view kHitsColumn = "\x8c\x8f\x90\x94";      // 件数
-constexpr std::string_view kLocationColumn = "\x8f\x8a\x8d\xdd";  // 所在
-constexpr std::string_view kMiddleDot = "\x81" "E";            // ・
-
-// Bytes of the character at offset, by the engines' code rule.
-std::size_t CodeLength(std::string_view text, std::size_t offset) {
-    return StartsTwoByteCode(static_cast<unsigned char>(text[offset])) && offset + 1 < text.size() ? 2 : 1;
-}
 
 // A field as one line of its table.
 void AppendField(std::string& row, std::string_view field) {
@@ -59,7 +49,7 @@ void HitTables::Count(std::size_t form, std::string_view location) {
 std::string LocationPrefix(std::string_view location, std::string_view locationEnd) {
     std::size_t lastDot = std::string_view::npos;
     for (std::size_t at = 0; at < location.size(); at += CodeLength(location, at)) {
-        if (location.substr(at).starts_with(kMiddleDot)) lastDot = at;
+        if (location.substr(at).starts_with(texts::kMiddleDot)) lastDot = at;
     }
     if (lastDot == std::string_view::npos) return std::string(location);
     std::string prefix(location.substr(0, lastDot));
@@ -70,7 +60,7 @@ std::string LocationPrefix(std::string_view location, std::string_view locationE
 }
 
 TableRows FormTableRows(const HitTables& tables) {
-    TableRows rows = {{std::string(kFormColumn), std::string(kHitsColumn)}};
+    TableRows rows = {{std::string(texts::kFormColumn), std::string(texts::kHitsColumn)}};
     for (std::size_t form = 0; form < tables.Forms().size(); ++form) {
         rows.push_back({tables.Forms()[form], std::to_string(tables.HitsByForm()[form])});
     }
@@ -78,7 +68,7 @@ TableRows FormTableRows(const HitTables& tables) {
 }
 
 TableRows LocationTableRows(const HitTables& tables) {
-    TableRows rows = {{std::string(kLocationColumn)}};
+    TableRows rows = {{std::string(texts::kLocationColumn)}};
     rows[0].insert(rows[0].end(), tables.Forms().begin(), tables.Forms().end());
     for (const HitTables::LocationRow& location : tables.Locations()) {
         std::vector<std::string>& row = rows.emplace_back(1, location.prefix);

@@ -1,6 +1,6 @@
 #include "results/key_header.h"
 
-#include "results/result_texts.h"
+#include "texts/cp932_texts.h"
 
 bool WriteKeyHeader(std::span<const std::string> forms, ResultSink& sink) {
     std::string line(texts::kKeyHeader);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "results/code_text.h"
-#include "results/result_texts.h"
+#include "texts/cp932_texts.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "results/result_texts.h"
+#include "texts/cp932_texts.h"
 
 namespace {
 

@@ -15,15 +15,15 @@ import sys
 
 # What each folder may include, its own folder first. A layer sees the headers directly in
 # the folders it names (a subfolder is a layer of its own); an entry that is a header names
-# that header alone. Downward only: platform/ uses nothing of ours; search/ the platform
-# interfaces; results/ (what consumes the engines' hits) the engines; dialogs/ the engines, the
-# interfaces and the CP932 texts of res/; frame/ the dialogs and the results; the front ends
-# (cli/, app/) everything below them.
+# that header alone. Downward only: platform/ and texts/ (the CP932 texts) use nothing of ours;
+# search/ the platform interfaces and the texts; results/ (what consumes the engines' hits) the
+# engines; dialogs/ the engines and the interfaces; frame/ the dialogs and the results; the
+# front ends (cli/, app/) everything below them.
 PLATFORM = ["platform"]
-ENGINES = ["search"] + PLATFORM
+TEXTS = ["texts"]
+ENGINES = ["search"] + PLATFORM + TEXTS
 RESULTS = ["results"] + ENGINES
-UI_TEXTS = ["res/ui_texts.h"]
-DIALOGS = ["dialogs"] + ENGINES + UI_TEXTS
+DIALOGS = ["dialogs"] + ENGINES
 FRAME = ["frame", "results"] + DIALOGS
 APP = ["app", "app/dialogs", "app/find", "app/printing", "res", "platform/wx"] + FRAME
 LAYERS = {
@@ -31,6 +31,7 @@ LAYERS = {
     "platform/posix": ["platform/posix"] + PLATFORM,
     "platform/win32": ["platform/win32"] + PLATFORM,
     "platform/wx": ["platform/wx"] + PLATFORM,
+    "texts": TEXTS,
     "search": ENGINES,
     "results": RESULTS,
     "res": ["res"],
@@ -44,7 +45,7 @@ LAYERS = {
 }
 
 # Layers that build on every platform: no OS header, no test for an OS.
-PORTABLE = {"platform", "search", "results", "res", "dialogs", "frame"}
+PORTABLE = {"platform", "texts", "search", "results", "res", "dialogs", "frame"}
 OS_MACRO = re.compile(r"\b(_WIN32|_WIN64|__linux__|__APPLE__|__MACH__|__unix__|__FreeBSD__|_POSIX_VERSION)\b")
 # The compiler's own headers of processor instructions are no OS headers.
 PROCESSOR_HEADER = re.compile(r"(^|/)(\w*intrin|arm_neon)\.h$")

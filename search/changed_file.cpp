@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "search/texts.h"
+#include "texts/cp932_texts.h"
 
 void ReportChangedFile(const TextModeReader& reader, std::string_view path, MessageReporter& messages) {
     if (reader.ReadAsOpened()) return;

@@ -18,6 +18,12 @@ inline constexpr CharCode kGapMarkCode = 0x8148;           // "？", the key's o
 
 inline constexpr bool StartsTwoByteCode(unsigned char byte) { return byte >= 0x80; }
 
+// Bytes of the code that starts at offset of a text: 2 for a first byte with a byte after it,
+// else 1.
+inline std::size_t CodeLength(std::string_view text, std::size_t offset) {
+    return StartsTwoByteCode(static_cast<unsigned char>(text[offset])) && offset + 1 < text.size() ? 2 : 1;
+}
+
 inline constexpr bool IsBlankCode(CharCode code) {
     return code == kLineFeedCode || code == kSpaceCode || code == kIdeographicSpaceCode;
 }

@@ -3,6 +3,7 @@
 #include <bitset>
 #include <memory>
 
+#include "platform/cp932_bytes.h"
 #include "platform/text_file.h"
 #include "search/char_code.h"
 #include "search/mbcs.h"
@@ -14,9 +15,8 @@ namespace {
 bool IsStandardCode(CharCode code) {
     const auto first = static_cast<unsigned char>(code >> 8);
     const auto second = static_cast<unsigned char>(code & 0xFF);
-    const bool validSecond = (second >= 0x40 && second <= 0x7E) || (second >= 0x80 && second <= 0xFC);
     const bool inRanges = code <= 0x9872 || (code >= 0x989F && code <= 0xEAA4);
-    return IsLeadByte(first) && validSecond && inRanges;
+    return IsCp932LeadByte(first) && IsCp932TrailByte(second) && inRanges;
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "platform/native_path.h"
 #include "search/file_field.h"
 #include "search/mbcs.h"
-#include "search/texts.h"
 #include "search/wildcard_match.h"
+#include "texts/cp932_texts.h"
 
 namespace {
 

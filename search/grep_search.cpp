@@ -6,7 +6,7 @@
 #include "search/code_alignment.h"
 #include "search/mbcs.h"
 #include "search/record_hits.h"
-#include "search/texts.h"
+#include "texts/cp932_texts.h"
 
 namespace {
 

@@ -3,18 +3,16 @@
 #include <cstddef>
 #include <string_view>
 
-// Shift-JIS string rules for texts such as paths, file fields, key units and the variant
-// table: a byte 0x81 to 0x9F or 0xE0 to 0xFC starts a two-byte character, and the byte after
-// it is never taken for a character of its own ("\", "/", ";", a space).
+#include "platform/cp932_bytes.h"
 
-inline constexpr bool IsLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
+// Shift-JIS string rules for texts such as paths, file fields, key units and the variant
+// table: a CP932 lead byte starts a two-byte character, and the byte after it is never taken
+// for a character of its own ("\", "/", ";", a space).
 
 // Bytes taken by the character that starts at offset: 2 for a lead byte with a byte after
 // it, else 1.
 inline std::size_t CharLength(std::string_view text, std::size_t offset) {
-    return IsLeadByte(static_cast<unsigned char>(text[offset])) && offset + 1 < text.size() ? 2 : 1;
+    return IsCp932LeadByte(static_cast<unsigned char>(text[offset])) && offset + 1 < text.size() ? 2 : 1;
 }
 
 // The text up to its first zero byte: settings and file lines are texts, and a zero byte

@@ -2,7 +2,7 @@
 
 #include "search/key_units.h"
 #include "search/mbcs.h"
-#include "search/texts.h"
+#include "texts/cp932_texts.h"
 
 void SearchKey::PrepareSearchKey(const SearchSettings& settings, MessageReporter& messages) {
     const std::string_view key = UpToZeroByte(settings.SearchString);

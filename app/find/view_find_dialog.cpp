@@ -7,6 +7,7 @@
 #include "app/wx_command_id.h"
 #include "platform/wx/wx_text.h"
 #include "res/resource_ids.h"
+#include "res/string_table.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void CViewFindDialog::Open() {
         dialog_->Raise();
         return;
     }
-    dialog_ = new wxFindReplaceDialog(wxGetTopLevelParent(&control_), &data_, Utf8ToWx("検索"));
+    dialog_ = new wxFindReplaceDialog(wxGetTopLevelParent(&control_), &data_, Utf8ToWx(strings::kFindCaption));
     dialog_->Bind(wxEVT_FIND, &CViewFindDialog::OnFind, this);
     dialog_->Bind(wxEVT_FIND_NEXT, &CViewFindDialog::OnFind, this);
     dialog_->Bind(wxEVT_FIND_CLOSE, &CViewFindDialog::OnClose, this);

@@ -1,4 +1,5 @@
 #include "platform/file_bytes.h"
+#include "platform/file_replacement.h"
 
 #include <atomic>
 #include <cerrno>
@@ -34,18 +35,6 @@ public:
 private:
     int fd_;
 };
-
-// The folder a native path lies in; "." for a bare file name.
-std::string FolderOf(const std::string& path) {
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    return folder.empty() ? "." : folder;
-}
-
-bool EnsureDirectory(const std::string& directory) {
-    struct stat status {};
-    if (::stat(directory.c_str(), &status) == 0) return S_ISDIR(status.st_mode);
-    return errno == ENOENT && ::mkdir(directory.c_str(), 0700) == 0;
-}
 
 // Creates a new file beside path under a name nobody else uses; its name goes to tempPath.
 int CreateTemporary(const std::string& path, std::string& tempPath) {
@@ -84,16 +73,6 @@ void SyncDirectory(const std::string& directory) {
     ::close(fd);
 }
 
-std::string LinkTarget(const std::string& path) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (resolved == nullptr) return path;
-    std::string target(resolved);
-    std::free(resolved);
-    return target;
-}
-
 constexpr std::string_view kNotRegular = "it is not a regular file";
 
 // What went wrong, in the words of the system's last error.
@@ -117,8 +96,29 @@ std::optional<std::string> ReadToEnd(int fd) {
     }
 }
 
-// Writes the bytes to a new file beside nativePath and renames it over nativePath. The reason
-// when that failed; the new file is then gone again.
+}  // namespace
+
+std::string FolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+bool EnsureDirectory(const std::string& directory) {
+    struct stat status {};
+    if (::stat(directory.c_str(), &status) == 0) return S_ISDIR(status.st_mode);
+    return errno == ENOENT && ::mkdir(directory.c_str(), 0700) == 0;
+}
+
+std::string LinkTarget(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) return path;
+    std::string target(resolved);
+    std::free(resolved);
+    return target;
+}
+
 std::optional<std::string> WriteAndRename(const std::string& nativePath, std::string_view bytes) {
     std::string tempPath;
     FileDescriptor temp(CreateTemporary(nativePath, tempPath));
@@ -139,8 +139,6 @@ std::optional<std::string> WriteAndRename(const std::string& nativePath, std::st
     return std::nullopt;
 }
 
-}  // namespace
-
 FileRead ReadFileBytes(const std::string& nativePath) {
     const RegularFile opened = OpenRegularFile(nativePath);
     if (opened.notRegular) return {std::nullopt, std::string(kNotRegular)};
@@ -152,12 +150,6 @@ FileRead ReadFileBytes(const std::string& nativePath) {
     std::optional<std::string> bytes = ReadToEnd(file.Get());
     if (!bytes) return {std::nullopt, SystemSays("it cannot be read")};
     return {std::move(bytes), {}};
-}
-
-bool ReplaceFileBytes(const std::string& linkOrPath, std::string_view bytes) {
-    // A file kept elsewhere behind a link is written where it is; the link stays.
-    const std::string nativePath = LinkTarget(linkOrPath);
-    return EnsureDirectory(FolderOf(nativePath)) && !WriteAndRename(nativePath, bytes);
 }
 
 std::optional<std::string> UpdateFileBytes(const std::string& linkOrPath, const BytesUpdate& update) {

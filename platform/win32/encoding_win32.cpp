@@ -4,14 +4,12 @@
 
 #include <utility>
 
+#include "platform/cp932_bytes.h"
 #include "platform/encoding_conversion.h"
 
 namespace {
 
 constexpr UINT kCp932 = 932;
-
-bool IsLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
-bool IsTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
 
 // The bytes of the character at offset as its lead and trail bytes frame it, 0 where they frame
 // none. Windows would also take 0x80, 0xA0 and 0xFD to 0xFF as characters of their own (of the
@@ -19,8 +17,8 @@ bool IsTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFC && by
 std::size_t FramedLength(std::string_view cp932, std::size_t offset) {
     const auto byte = static_cast<unsigned char>(cp932[offset]);
     if (byte < 0x80 || (byte >= 0xA1 && byte <= 0xDF)) return 1;
-    if (!IsLeadByte(byte) || offset + 1 >= cp932.size()) return 0;
-    return IsTrailByte(static_cast<unsigned char>(cp932[offset + 1])) ? 2 : 0;
+    if (!IsCp932LeadByte(byte) || offset + 1 >= cp932.size()) return 0;
+    return IsCp932TrailByte(static_cast<unsigned char>(cp932[offset + 1])) ? 2 : 0;
 }
 
 // Appends the UTF-8 of a text of framed characters; false, with nothing appended, when the

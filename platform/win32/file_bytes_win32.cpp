@@ -1,4 +1,5 @@
 #include "platform/file_bytes.h"
+#include "platform/file_replacement.h"
 
 #include <atomic>
 #include <cstdint>
@@ -18,32 +19,6 @@ std::string SystemSays(std::string_view what) {
 }
 
 bool IsMissing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
-
-// The folder a native path lies in; "." for a bare file name.
-std::string FolderOf(const std::string& path) {
-    const std::wstring folder = std::filesystem::path(WideOf(path)).parent_path().wstring();
-    return folder.empty() ? "." : Utf8Of(folder);
-}
-
-bool EnsureDirectory(const std::string& directory) {
-    const DWORD attributes = ::GetFileAttributesW(WideOf(directory).c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    return IsMissing(::GetLastError()) && ::CreateDirectoryW(WideOf(directory).c_str(), nullptr);
-}
-
-// A path that is a symbolic link stands for the file it points to.
-std::string LinkTarget(const std::string& path) {
-    const std::wstring wide = WideOf(path);
-    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return path;
-    const FileHandle file(::CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (!file.IsOpen()) return path;
-    wchar_t target[MAX_PATH * 4];
-    const DWORD length = ::GetFinalPathNameByHandleW(file.Get(), target, static_cast<DWORD>(std::size(target)), 0);
-    if (length == 0 || length >= std::size(target)) return path;
-    return Utf8Of(std::wstring_view(target, length));
-}
 
 // Creates a new file beside path under a name nobody else uses; its name goes to tempPath.
 FileHandle CreateTemporary(const std::string& path, std::string& tempPath) {
@@ -81,9 +56,50 @@ std::optional<std::string> ReadToEnd(HANDLE file) {
     }
 }
 
-// Writes the bytes to a new file beside nativePath and renames it over nativePath. The reason
-// when that failed; the new file is then gone again. The replaced file's attributes (read-only
-// refuses the rename) and the folder's permissions, which the new file takes, stay as they are.
+// The name of the mutex of a file, made from its full path in upper case, which names it
+// whatever the case it was given in. A mutex's name is short: the path goes in as its hash.
+std::wstring MutexNameOf(const std::string& nativePath) {
+    const std::wstring wide = WideOf(nativePath);
+    std::wstring full(MAX_PATH * 4, L'\0');
+    const DWORD length = ::GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    full.resize(length > 0 && length < full.size() ? length : 0);
+    if (full.empty()) full = wide;
+    ::CharUpperBuffW(full.data(), static_cast<DWORD>(full.size()));
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (const wchar_t character : full) hash = (hash ^ static_cast<std::uint16_t>(character)) * 1099511628211ull;
+    wchar_t name[64];
+    std::swprintf(name, std::size(name), L"Local\\zanod-update-%016llx", static_cast<unsigned long long>(hash));
+    return name;
+}
+
+}  // namespace
+
+std::string FolderOf(const std::string& path) {
+    const std::wstring folder = std::filesystem::path(WideOf(path)).parent_path().wstring();
+    return folder.empty() ? "." : Utf8Of(folder);
+}
+
+bool EnsureDirectory(const std::string& directory) {
+    const DWORD attributes = ::GetFileAttributesW(WideOf(directory).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    return IsMissing(::GetLastError()) && ::CreateDirectoryW(WideOf(directory).c_str(), nullptr);
+}
+
+std::string LinkTarget(const std::string& path) {
+    const std::wstring wide = WideOf(path);
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return path;
+    const FileHandle file(::CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file.IsOpen()) return path;
+    wchar_t target[MAX_PATH * 4];
+    const DWORD length = ::GetFinalPathNameByHandleW(file.Get(), target, static_cast<DWORD>(std::size(target)), 0);
+    if (length == 0 || length >= std::size(target)) return path;
+    return Utf8Of(std::wstring_view(target, length));
+}
+
+// The replaced file's attributes (read-only refuses the rename) and the folder's permissions,
+// which the new file takes, stay as they are.
 std::optional<std::string> WriteAndRename(const std::string& nativePath, std::string_view bytes) {
     std::string tempPath;
     FileHandle temp = CreateTemporary(nativePath, tempPath);
@@ -111,24 +127,6 @@ std::optional<std::string> WriteAndRename(const std::string& nativePath, std::st
     return std::nullopt;
 }
 
-// The name of the mutex of a file, made from its full path in upper case, which names it
-// whatever the case it was given in. A mutex's name is short: the path goes in as its hash.
-std::wstring MutexNameOf(const std::string& nativePath) {
-    const std::wstring wide = WideOf(nativePath);
-    std::wstring full(MAX_PATH * 4, L'\0');
-    const DWORD length = ::GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    full.resize(length > 0 && length < full.size() ? length : 0);
-    if (full.empty()) full = wide;
-    ::CharUpperBuffW(full.data(), static_cast<DWORD>(full.size()));
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    for (const wchar_t character : full) hash = (hash ^ static_cast<std::uint16_t>(character)) * 1099511628211ull;
-    wchar_t name[64];
-    std::swprintf(name, std::size(name), L"Local\\zanod-update-%016llx", static_cast<unsigned long long>(hash));
-    return name;
-}
-
-}  // namespace
-
 FileRead ReadFileBytes(const std::string& nativePath) {
     const RegularFile opened = OpenRegularFile(nativePath, GENERIC_READ);
     if (opened.notRegular) return {std::nullopt, std::string(kNotRegular)};
@@ -139,12 +137,6 @@ FileRead ReadFileBytes(const std::string& nativePath) {
     std::optional<std::string> bytes = ReadToEnd(opened.handle.Get());
     if (!bytes) return {std::nullopt, SystemSays("it cannot be read")};
     return {std::move(bytes), {}};
-}
-
-bool ReplaceFileBytes(const std::string& linkOrPath, std::string_view bytes) {
-    // A file kept elsewhere behind a link is written where it is; the link stays.
-    const std::string nativePath = LinkTarget(linkOrPath);
-    return EnsureDirectory(FolderOf(nativePath)) && !WriteAndRename(nativePath, bytes);
 }
 
 std::optional<std::string> UpdateFileBytes(const std::string& linkOrPath, const BytesUpdate& update) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "search/texts.h"
 #include "tests/search/test_support.h"
+#include "texts/cp932_texts.h"
 
 namespace {
 

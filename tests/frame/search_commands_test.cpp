@@ -2,7 +2,7 @@
 
 #include "frame_fixture.h"
 #include "platform/native_path.h"
-#include "search/texts.h"
+#include "texts/cp932_texts.h"
 
 namespace {
 

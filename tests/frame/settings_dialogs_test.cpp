@@ -160,6 +160,33 @@ TEST_F(EnvSettingsTest, OkAtOnceKeepsEverySettingAndResetsTheGrepMode) {
     EXPECT_TRUE(platform_.log.All() == std::vector<UiEvent>{ui::Dialog("CSearchEnvDlg")});
 }
 
+// Each box gives its own setting and no other: a text typed into one box after OK stands in
+// its setting, and every other setting stays.
+TEST_F(EnvSettingsTest, EachBoxEditsItsOwnSetting) {
+    struct Case {
+        ComboBoxState CSearchEnvDlg::*box;
+        std::string SearchSettings::*setting;
+    };
+    const Case cases[] = {
+        {&CSearchEnvDlg::DelimiterBox, &SearchSettings::Delimiter},
+        {&CSearchEnvDlg::KwicPosStartBox, &SearchSettings::KwicPosStart},
+        {&CSearchEnvDlg::KwicPosEndBox, &SearchSettings::KwicPosEnd},
+        {&CSearchEnvDlg::ExceptStartBox, &SearchSettings::ExceptStart},
+        {&CSearchEnvDlg::ExceptEndBox, &SearchSettings::ExceptEnd},
+        {&CSearchEnvDlg::ItaijiPathBox, &SearchSettings::ItaijiPath},
+    };
+    for (const Case& c : cases) {
+        const SearchSettings before = settings();
+        Answer({script::Act([&](CSearchEnvDlg& dialog) { (dialog.*c.box).Type("typed"); }), script::Ok});
+        frame().OnSearchEnvSettings();
+        SearchSettings expected = before;
+        expected.*c.setting = "typed";
+        for (const Case& other : cases) EXPECT_EQ(settings().*other.setting, expected.*other.setting);
+        EXPECT_EQ(settings().GrepDelimiter, before.GrepDelimiter);
+        settings() = before;
+    }
+}
+
 TEST_F(EnvSettingsTest, AnOwnDelimiterIsTakenAndTheNextOpeningStartsInNewlineModeAgain) {
     Answer({script::Act([](CSearchEnvDlg& dialog) {
                 dialog.UseGrepDelimiterChecked = true;

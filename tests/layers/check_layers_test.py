@@ -17,9 +17,10 @@ BASE = {
     "search/mbcs.h": '#pragma once\n#include "platform/encoding.h"\n',
     "results/text_printer.h": '#pragma once\n#include "search/mbcs.h"\n',
     "dialogs/jump_dlg.h": '#pragma once\n#include "search/mbcs.h"\n',
-    "frame/profile.h": '#pragma once\n#include "dialogs/jump_dlg.h"\n#include "res/ui_texts.h"\n'
+    "frame/profile.h": '#pragma once\n#include "dialogs/jump_dlg.h"\n#include "texts/cp932_texts.h"\n'
                        '#include "results/text_printer.h"\n',
-    "res/ui_texts.h": "#pragma once\n",
+    "texts/cp932_texts.h": "#pragma once\n",
+    "res/string_table.h": "#pragma once\n",
     "res/menu_128.h": "#pragma once\n",
     "app/main_window.cpp": '#include "frame/profile.h"\n#include "platform/wx/wx_text.h"\n#include "res/menu_128.h"\n',
 }
@@ -35,6 +36,9 @@ CASES = [
     ("platform/posix/wrong.cpp", '#include "dialogs/jump_dlg.h"\n', True, "platform/posix/ may not include"),
     ("dialogs/wrong.cpp", '#include "frame/profile.h"\n', True, 'dialogs/ may not include "frame/profile.h"'),
     ("frame/wrong.cpp", '#include "res/menu_128.h"\n', True, 'frame/ may not include "res/menu_128.h"'),
+    ("dialogs/wrong.cpp", '#include "res/string_table.h"\n', True, 'dialogs/ may not include "res/string_table.h"'),
+    ("texts/wrong.h", '#include "platform/encoding.h"\n', True, 'texts/ may not include "platform/encoding.h"'),
+    ("platform/wrong.h", '#include "texts/cp932_texts.h"\n', True, 'platform/ may not include "texts/cp932_texts.h"'),
     ("frame/wrong.cpp", '#include "platform/wx/wx_text.h"\n', True, "frame/ may not include"),
     ("frame/wrong.cpp", "#include <unistd.h>\n", True, "<unistd.h>"),
     ("search/wrong.cpp", "#ifdef _WIN32\n#endif\n", True, "search/ tests for an OS"),
@@ -42,7 +46,8 @@ CASES = [
     ("search/wrong.cpp", '#include "missing.h"\n', True, '"missing.h" is no header beside the file'),
     ("search/wrong.cpp", '#include "search/missing.h"\n', True, "names no header of the project"),
     ("search/deeper/new.cpp", "\n", True, "search/deeper/ is in no layer"),
-    ("frame/fine.cpp", '#include "res/ui_texts.h"\n#include "platform/encoding.h"\n#include <string>\n', False, ""),
+    ("frame/fine.cpp", '#include "texts/cp932_texts.h"\n#include "platform/encoding.h"\n#include <string>\n', False, ""),
+    ("search/fine.cpp", '#include "texts/cp932_texts.h"\n', False, ""),
     ("platform/posix/fine.cpp", '#include <unistd.h>\n#include "platform/encoding.h"\n', False, ""),
     ("app/fine.cpp", "#ifdef _WIN32\n#endif\n", False, ""),
     ("search/fine.cpp", "#include <immintrin.h>\n// _WIN32 in a comment is no test\n", False, ""),

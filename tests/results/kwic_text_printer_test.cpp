@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "results/result_texts.h"
 #include "tests/search/test_support.h"
+#include "texts/cp932_texts.h"
 
 namespace {
 

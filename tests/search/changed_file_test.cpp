@@ -9,7 +9,7 @@
 #include "results/grep_text_printer.h"
 #include "search/kwic_search.h"
 #include "results/kwic_text_printer.h"
-#include "search/texts.h"
+#include "texts/cp932_texts.h"
 #include "test_support.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "platform/native_path.h"
 #include "search/grep_command.h"
 #include "results/grep_text_printer.h"
-#include "search/texts.h"
 #include "test_support.h"
 #include "tests/common/posix_paths.h"
+#include "texts/cp932_texts.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "search/grep_search.h"
 #include "results/grep_text_printer.h"
 #include "results/key_header.h"
-#include "search/texts.h"
+#include "texts/cp932_texts.h"
 #include "test_support.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "search/kwic_search.h"
-#include "search/texts.h"
+#include "texts/cp932_texts.h"
 #include "test_support.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "search/kwic_search.h"
-#include "search/texts.h"
+#include "texts/cp932_texts.h"
 #include "test_support.h"
 
 namespace {

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "results/kwic_text_printer.h"
-#include "results/result_texts.h"
-#include "search/texts.h"
+#include "texts/cp932_texts.h"
 #include "test_support.h"
 
 namespace {

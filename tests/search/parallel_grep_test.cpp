@@ -17,7 +17,7 @@
 #include "search/grep_command.h"
 #include "search/grep_search.h"
 #include "results/grep_text_printer.h"
-#include "search/texts.h"
+#include "texts/cp932_texts.h"
 #include "test_support.h"
 
 namespace {

@@ -5,8 +5,7 @@
 #include <bit>
 
 #include "results/key_header.h"
-#include "results/result_texts.h"
-#include "search/texts.h"
+#include "texts/cp932_texts.h"
 #include "test_support.h"
 
 namespace {
