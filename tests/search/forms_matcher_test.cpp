@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 
+#include "search/literal_matcher.h"
 #include "search/search_key.h"
 #include "test_support.h"
 
@@ -33,13 +34,29 @@ std::string FormByForm(const SearchKey& key, const std::vector<CharCode>& record
     return hits;
 }
 
-std::string AllAtOnce(SearchKey& key, const std::vector<CharCode>& record) {
-    std::string hits;
-    key.FindAllHits(record.data(), record.size(), [&](std::size_t form, const Hit& hit) {
-        hits += DescribeHit(form, hit);
-        return true;
-    });
-    return hits;
+// Writes the hits down; stops after `most` of them.
+class DescribedHits final : public HitSink {
+public:
+    explicit DescribedHits(std::size_t most = static_cast<std::size_t>(-1)) : most_(most) {}
+    bool OnFormHit(std::size_t form, const Hit& hit) override {
+        text += DescribeHit(form, hit);
+        forms.push_back(form);
+        return forms.size() < most_;
+    }
+    std::string text;
+    std::vector<std::size_t> forms;
+
+private:
+    std::size_t most_;
+};
+
+// The hits of the engines' matcher.
+std::string AllAtOnce(const SearchKey& key, const std::vector<CharCode>& record) {
+    LiteralMatcher matcher;
+    matcher.PrepareMatcher(key);
+    DescribedHits hits;
+    matcher.FindHits(record, hits);
+    return hits.text;
 }
 
 class FormsMatcherTest : public testing::Test {
@@ -94,12 +111,11 @@ TEST_F(FormsMatcherTest, GivesTheHitsOfEveryFormInTheOrderOfTheForms) {
 TEST_F(FormsMatcherTest, StopsWhenTheWriterSaysSo) {
     Prepare(Sj("国"), Sj("国/國\n"));
     const auto record = CodesOfText(Sj("国國国國"));
-    std::vector<std::size_t> forms;
-    EXPECT_FALSE(searchKey.FindAllHits(record.data(), record.size(), [&](std::size_t form, const Hit&) {
-        forms.push_back(form);
-        return forms.size() < 3;
-    }));
-    EXPECT_EQ(forms, (std::vector<std::size_t>{0, 0, 1}));
+    LiteralMatcher matcher;
+    matcher.PrepareMatcher(searchKey);
+    DescribedHits hits(3);
+    EXPECT_FALSE(matcher.FindHits(record, hits));
+    EXPECT_EQ(hits.forms, (std::vector<std::size_t>{0, 0, 1}));
 }
 
 TEST_F(FormsMatcherTest, AgreesWithFormByFormOnRandomKeysTablesAndRecords) {
