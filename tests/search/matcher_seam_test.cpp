@@ -169,7 +169,7 @@ TEST(MatcherSeamOnTheCorpus, GivesTheResultTextsOfTheLiteralKey) {
         }
         return texts;
     };
-    for (const char* key : {"夕方", "の", "恋", "戀は", "夢？見", "国？の", "？た", "ｱ", "学？会？国"}) {
+    for (const char* key : {"夕方", "の", "。", "恋", "戀は", "夢？見", "国？の", "？た", "ｱ", "学？会？国"}) {
         settings.SearchString = Sj(key);
         const std::string literal = resultTexts(nullptr);
         for (const auto prefilter : kPrefilters) {
