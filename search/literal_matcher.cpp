@@ -14,12 +14,13 @@ void LiteralMatcher::PrepareMatcher(const SearchKey& key) {
 }
 
 bool LiteralMatcher::FindHits(std::span<const CharCode> codes, HitSink& sink) {
-    if (patterns_.size() == 1) {
-        return ::FindHits(patterns_[0], codes.data(), codes.size(),
-                          [&](const Hit& hit) { return sink.OnFormHit(0, hit); });
-    }
-    return formsMatcher_.FindHits(codes.data(), codes.size(),
-                                  [&](std::size_t form, const Hit& hit) { return sink.OnFormHit(form, hit); });
+    batch_.Start(sink);
+    const bool go = patterns_.size() == 1
+                        ? ::FindHits(patterns_[0], codes.data(), codes.size(),
+                                     [&](const Hit& hit) { return batch_.Add(0, hit); })
+                        : formsMatcher_.FindHits(codes.data(), codes.size(),
+                                                 [&](std::size_t form, const Hit& hit) { return batch_.Add(form, hit); });
+    return go && batch_.Flush();
 }
 
 std::span<const std::string> LiteralMatcher::PrefilterNeedles(const NeedleRules& rules) {

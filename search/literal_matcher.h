@@ -21,6 +21,7 @@ private:
     std::vector<std::string> forms_;
     std::vector<KeyPattern> patterns_;
     FormsMatcher formsMatcher_;  // prepared when there are several forms
+    HitBatch batch_;
     // The last choice of needles and the rules it was made by
     bool needlesChosen_ = false;
     NeedleRules needleRules_;

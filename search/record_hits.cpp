@@ -7,13 +7,16 @@ public:
     HitReporter(SearchHit& hit, const CodePlace* places, SearchEvents& events)
         : hit_(hit), places_(places), events_(events) {}
 
-    bool OnFormHit(std::size_t form, const Hit& where) override {
-        hit_.form = form;
-        hit_.where = where;
-        SetHitOffsets(hit_, places_);
-        flow = events_.OnHit(hit_);
-        hit_.firstInRecord = false;
-        return flow == Flow::Go;
+    bool OnHits(std::span<const FormHit> hits) override {
+        for (const FormHit& found : hits) {
+            hit_.form = found.form;
+            hit_.where = found.where;
+            SetHitOffsets(hit_, places_);
+            flow = events_.OnHit(hit_);
+            hit_.firstInRecord = false;
+            if (flow != Flow::Go) return false;
+        }
+        return true;
     }
 
     Flow flow = Flow::Go;

@@ -38,10 +38,13 @@ std::string FormByForm(const SearchKey& key, const std::vector<CharCode>& record
 class DescribedHits final : public HitSink {
 public:
     explicit DescribedHits(std::size_t most = static_cast<std::size_t>(-1)) : most_(most) {}
-    bool OnFormHit(std::size_t form, const Hit& hit) override {
-        text += DescribeHit(form, hit);
-        forms.push_back(form);
-        return forms.size() < most_;
+    bool OnHits(std::span<const FormHit> hits) override {
+        for (const FormHit& hit : hits) {
+            text += DescribeHit(hit.form, hit.where);
+            forms.push_back(hit.form);
+            if (forms.size() == most_) return false;
+        }
+        return true;
     }
     std::string text;
     std::vector<std::size_t> forms;

@@ -123,7 +123,7 @@ TEST_F(MatcherSeam, TheGrepWorkersUseMatchersOfTheKindHandedOver) {
     settings.SearchPath = folder.Path();
     settings.FilePattern = "f*.txt";
     settings.ItaijiPath = variants;
-    for (const std::string key : {Sj("国"), Sj("体？あ")}) {
+    for (const std::string& key : {Sj("国"), Sj("体？あ")}) {
         settings.SearchString = key;
         FullLog literal;
         GrepSearch literalSearch(literal, literal);

@@ -29,6 +29,7 @@ void ModelMatcher::PrepareMatcher(const SearchKey& key) {
 // no hit when there is none, unless the head ends the record.
 bool ModelMatcher::FindHits(std::span<const CharCode> codes, HitSink& sink) {
     ++*recordsSeen_;
+    batch_.Start(sink);
     for (std::size_t form = 0; form < patterns_.size(); ++form) {
         const KeyPattern& pattern = patterns_[form];
         for (std::size_t position = 0; position < codes.size(); ++position) {
@@ -45,10 +46,10 @@ bool ModelMatcher::FindHits(std::span<const CharCode> codes, HitSink& sink) {
                 hit.tailPosition = tail;
                 hit.tailLength = pattern.tail.size();
             }
-            if (!sink.OnFormHit(form, hit)) return false;
+            if (!batch_.Add(form, hit)) return false;
         }
     }
-    return true;
+    return batch_.Flush();
 }
 
 std::span<const std::string> ModelMatcher::PrefilterNeedles(const NeedleRules& rules) {

@@ -31,5 +31,6 @@ private:
     Prefilter prefilter_;
     std::vector<KeyPattern> patterns_;
     std::vector<std::string> needles_;
+    HitBatch batch_;
     std::shared_ptr<std::atomic<std::size_t>> recordsSeen_;
 };
