@@ -121,6 +121,27 @@ TEST_F(FormsMatcherTest, StopsWhenTheWriterSaysSo) {
     EXPECT_EQ(hits.forms, (std::vector<std::size_t>{0, 0, 1}));
 }
 
+// The hits come in batches: a stop within a batch, at its end or at a later batch's start
+// ends the hits there, for one form and for several.
+TEST_F(FormsMatcherTest, StopsAtTheHitTheWriterSaysSoInAnyBatch) {
+    std::string text;
+    for (int n = 0; n < 100; ++n) text += Sj("国國");
+    const auto record = CodesOfText(text);
+    for (const char* table : {"", "国/國\n"}) {
+        Prepare(Sj("国"), Sj(table));
+        LiteralMatcher matcher;
+        matcher.PrepareMatcher(searchKey);
+        DescribedHits all;
+        EXPECT_TRUE(matcher.FindHits(record, all));
+        for (const std::size_t most : {1, 63, 64, 65, 99, 128, 129, 150}) {
+            if (most >= all.forms.size()) continue;
+            DescribedHits hits(most);
+            EXPECT_FALSE(matcher.FindHits(record, hits)) << table << most;
+            EXPECT_EQ(hits.forms, std::vector<std::size_t>(all.forms.begin(), all.forms.begin() + most)) << table << most;
+        }
+    }
+}
+
 TEST_F(FormsMatcherTest, AgreesWithFormByFormOnRandomKeysTablesAndRecords) {
     std::mt19937 random(1220);
     // Pieces of keys, of bases and variants and of texts: letters, kanji that share a first
