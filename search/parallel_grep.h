@@ -18,7 +18,7 @@ std::size_t GrepWorkerCount();
 // one file after the other on, on the calling thread, exactly as one search of the files one
 // after the other would report them: so neither events nor messages need a lock. A worker runs
 // ahead of the file being handed on by a bounded amount of output only. Each engine finds the
-// hits with a matcher of the kind of matcher (Matcher::MakeAnother).
+// hits with a matcher of its own, of the kind of matcher (matcher.MakeAnother()).
 class ParallelGrep {
 public:
     ParallelGrep(const SearchSettings& settings, const std::string& directory, std::span<const std::string> names,
