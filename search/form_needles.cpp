@@ -140,7 +140,7 @@ public:
 
     double Cost(const Elements& needle) const {
         const std::string bytes = BytesOf(needle);
-        return rules_.cost ? rules_.cost(bytes) : NeedleCost(bytes);
+        return rules_.cost(bytes);
     }
 
 private:

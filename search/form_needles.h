@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,20 +18,24 @@
 // touches serves every form with one needle, and a stretch with one unit that has a variant
 // serves them with two (base and variant); the cheapest stretch is chosen, however many forms
 // there are.
+
+// The default cost of a needle: its share of a pass over the text (the needles are looked for
+// together, needle_search.h), and the places it is likely to be found in Japanese text, each
+// of which is read and matched (a lone kana or letter is found everywhere, two kanji seldom).
+double NeedleCost(std::string_view needle);
+
 struct NeedleRules {
     // The most codes one needle may hold: 1 where the codes of a hit need not stand together
     // in the raw text (a KWIC record leaves out blanks and excluded text).
     std::size_t maxCodes = static_cast<std::size_t>(-1);
     std::size_t maxNeedles = 16;
     // What looking for a needle costs; the choice with the least sum wins.
-    std::function<double(std::string_view needle)> cost;
+    double (*cost)(std::string_view needle) = NeedleCost;
+
+    // Equal rules choose the same needles for the same forms.
+    bool operator==(const NeedleRules&) const = default;
 };
 
 // None when some form can match with no code at all (an empty form, "？") or no choice keeps
 // within the rules.
 std::vector<std::string> ChooseFormNeedles(std::span<const KeyPattern> patterns, const NeedleRules& rules = {});
-
-// The default cost of a needle: its share of a pass over the text (the needles are looked for
-// together, needle_search.h), and the places it is likely to be found in Japanese text, each
-// of which is read and matched (a lone kana or letter is found everywhere, two kanji seldom).
-double NeedleCost(std::string_view needle);

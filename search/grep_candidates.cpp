@@ -1,18 +1,11 @@
 #include "search/grep_candidates.h"
 
-#include <algorithm>
-
 #include "search/code_alignment.h"
-#include "search/form_needles.h"
 #include "search/needle_search.h"
 
-bool GrepCandidates::Prepare(const SearchKey& key) {
-    // The GREP search prepares its key for every file: the choice is kept while the forms stay.
-    const auto forms = key.KeyForms();
-    if (!std::equal(forms.begin(), forms.end(), needleForms_.begin(), needleForms_.end())) {
-        needleForms_.assign(forms.begin(), forms.end());
-        needles_ = ChooseFormNeedles(key.Patterns());
-    }
+bool GrepCandidates::Prepare(Matcher& matcher) {
+    const std::span<const std::string> needles = matcher.PrefilterNeedles(NeedleRules{});
+    needles_.assign(needles.begin(), needles.end());
     return !needles_.empty();
 }
 

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "search/search_key.h"
+#include "search/matcher.h"
 
 // Finds, in raw text, the places where a hit of some key form may lie, so that the text
 // between them can be passed over without being read code by code. The byte strings looked
-// for serve all forms at once (form_needles.h): every record holding a hit holds one of them.
+// for are the matcher's needles (form_needles.h): every record holding a hit holds one of them.
 // A place found starts a code, but may hold no hit; the caller reads the record around it
 // exactly, so a false place costs time and nothing else.
 class GrepCandidates {
 public:
-    // False when some form can match without any such string (an empty key, "？").
-    bool Prepare(const SearchKey& key);
+    // False when the matcher proposes no needles (for an empty key, "？").
+    bool Prepare(Matcher& matcher);
 
     // Forgets what was found in the previous piece of text.
     void NewText(const unsigned char* end);
@@ -24,7 +24,6 @@ public:
 
 private:
     std::vector<std::string> needles_;
-    std::vector<std::string> needleForms_;  // the forms the needles were chosen for
     const unsigned char* found_ = nullptr;  // the last place found, or end_ when none is left
     const unsigned char* end_ = nullptr;
 };

@@ -67,7 +67,7 @@ GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& se
     std::sort(names.begin(), names.end());
     // With one worker, or one file, the files are searched here, one after the other.
     std::optional<ParallelGrep> parallel;
-    if (workers > 1 && names.size() > 1) parallel.emplace(settings, directory, names, workers);
+    if (workers > 1 && names.size() > 1) parallel.emplace(settings, directory, names, workers, search.KeyMatcher());
     Flow flow = Flow::Go;
     for (std::size_t done = 0; done < names.size() && flow == Flow::Go; ++done) {
         flow = events.OnProgress(ProgressUnit::Files, done, names.size());

@@ -29,6 +29,7 @@ std::optional<GrepFileLocation> LocateGrepFiles(const SearchSettings& settings);
 // SearchPath): starts the search (a printer empties the result), takes the first name of the
 // file field as a pattern and searches every matching file of the search directory, in byte
 // order of the names, as one search. With more than one worker the files are searched at once
-// (parallel_grep.h), and events and messages come as from search alone, on the calling thread.
+// (parallel_grep.h), each with a matcher of search's kind, and events and messages come as from
+// search alone, on the calling thread.
 GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& search,
                                   MessageReporter& messages, std::size_t workers = GrepWorkerCount());

@@ -24,11 +24,12 @@ void GrepSearch::SetRecordRule(const SearchSettings& settings) {
     ignoreBlanks_ = settings.IgnoreBlanks == 1;
     // Passing over records needs records that are whole lines of the raw text: a record of
     // another delimiter, or one with its blanks left out, may hold a hit its raw text lacks.
-    passOver_ = delimiter_ == kLineFeedCode && !ignoreBlanks_ && candidates_.Prepare(key_);
+    passOver_ = delimiter_ == kLineFeedCode && !ignoreBlanks_ && candidates_.Prepare(KeyMatcher());
 }
 
 Flow GrepSearch::GrepFile(const SearchSettings& settings, const std::string& path) {
     key_.PrepareSearchKey(settings, messages_);
+    KeyMatcher().PrepareMatcher(key_);
     Flow flow = events_.OnKey(key_.KeyForms());
     if (flow != Flow::Go) return flow;
     const std::string openPath(UpToZeroByte(path));
@@ -216,7 +217,7 @@ Flow GrepSearch::EndRecord(std::uint64_t recordEnd) {
     hit.lastLine = line_;
     hit.recordBegin = recordBegin_;
     hit.recordEnd = recordEnd;
-    if (const Flow flow = ReportRecordHits(key_, hit, places_.data(), events_); flow != Flow::Go) return flow;
+    if (const Flow flow = ReportRecordHits(KeyMatcher(), hit, places_.data(), events_); flow != Flow::Go) return flow;
     length_ = 0;
     recordStart_ = true;
     return Flow::Go;

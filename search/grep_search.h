@@ -11,6 +11,7 @@
 #include "search/chunk_places.h"
 #include "search/code_places.h"
 #include "search/grep_candidates.h"
+#include "search/literal_matcher.h"
 #include "search/search_events.h"
 #include "search/search_key.h"
 #include "search/search_settings.h"
@@ -33,6 +34,10 @@ public:
 
     SearchEvents& Events() { return events_; }
 
+    // The key's hits are found, and the needles of the lines passed over chosen, by matcher
+    // (which outlives the engine's searches) instead of the engine's own LiteralMatcher.
+    void UseMatcher(Matcher& matcher) { handedMatcher_ = &matcher; }
+    Matcher& KeyMatcher() { return handedMatcher_ != nullptr ? *handedMatcher_ : literalMatcher_; }
 
 private:
     void SetRecordRule(const SearchSettings& settings);
@@ -49,6 +54,8 @@ private:
     SearchEvents& events_;
     MessageReporter& messages_;
     SearchKey key_;
+    LiteralMatcher literalMatcher_;
+    Matcher* handedMatcher_ = nullptr;
     GrepCandidates candidates_;
     TextModeReader reader_;
     std::vector<CharCode> record_;  // grows when a record or a chunk outgrows it

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "search/changed_file.h"
-#include "search/form_needles.h"
 #include "search/mbcs.h"
 #include "search/record_hits.h"
 #include "texts/cp932_texts.h"
@@ -55,26 +54,34 @@ void KwicSearch::SetMarkers(const SearchSettings& settings) {
 // most this tally cannot fill either buffer.
 constexpr std::size_t kCodesOfAnyRecord = KwicSearch::kMaxLocationCodes - 2;
 
+namespace {
+
+bool HoldsLineBytes(CharCode code) {
+    const auto low = static_cast<unsigned char>(code & 0xFF), high = static_cast<unsigned char>(code >> 8);
+    return low == kLineFeedByte || low == kCarriageReturnByte || high == kLineFeedByte || high == kCarriageReturnByte;
+}
+
+// A lone first byte 0x81 stands for any code that begins with it, "　" of the lead slots too.
+bool UnfitForSkim(std::string_view needle) {
+    const auto first = static_cast<unsigned char>(needle[0]);
+    const CharCode code = needle.size() == 1 ? (first < 0x80 ? first : static_cast<CharCode>(first << 8))
+                                             : static_cast<CharCode>(first << 8 | static_cast<unsigned char>(needle[1]));
+    return IsBlankCode(code) || HoldsLineBytes(code) || (needle.size() == 1 && first == 0x81);
+}
+
+double SkimNeedleCost(std::string_view needle) { return UnfitForSkim(needle) ? 1e12 : NeedleCost(needle); }
+
+}  // namespace
+
 // Records may be passed over when every hit's record holds a needle in its raw bytes: a code of
 // every form that the lead slots never hold and the record text must, and a delimiter that is
 // no blank. Codes with a line feed or a CR in them are read by the rules, where a CR before an
 // LF is left out; so are the markers with one, as their codes would not be seen in the raw
 // bytes where the rules see them.
 bool KwicSearch::CanPassOverRecords() {
-    auto holdsLineBytes = [](CharCode code) {
-        const auto low = static_cast<unsigned char>(code & 0xFF), high = static_cast<unsigned char>(code >> 8);
-        return low == kLineFeedByte || low == kCarriageReturnByte || high == kLineFeedByte || high == kCarriageReturnByte;
-    };
-    // A lone first byte 0x81 stands for any code that begins with it, "　" of the lead slots too.
-    auto unfit = [&](std::string_view needle) {
-        const auto first = static_cast<unsigned char>(needle[0]);
-        const CharCode code = needle.size() == 1 ? (first < 0x80 ? first : static_cast<CharCode>(first << 8))
-                                                 : static_cast<CharCode>(first << 8 | static_cast<unsigned char>(needle[1]));
-        return IsBlankCode(code) || holdsLineBytes(code) || (needle.size() == 1 && first == 0x81);
-    };
     // A marker that is a lone first byte (a code of it and a zero byte) is left to the rules.
     auto unfitMarker = [&](std::optional<CharCode> marker) {
-        return marker && (holdsLineBytes(*marker) || (*marker >= 0x80 && (*marker & 0xFF) == 0));
+        return marker && (HoldsLineBytes(*marker) || (*marker >= 0x80 && (*marker & 0xFF) == 0));
     };
     if (!delimiter_ || IsBlankCode(*delimiter_) || unfitMarker(delimiter_) || unfitMarker(locationStart_) ||
         unfitMarker(locationEnd_) || unfitMarker(exclusionStart_) || unfitMarker(exclusionEnd_)) {
@@ -83,9 +90,9 @@ bool KwicSearch::CanPassOverRecords() {
     NeedleRules rules;
     rules.maxCodes = 1;
     rules.maxNeedles = KwicRecordSkim::kMaxNeedles;
-    rules.cost = [&](std::string_view needle) { return unfit(needle) ? 1e12 : NeedleCost(needle); };
-    const std::vector<std::string> needles = ChooseFormNeedles(key_.Patterns(), rules);
-    if (needles.empty() || std::any_of(needles.begin(), needles.end(), unfit)) return false;
+    rules.cost = SkimNeedleCost;
+    const std::span<const std::string> needles = KeyMatcher().PrefilterNeedles(rules);
+    if (needles.empty() || std::any_of(needles.begin(), needles.end(), UnfitForSkim)) return false;
     KwicRecordSkim::Markers markers;
     markers.delimiter = *delimiter_;
     markers.exclusionStart = exclusionStart_;
@@ -99,6 +106,7 @@ void KwicSearch::SearchKwicFile(const SearchSettings& settings, const std::strin
     events_.OnSearchStart();
     SetMarkers(settings);
     key_.PrepareSearchKey(settings, messages_);
+    KeyMatcher().PrepareMatcher(key_);
     Flow flow = events_.OnKey(key_.KeyForms());
     if (flow == Flow::Go) flow = SearchFile(path);
     ReportSearchEnd(events_, flow);
@@ -411,5 +419,5 @@ Flow KwicSearch::ReportHits(std::uint64_t recordEnd) {
     hit.location = location_;
     hit.recordBegin = recordBegin_;
     hit.recordEnd = recordEnd;
-    return ReportRecordHits(key_, hit, places_->data(), events_);
+    return ReportRecordHits(KeyMatcher(), hit, places_->data(), events_);
 }

@@ -11,6 +11,7 @@
 #include "search/code_places.h"
 #include "search/kwic_code_flags.h"
 #include "search/kwic_record_skim.h"
+#include "search/literal_matcher.h"
 #include "search/record_block_reader.h"
 #include "search/record_buffer.h"
 #include "search/search_events.h"
@@ -45,6 +46,10 @@ public:
     // time: the reference that tests compare the faster reading with.
     void ReadEveryCode(bool every) { readEveryCode_ = every; }
 
+    // The key's hits are found, and the needles of the records passed over chosen, by matcher
+    // (which outlives the engine's searches) instead of the engine's own LiteralMatcher.
+    void UseMatcher(Matcher& matcher) { handedMatcher_ = &matcher; }
+
 private:
     enum class ReaderState : std::uint8_t { Normal, Excluded, InLocation };
 
@@ -62,10 +67,13 @@ private:
     void BeginNextRecord(CharCode delimiter, CodePlace place, bool storable);
     Flow AppendLocationCode(CharCode code);
     Flow ReportHits(std::uint64_t recordEnd);
+    Matcher& KeyMatcher() { return handedMatcher_ != nullptr ? *handedMatcher_ : literalMatcher_; }
 
     SearchEvents& events_;
     MessageReporter& messages_;
     SearchKey key_;
+    LiteralMatcher literalMatcher_;
+    Matcher* handedMatcher_ = nullptr;
     TextModeReader reader_;
     std::unique_ptr<RecordBuffer> record_;
     std::unique_ptr<std::array<CodePlace, RecordBuffer::kSlots>> places_;  // of the record's codes

@@ -55,7 +55,7 @@ private:
 class ParallelGrep::Pool {
 public:
     Pool(const SearchSettings& settings, const std::string& directory, std::span<const std::string> names,
-         std::size_t workers);
+         std::size_t workers, const Matcher& matcher);
     // Stops the workers and waits for them, whatever ended the search.
     ~Pool();
 
@@ -79,6 +79,7 @@ private:
     };
     struct Worker {
         std::thread thread;
+        std::unique_ptr<Matcher> matcher;  // made before the thread starts
         std::vector<std::unique_ptr<EventTape>> spare;
         std::size_t aheadBytes = 0;  // of tapes queued and not yet handed on
         bool waiting = false;
@@ -175,8 +176,9 @@ Flow Recorder::Recorded(bool handOnWhenAwaited) {
 }  // namespace
 
 ParallelGrep::Pool::Pool(const SearchSettings& settings, const std::string& directory, std::span<const std::string> names,
-           std::size_t workers)
+           std::size_t workers, const Matcher& matcher)
     : settings_(settings), directory_(directory), names_(names), files_(names.size()), workers_(workers) {
+    for (Worker& worker : workers_) worker.matcher = matcher.MakeAnother();
     try {
         for (std::size_t worker = 0; worker < workers_.size(); ++worker) {
             workers_[worker].thread = std::thread(&Pool::Work, this, worker);
@@ -212,6 +214,7 @@ void ParallelGrep::Pool::Work(std::size_t worker) {
         try {
             if (!search) {
                 search = std::make_unique<GrepSearch>(recorder, recorder);
+                search->UseMatcher(*workers_[worker].matcher);
             }
             recorder.StartFile(file);
             search->GrepFile(settings_, directory_ + names_[file]);
@@ -311,8 +314,9 @@ std::size_t GrepWorkerCount() {
 }
 
 ParallelGrep::ParallelGrep(const SearchSettings& settings, const std::string& directory,
-                           std::span<const std::string> names, std::size_t workers)
-    : pool_(std::make_unique<Pool>(settings, directory, names, std::max<std::size_t>(1, std::min(workers, names.size())))) {}
+                           std::span<const std::string> names, std::size_t workers, const Matcher& matcher)
+    : pool_(std::make_unique<Pool>(settings, directory, names, std::max<std::size_t>(1, std::min(workers, names.size())),
+                                   matcher)) {}
 
 ParallelGrep::~ParallelGrep() = default;
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/message_reporter.h"
+#include "search/matcher.h"
 #include "search/search_events.h"
 #include "search/search_settings.h"
 
@@ -16,11 +17,12 @@ std::size_t GrepWorkerCount();
 // `workers` threads that each have an engine of their own, and hands the events and messages of
 // one file after the other on, on the calling thread, exactly as one search of the files one
 // after the other would report them: so neither events nor messages need a lock. A worker runs
-// ahead of the file being handed on by a bounded amount of output only.
+// ahead of the file being handed on by a bounded amount of output only. Each engine finds the
+// hits with a matcher of its own, of the kind of matcher (matcher.MakeAnother()).
 class ParallelGrep {
 public:
     ParallelGrep(const SearchSettings& settings, const std::string& directory, std::span<const std::string> names,
-                 std::size_t workers);
+                 std::size_t workers, const Matcher& matcher);
     // Calls the search off, whatever ended it, and waits for the workers.
     ~ParallelGrep();
     ParallelGrep(const ParallelGrep&) = delete;

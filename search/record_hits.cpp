@@ -1,15 +1,37 @@
 #include "search/record_hits.h"
 
-Flow ReportRecordHits(SearchKey& key, SearchHit& hit, const CodePlace* places, SearchEvents& events) {
-    hit.firstInRecord = true;
+namespace {
+
+class HitReporter final : public HitSink {
+public:
+    HitReporter(SearchHit& hit, const CodePlace* places, SearchEvents& events)
+        : hit_(hit), places_(places), events_(events) {}
+
+    bool OnHits(std::span<const FormHit> hits) override {
+        for (const FormHit& found : hits) {
+            hit_.form = found.form;
+            hit_.where = found.where;
+            SetHitOffsets(hit_, places_);
+            flow = events_.OnHit(hit_);
+            hit_.firstInRecord = false;
+            if (flow != Flow::Go) return false;
+        }
+        return true;
+    }
+
     Flow flow = Flow::Go;
-    key.FindAllHits(hit.record.data(), hit.record.size(), [&](std::size_t form, const Hit& where) {
-        hit.form = form;
-        hit.where = where;
-        SetHitOffsets(hit, places);
-        flow = events.OnHit(hit);
-        hit.firstInRecord = false;
-        return flow == Flow::Go;
-    });
-    return flow;
+
+private:
+    SearchHit& hit_;
+    const CodePlace* places_;
+    SearchEvents& events_;
+};
+
+}  // namespace
+
+Flow ReportRecordHits(Matcher& matcher, SearchHit& hit, const CodePlace* places, SearchEvents& events) {
+    hit.firstInRecord = true;
+    HitReporter reporter(hit, places, events);
+    matcher.FindHits(hit.record, reporter);
+    return reporter.flow;
 }

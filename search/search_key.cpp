@@ -16,10 +16,6 @@ void SearchKey::PrepareSearchKey(const SearchSettings& settings, MessageReporter
 
     if (patterns_.size() < forms_.size()) patterns_.resize(forms_.size());
     for (std::size_t form = 0; form < forms_.size(); ++form) CompileKeyPattern(forms_[form], patterns_[form]);
-    if (forms_.size() > 1 && forms_ != matcherForms_) {
-        matcher_.Prepare(Patterns());
-        matcherForms_ = forms_;
-    }
 }
 
 void SearchKey::ExpandForms(std::string_view key, MessageReporter& messages) {

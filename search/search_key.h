@@ -6,15 +6,14 @@
 #include <vector>
 
 #include "platform/message_reporter.h"
-#include "search/find_hits.h"
-#include "search/forms_matcher.h"
 #include "search/key_pattern.h"
 #include "search/search_settings.h"
 #include "search/variant_table.h"
 
 // The key prepared for a search: the key as typed, every variant spelling of it, and one
 // compiled pattern per form. Preparing it writes nothing; the key header of the result is
-// printed from its forms (key_header.h).
+// printed from its forms (key_header.h); the engines find its hits through a Matcher
+// (matcher.h) prepared from it.
 class SearchKey {
 public:
     // Every unit with a variant doubles the forms; expansion stops before it would pass this.
@@ -30,24 +29,10 @@ public:
     const KeyPattern& Pattern(std::size_t form) const { return patterns_[form]; }
     std::span<const KeyPattern> Patterns() const { return {patterns_.data(), forms_.size()}; }
 
-    // Calls onHit(form, hit) for every hit of every form in codes[0 .. length): form 0's
-    // first, each form's in increasing order of position, as FindHits gives them form by
-    // form. onHit returns false to stop; FindAllHits then returns false.
-    template <class OnHit>
-    bool FindAllHits(const CharCode* codes, std::size_t length, OnHit&& onHit) {
-        if (forms_.size() == 1) {
-            return FindHits(patterns_[0], codes, length, [&](const Hit& hit) { return onHit(std::size_t{0}, hit); });
-        }
-        return matcher_.FindHits(codes, length, onHit);
-    }
-
 private:
     void ExpandForms(std::string_view key, MessageReporter& messages);
 
     VariantTable variantTable_;
     std::vector<std::string> forms_;
     std::vector<KeyPattern> patterns_;  // reused from search to search
-    // All forms at once; made again only when the forms change, not for every file.
-    FormsMatcher matcher_;
-    std::vector<std::string> matcherForms_;
 };

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "search/grep_candidates.h"
+#include "search/literal_matcher.h"
 #include "search/search_key.h"
 #include "test_support.h"
 
@@ -125,8 +126,11 @@ TEST_F(FormNeedlesTest, GrepPassesOverLinesForAnyNumberOfForms) {
     std::string key;
     const std::string table = TenUnitTable(key);
     Needles(key, table);
+    LiteralMatcher matcher;
+    matcher.PrepareMatcher(searchKey);
     GrepCandidates candidates;
-    EXPECT_TRUE(candidates.Prepare(searchKey));
+    EXPECT_TRUE(candidates.Prepare(matcher));
     Needles(Sj("？"), table);
-    EXPECT_FALSE(candidates.Prepare(searchKey));
+    matcher.PrepareMatcher(searchKey);
+    EXPECT_FALSE(candidates.Prepare(matcher));
 }

@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 
+#include "search/literal_matcher.h"
 #include "search/search_key.h"
 #include "test_support.h"
 
@@ -33,13 +34,32 @@ std::string FormByForm(const SearchKey& key, const std::vector<CharCode>& record
     return hits;
 }
 
-std::string AllAtOnce(SearchKey& key, const std::vector<CharCode>& record) {
-    std::string hits;
-    key.FindAllHits(record.data(), record.size(), [&](std::size_t form, const Hit& hit) {
-        hits += DescribeHit(form, hit);
+// Writes the hits down; stops after `most` of them.
+class DescribedHits final : public HitSink {
+public:
+    explicit DescribedHits(std::size_t most = static_cast<std::size_t>(-1)) : most_(most) {}
+    bool OnHits(std::span<const FormHit> hits) override {
+        for (const FormHit& hit : hits) {
+            text += DescribeHit(hit.form, hit.where);
+            forms.push_back(hit.form);
+            if (forms.size() == most_) return false;
+        }
         return true;
-    });
-    return hits;
+    }
+    std::string text;
+    std::vector<std::size_t> forms;
+
+private:
+    std::size_t most_;
+};
+
+// The hits of the engines' matcher.
+std::string AllAtOnce(const SearchKey& key, const std::vector<CharCode>& record) {
+    LiteralMatcher matcher;
+    matcher.PrepareMatcher(key);
+    DescribedHits hits;
+    matcher.FindHits(record, hits);
+    return hits.text;
 }
 
 class FormsMatcherTest : public testing::Test {
@@ -94,12 +114,32 @@ TEST_F(FormsMatcherTest, GivesTheHitsOfEveryFormInTheOrderOfTheForms) {
 TEST_F(FormsMatcherTest, StopsWhenTheWriterSaysSo) {
     Prepare(Sj("国"), Sj("国/國\n"));
     const auto record = CodesOfText(Sj("国國国國"));
-    std::vector<std::size_t> forms;
-    EXPECT_FALSE(searchKey.FindAllHits(record.data(), record.size(), [&](std::size_t form, const Hit&) {
-        forms.push_back(form);
-        return forms.size() < 3;
-    }));
-    EXPECT_EQ(forms, (std::vector<std::size_t>{0, 0, 1}));
+    LiteralMatcher matcher;
+    matcher.PrepareMatcher(searchKey);
+    DescribedHits hits(3);
+    EXPECT_FALSE(matcher.FindHits(record, hits));
+    EXPECT_EQ(hits.forms, (std::vector<std::size_t>{0, 0, 1}));
+}
+
+// The hits come in batches: a stop within a batch, at its end or at a later batch's start
+// ends the hits there, for one form and for several.
+TEST_F(FormsMatcherTest, StopsAtTheHitTheWriterSaysSoInAnyBatch) {
+    std::string text;
+    for (int n = 0; n < 100; ++n) text += Sj("国國");
+    const auto record = CodesOfText(text);
+    for (const char* table : {"", "国/國\n"}) {
+        Prepare(Sj("国"), Sj(table));
+        LiteralMatcher matcher;
+        matcher.PrepareMatcher(searchKey);
+        DescribedHits all;
+        EXPECT_TRUE(matcher.FindHits(record, all));
+        for (const std::size_t most : {1, 63, 64, 65, 99, 128, 129, 150}) {
+            if (most >= all.forms.size()) continue;
+            DescribedHits hits(most);
+            EXPECT_FALSE(matcher.FindHits(record, hits)) << table << most;
+            EXPECT_EQ(hits.forms, std::vector<std::size_t>(all.forms.begin(), all.forms.begin() + most)) << table << most;
+        }
+    }
 }
 
 TEST_F(FormsMatcherTest, AgreesWithFormByFormOnRandomKeysTablesAndRecords) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "search/grep_candidates.h"
+#include "search/literal_matcher.h"
+#include "search/search_key.h"
 #include "test_support.h"
 
 TEST(GrepCandidates, AreNeverSecondBytes) {
@@ -23,8 +25,10 @@ TEST(GrepCandidates, AreNeverSecondBytes) {
         RecordedMessages messages;
         SearchKey key;
         key.PrepareSearchKey(settings, messages);
+        LiteralMatcher matcher;
+        matcher.PrepareMatcher(key);
         GrepCandidates candidates;
-        ASSERT_TRUE(candidates.Prepare(key));
+        ASSERT_TRUE(candidates.Prepare(matcher));
         const auto* const begin = reinterpret_cast<const unsigned char*>(c.text.data());
         const auto* const end = begin + c.text.size();
         candidates.NewText(end);
