@@ -3,7 +3,6 @@
 #include <bitset>
 #include <memory>
 
-#include "platform/text_file.h"
 #include "search/char_code.h"
 #include "search/mbcs.h"
 
@@ -21,19 +20,23 @@ bool IsStandardCode(CharCode code) {
 
 }  // namespace
 
-bool ScanGaijiFile(const std::string& path, SearchEvents& events) {
+bool ScanGaijiFile(const std::string& path, SearchEvents& events, TextDecoderFactory makeDecoder) {
     events.OnSearchStart();
     TextModeReader reader;
     const std::string openPath(UpToZeroByte(path));
-    if (!reader.Open(openPath)) {
+    const std::unique_ptr<TextDecoder> decoder = makeDecoder(openPath);
+    if (!decoder->Open(reader, openPath)) {
         events.OnSearchEnd();
         return false;
     }
     const auto seen = std::make_unique<std::bitset<0x10000>>();
     Flow flow = events.OnFileStart(openPath);
     int pending = -1;  // the first byte of a code whose second byte is still to come
-    for (auto chunk = reader.NextChunk(); flow == Flow::Go && !chunk.empty(); chunk = reader.NextChunk()) {
-        if ((flow = events.OnProgress(ProgressUnit::FileBytes, reader.TextEndOffset(), reader.OpenedStamp().size)) != Flow::Go) break;
+    for (auto chunk = decoder->NextChunk(); flow == Flow::Go && !chunk.empty(); chunk = decoder->NextChunk()) {
+        if ((flow = events.OnProgress(ProgressUnit::FileBytes, decoder->FileOffset(decoder->TextEndOffset()),
+                                      reader.OpenedStamp().size)) != Flow::Go) {
+            break;
+        }
         for (const unsigned char byte : chunk) {
             if (pending < 0) {
                 if (StartsTwoByteCode(byte)) pending = byte;
@@ -48,7 +51,7 @@ bool ScanGaijiFile(const std::string& path, SearchEvents& events) {
             }
         }
     }
-    const std::uint64_t bytesRead = reader.TextEndOffset();
+    const std::uint64_t bytesRead = decoder->FileOffset(decoder->TextEndOffset());
     reader.Close();
     ReportSearchEnd(events, ReportFileEnd(events, flow, bytesRead));
     return true;
