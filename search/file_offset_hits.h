@@ -4,8 +4,8 @@
 #include "search/text_decoder.h"
 
 // Where an engine reports the hits in a decoder's text: each hit goes on with its record's and
-// its match's places turned into offsets in the file; a hit of a text whose places are the
-// file's offsets goes on as it is, past this.
+// its match's places turned into offsets in the file. The hits of a text whose places are the
+// file's offsets go straight to the engine's consumer.
 class FileOffsetHits final : public SearchEvents {
 public:
     explicit FileOffsetHits(SearchEvents& events) : events_(events) {}
