@@ -18,6 +18,25 @@ bool IsStandardCode(CharCode code) {
     return IsLeadByte(first) && validSecond && inRanges;
 }
 
+// Reports the codes of chunk that are no standard characters and were not seen before.
+// pending: the first byte of a code whose second byte is still to come, or -1.
+Flow ReportGaijiCodes(std::span<const unsigned char> chunk, int& pending, std::bitset<0x10000>& seen,
+                      SearchEvents& events) {
+    for (const unsigned char byte : chunk) {
+        if (pending < 0) {
+            if (StartsTwoByteCode(byte)) pending = byte;
+            continue;
+        }
+        const auto code = static_cast<CharCode>(pending << 8 | byte);
+        pending = -1;
+        if (!IsStandardCode(code) && !seen.test(code)) {
+            seen.set(code);
+            if (const Flow flow = events.OnGaijiCode(code); flow != Flow::Go) return flow;
+        }
+    }
+    return Flow::Go;
+}
+
 }  // namespace
 
 bool ScanGaijiFile(const std::string& path, SearchEvents& events, TextDecoderFactory makeDecoder) {
@@ -37,19 +56,7 @@ bool ScanGaijiFile(const std::string& path, SearchEvents& events, TextDecoderFac
                                       reader.OpenedStamp().size)) != Flow::Go) {
             break;
         }
-        for (const unsigned char byte : chunk) {
-            if (pending < 0) {
-                if (StartsTwoByteCode(byte)) pending = byte;
-                continue;
-            }
-            const auto code = static_cast<CharCode>(pending << 8 | byte);
-            pending = -1;
-            if (!IsStandardCode(code) && !seen->test(code)) {
-                seen->set(code);
-                flow = events.OnGaijiCode(code);
-                if (flow != Flow::Go) break;
-            }
-        }
+        flow = ReportGaijiCodes(chunk, pending, *seen, events);
     }
     const std::uint64_t bytesRead = decoder->FileOffset(decoder->TextEndOffset());
     reader.Close();
