@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -59,6 +60,7 @@ public:
     std::span<const unsigned char> NextChunk() override {
         const std::span<const unsigned char> raw = NextRawChunk(0);
         dropped_.clear();
+        if (raw.empty()) return raw;
         unsigned char* const end = DropCarriageReturnsBeforeLineFeeds(text_.data(), text_.data() + raw.size(), dropped_);
         return {text_.data(), end};
     }
@@ -80,9 +82,10 @@ private:
     };
 
     std::uint64_t MappedFileOffset(std::uint64_t place) const override {
-        auto after = jumps_.end();
-        while ((after - 1)->place > place) --after;
-        return (after - 1)->fileOffset + (place - (after - 1)->place);
+        const Jump& jump = *(std::upper_bound(jumps_.begin(), jumps_.end(), place,
+                                              [](std::uint64_t at, const Jump& next) { return at < next.place; }) -
+                             1);
+        return jump.fileOffset + (place - jump.place);
     }
 
     void Decode(std::span<const unsigned char> raw) {

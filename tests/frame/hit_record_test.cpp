@@ -122,14 +122,14 @@ TEST(HitRecord, ARecordIsReadBackThroughTheDecoderOfItsFile) {
         texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     std::mt19937 random(3);
-    const std::vector<std::string> pieces = {"a", "b", " ", "\r", "\n", "\r\n", Sj("の"), Sj("ソ"), Sj("【"), Sj("】"),
+    const std::vector<std::string> pieces = {"a", "b", " ", "\r", "\n", "\r\n", Sj("女"), Sj("ソ"), Sj("【"), Sj("】"),
                                              "\x82\r\n", "\x1A"};
     for (int round = 0; round < 30; ++round) {
         std::string text;
         for (std::size_t n = random() % 100; n > 0; --n) text += pieces[random() % pieces.size()];
         texts.push_back(text);
     }
-    const SearchSettings settings = KwicSettings(Sj("の"));
+    const SearchSettings settings = KwicSettings(Sj("女"));
     TempFolder folder;
     for (const std::string& cp932 : texts) {
         const std::string plainPath = folder.Write("plain.txt", cp932);
