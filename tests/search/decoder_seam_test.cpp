@@ -128,7 +128,7 @@ TEST(DecoderSeam, EveryEngineReportsTheOffsetsOfTheFileOnRandomTexts) {
             SCOPED_TRACE(testing::Message() << "engine " << static_cast<int>(engine));
             ExpectTheSameInTheFile(engine, settings, cp932, bufferSize, folder);
         }
-        if (HasFatalFailure() || HasNonfatalFailure()) return;
+        if (HasFailure()) return;
     }
 }
 
