@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
-#include "platform/file_bytes.h"
-#include "platform/native_path.h"
-
 namespace {
 
 constexpr char kLineFeed = '\n';
 constexpr char kCarriageReturn = '\r';
 constexpr char kEndOfText = '\x1a';
+
+// The hit's offsets in the file, as places of the text the record is cut from.
+struct HitPlaces {
+    std::uint64_t recordBegin = 0, recordEnd = 0, hitBegin = 0, hitEnd = 0;
+};
 
 // The bytes [begin, end) of the file as text mode reads them, and where the bytes [hitBegin,
 // hitEnd) of the file lie in that text.
@@ -47,27 +49,28 @@ const ResultHit* HitAtResultLine(const ResultHits& hits, std::size_t line) {
     return nullptr;
 }
 
-std::optional<HitRecord> ReadHitRecord(const ResultHits& hits, const ResultHit& hit) {
-    const FileRead read = ReadFileBytes(NativePath(hits.Files()[hit.file]));
-    if (!read.bytes) return std::nullopt;
-    return CutHitRecord(hits, hit, *read.bytes);
+std::optional<HitRecord> ReadHitRecord(const ResultHits& hits, const ResultHit& hit, TextDecoderFactory makeDecoder) {
+    DecodedText file;
+    if (!file.Read(hits.Files()[hit.file], makeDecoder)) return std::nullopt;
+    return CutHitRecord(hits, hit, file);
 }
 
-std::optional<HitRecord> CutHitRecord(const ResultHits& hits, const ResultHit& hit, std::string_view fileBytes) {
-    // The text ends at its end mark, as the search read it.
-    const std::string_view file = fileBytes.substr(0, fileBytes.find(kEndOfText));
+namespace {
+
+std::optional<HitRecord> CutRecord(const ResultHits& hits, const ResultHit& hit, std::string_view file,
+                                   const HitPlaces& places) {
     std::optional<HitRecord> record;
-    if (hit.recordEnd > hit.recordBegin && hit.hitEnd > hit.hitBegin) {
-        if (hit.recordEnd > file.size()) return std::nullopt;
-        std::size_t begin = hit.recordBegin;
-        std::size_t end = hit.recordEnd;
+    if (places.recordEnd > places.recordBegin && places.hitEnd > places.hitBegin) {
+        if (places.recordEnd > file.size()) return std::nullopt;
+        std::size_t begin = places.recordBegin;
+        std::size_t end = places.recordEnd;
         if (hits.Kind() == ResultKind::Grep) {
             // Its lines whole.
             begin = file.rfind(kLineFeed, begin == 0 ? 0 : begin - 1);
-            begin = begin == std::string_view::npos || hit.recordBegin == 0 ? 0 : begin + 1;
+            begin = begin == std::string_view::npos || places.recordBegin == 0 ? 0 : begin + 1;
             end = std::min(file.find(kLineFeed, end == 0 ? 0 : end - 1), file.size());
         }
-        record = AsRead(file, begin, end, hit.hitBegin, hit.hitEnd);
+        record = AsRead(file, begin, end, places.hitBegin, places.hitEnd);
     } else if (hits.Kind() == ResultKind::Grep && hit.firstLine > 0) {
         const std::size_t begin = LineStart(file, hit.firstLine);
         const std::size_t last = LineStart(file, hit.lastLine);
@@ -98,4 +101,18 @@ std::optional<HitRecord> CutHitRecord(const ResultHits& hits, const ResultHit& h
     record->firstLine = hit.firstLine;
     record->lastLine = hit.lastLine;
     return record;
+}
+
+}  // namespace
+
+std::optional<HitRecord> CutHitRecord(const ResultHits& hits, const ResultHit& hit, const DecodedText& file) {
+    const HitPlaces places{file.PlaceOf(hit.recordBegin), file.PlaceOf(hit.recordEnd), file.PlaceOf(hit.hitBegin),
+                           file.PlaceOf(hit.hitEnd)};
+    return CutRecord(hits, hit, file.Text(), places);
+}
+
+std::optional<HitRecord> CutHitRecord(const ResultHits& hits, const ResultHit& hit, std::string_view fileBytes) {
+    // The text ends at its end mark, as the search read it.
+    return CutRecord(hits, hit, fileBytes.substr(0, fileBytes.find(kEndOfText)),
+                     HitPlaces{hit.recordBegin, hit.recordEnd, hit.hitBegin, hit.hitEnd});
 }

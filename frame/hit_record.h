@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "results/result_hits.h"
+#include "search/decoded_text.h"
+#include "search/text_decoder.h"
 
 // A hit shown in its record, as the file has it: a KWIC hit's whole record, a GREP hit's lines.
 struct HitRecord {
@@ -21,9 +23,13 @@ struct HitRecord {
 // The hit whose lines in the result text hold line (0 the first); none when it is no hit's.
 const ResultHit* HitAtResultLine(const ResultHits& hits, std::size_t line);
 
-// The hit's record read from its file; nothing when the file cannot be read or no longer holds it.
-std::optional<HitRecord> ReadHitRecord(const ResultHits& hits, const ResultHit& hit);
+// The hit's record read from its file through the file's decoder, as the search read it;
+// nothing when the file cannot be read or no longer holds it.
+std::optional<HitRecord> ReadHitRecord(const ResultHits& hits, const ResultHit& hit,
+                                       TextDecoderFactory makeDecoder = MakeTextDecoder);
 
-// The hit's record cut from the bytes of its file: by the record's offsets when the search gave
+// The hit's record cut from the text of its file: by the record's offsets when the search gave
 // them, a GREP hit's lines otherwise. Nothing when the file no longer holds it.
+std::optional<HitRecord> CutHitRecord(const ResultHits& hits, const ResultHit& hit, const DecodedText& file);
+// The same, of a CP932 file's bytes.
 std::optional<HitRecord> CutHitRecord(const ResultHits& hits, const ResultHit& hit, std::string_view fileBytes);

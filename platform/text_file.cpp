@@ -13,8 +13,8 @@ constexpr unsigned char kCarriageReturn = 0x0D;
 constexpr unsigned char kLineFeed = 0x0A;
 constexpr unsigned char kEndOfText = 0x1A;  // Ctrl+Z
 
-// Removes every CR in [begin, end) that stands right before an LF, moving the runs between
-// them down in place, and notes the new place of each such LF. Returns the new end.
+}  // namespace
+
 unsigned char* DropCarriageReturnsBeforeLineFeeds(unsigned char* begin, unsigned char* end,
                                                   std::vector<std::uint32_t>& dropped) {
     unsigned char* out = begin;  // where the next kept run goes
@@ -39,8 +39,6 @@ unsigned char* DropCarriageReturnsBeforeLineFeeds(unsigned char* begin, unsigned
     }
     return out + (end - run);
 }
-
-}  // namespace
 
 // One byte more than asked for: buffer_[0] takes a CR held back from the previous read, so
 // that a full read still fits behind it. A reader needs room for at least one byte a read.

@@ -26,6 +26,12 @@ struct FileStamp {
 // to be seen.
 std::optional<FileStamp> StampOfFile(const std::string& path);
 
+// Removes every CR in [begin, end) that stands right before an LF, moving the runs between
+// them down in place, and appends the new place of each such LF to dropped (counted from
+// begin). Returns the new end.
+unsigned char* DropCarriageReturnsBeforeLineFeeds(unsigned char* begin, unsigned char* end,
+                                                  std::vector<std::uint32_t>& dropped);
+
 // Reads a file the way a Windows text-mode stream does: the text ends at the first byte 0x1A,
 // and a carriage return that stands right before a line feed is not seen (a lone CR stays).
 // The reader owns one fixed buffer, allocated when it is made, and hands the text out in chunks.

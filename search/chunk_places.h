@@ -4,23 +4,23 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/text_file.h"
+#include "search/text_decoder.h"
 
-// Where the bytes of a piece of text from TextModeReader::NextChunk stand in the file: the
-// reading left out a CR right before some of its line feeds, and the file still holds them.
+// Where the bytes of a piece of text from TextDecoder::NextChunk stand in the decoder's text:
+// the reading left out a CR right before some of its line feeds, and the text still holds them.
 class ChunkPlaces {
 public:
-    void Set(const TextModeReader& reader, const unsigned char* begin) {
+    void Set(const TextDecoder& decoder, const unsigned char* begin) {
         begin_ = begin;
-        offset_ = reader.ChunkOffset();
-        dropped_ = reader.DroppedCarriageReturns();
+        offset_ = decoder.ChunkOffset();
+        dropped_ = decoder.DroppedCarriageReturns();
     }
 
     // Follows the places of the piece's bytes from one of them on. Only a line feed can have a
     // CR left out right before it, so the cursor is told of every line feed it passes, in order.
     class Cursor {
     public:
-        // The file offset of the byte at, which lies after every line feed passed so far and
+        // The place of the byte at, which lies after every line feed passed so far and
         // before the next line feed, or is that line feed not yet passed (then the offset is
         // the one right after the byte before it, a CR left out right before it not counted).
         std::uint64_t OffsetOf(const unsigned char* at) const { return base_ + static_cast<std::uint64_t>(at - begin_); }

@@ -6,9 +6,10 @@
 #include "search/char_code.h"
 #include "search/search_events.h"
 
-// Where a code of a record stands in its file: the offset of its first byte in the file as it
-// is on disk, and in the top bit whether a CR that the reading left out stands between its two
-// bytes (a first byte, a CR and an LF read as one code ending in the LF).
+// Where a code of a record stands in the text of its file's decoder (search/text_decoder.h; of
+// a CP932 file, the file as it is on disk): the place of its first byte, and in the top bit
+// whether a CR that the reading left out stands between its two bytes (a first byte, a CR and
+// an LF read as one code ending in the LF).
 using CodePlace = std::uint64_t;
 
 inline constexpr CodePlace kCarriageReturnInside = CodePlace{1} << 63;

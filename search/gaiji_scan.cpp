@@ -19,36 +19,47 @@ bool IsStandardCode(CharCode code) {
     return IsCp932LeadByte(first) && IsCp932TrailByte(second) && inRanges;
 }
 
+// Reports the codes of chunk that are no standard characters and were not seen before.
+// pending: the first byte of a code whose second byte is still to come, or -1.
+Flow ReportGaijiCodes(std::span<const unsigned char> chunk, int& pending, std::bitset<0x10000>& seen,
+                      SearchEvents& events) {
+    for (const unsigned char byte : chunk) {
+        if (pending < 0) {
+            if (StartsTwoByteCode(byte)) pending = byte;
+            continue;
+        }
+        const auto code = static_cast<CharCode>(pending << 8 | byte);
+        pending = -1;
+        if (!IsStandardCode(code) && !seen.test(code)) {
+            seen.set(code);
+            if (const Flow flow = events.OnGaijiCode(code); flow != Flow::Go) return flow;
+        }
+    }
+    return Flow::Go;
+}
+
 }  // namespace
 
-bool ScanGaijiFile(const std::string& path, SearchEvents& events) {
+bool ScanGaijiFile(const std::string& path, SearchEvents& events, TextDecoderFactory makeDecoder) {
     events.OnSearchStart();
     TextModeReader reader;
     const std::string openPath(UpToZeroByte(path));
-    if (!reader.Open(openPath)) {
+    const std::unique_ptr<TextDecoder> decoder = makeDecoder(openPath);
+    if (!decoder->Open(reader, openPath)) {
         events.OnSearchEnd();
         return false;
     }
     const auto seen = std::make_unique<std::bitset<0x10000>>();
     Flow flow = events.OnFileStart(openPath);
     int pending = -1;  // the first byte of a code whose second byte is still to come
-    for (auto chunk = reader.NextChunk(); flow == Flow::Go && !chunk.empty(); chunk = reader.NextChunk()) {
-        if ((flow = events.OnProgress(ProgressUnit::FileBytes, reader.TextEndOffset(), reader.OpenedStamp().size)) != Flow::Go) break;
-        for (const unsigned char byte : chunk) {
-            if (pending < 0) {
-                if (StartsTwoByteCode(byte)) pending = byte;
-                continue;
-            }
-            const auto code = static_cast<CharCode>(pending << 8 | byte);
-            pending = -1;
-            if (!IsStandardCode(code) && !seen->test(code)) {
-                seen->set(code);
-                flow = events.OnGaijiCode(code);
-                if (flow != Flow::Go) break;
-            }
+    for (auto chunk = decoder->NextChunk(); flow == Flow::Go && !chunk.empty(); chunk = decoder->NextChunk()) {
+        if ((flow = events.OnProgress(ProgressUnit::FileBytes, decoder->FileOffset(decoder->TextEndOffset()),
+                                      reader.OpenedStamp().size)) != Flow::Go) {
+            break;
         }
+        flow = ReportGaijiCodes(chunk, pending, *seen, events);
     }
-    const std::uint64_t bytesRead = reader.TextEndOffset();
+    const std::uint64_t bytesRead = decoder->FileOffset(decoder->TextEndOffset());
     reader.Close();
     ReportSearchEnd(events, ReportFileEnd(events, flow, bytesRead));
     return true;

@@ -4,8 +4,9 @@
 #include <string_view>
 
 #include "search/search_events.h"
+#include "search/text_decoder.h"
 
 // Reports every distinct two-byte character of a file that is not a standard CP932 character,
 // at its first appearance (OnGaijiCode). False when the file cannot be opened: the search then
-// starts and ends with no file.
-bool ScanGaijiFile(const std::string& path, SearchEvents& events);
+// starts and ends with no file. makeDecoder: the file's decoder.
+bool ScanGaijiFile(const std::string& path, SearchEvents& events, TextDecoderFactory makeDecoder = MakeTextDecoder);

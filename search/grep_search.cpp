@@ -14,8 +14,15 @@ constexpr std::size_t kInitialRecordSlots = 20'000;
 
 }  // namespace
 
-GrepSearch::GrepSearch(SearchEvents& events, MessageReporter& messages, std::size_t readBufferSize)
-    : events_(events), messages_(messages), reader_(readBufferSize), record_(kInitialRecordSlots), places_(kInitialRecordSlots) {}
+GrepSearch::GrepSearch(SearchEvents& events, MessageReporter& messages, std::size_t readBufferSize,
+                       TextDecoderFactory makeDecoder)
+    : events_(events),
+      messages_(messages),
+      reader_(readBufferSize),
+      makeDecoder_(makeDecoder),
+      fileOffsetHits_(events),
+      record_(kInitialRecordSlots),
+      places_(kInitialRecordSlots) {}
 
 void GrepSearch::SetRecordRule(const SearchSettings& settings) {
     // An empty delimiter setting leaves records at line feeds.
@@ -33,10 +40,12 @@ Flow GrepSearch::GrepFile(const SearchSettings& settings, const std::string& pat
     Flow flow = events_.OnKey(key_.KeyForms());
     if (flow != Flow::Go) return flow;
     const std::string openPath(UpToZeroByte(path));
-    if (!reader_.Open(openPath)) {
+    decoder_ = makeDecoder_(openPath);
+    if (!decoder_->Open(reader_, openPath)) {
         messages_.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         return Flow::Go;
     }
+    hitEvents_ = &fileOffsetHits_.HitsOf(*decoder_);
     SetRecordRule(settings);
     length_ = 0;
     line_ = 1;
@@ -48,25 +57,27 @@ Flow GrepSearch::GrepFile(const SearchSettings& settings, const std::string& pat
     flow = events_.OnFileStart(openPath);
     // A first byte still pending at the end is dropped; the last record is matched.
     if (flow == Flow::Go) flow = ReadText();
-    if (flow == Flow::Go) flow = EndRecord(reader_.TextEndOffset());
+    if (flow == Flow::Go) flow = EndRecord(decoder_->TextEndOffset());
     if (flow == Flow::Go) ReportChangedFile(reader_, openPath, messages_);
     if (recordFull_) {
         // A record too long for its bound ends this file's search only.
         messages_.ShowMessage(texts::kMsgRecordBufferFull, texts::kCaptionGrep);
         flow = Flow::Go;
     }
-    const std::uint64_t bytesRead = reader_.TextEndOffset();
+    const std::uint64_t bytesRead = decoder_->FileOffset(decoder_->TextEndOffset());
     reader_.Close();
     return ReportFileEnd(events_, flow, bytesRead);
 }
 
 Flow GrepSearch::ReadText() {
-    for (auto chunk = reader_.NextChunk(); !chunk.empty(); chunk = reader_.NextChunk()) {
-        const Flow progress = events_.OnProgress(ProgressUnit::FileBytes, reader_.TextEndOffset(), reader_.OpenedStamp().size);
+    TextDecoder& decoder = *decoder_;
+    for (auto chunk = decoder.NextChunk(); !chunk.empty(); chunk = decoder.NextChunk()) {
+        const Flow progress = events_.OnProgress(ProgressUnit::FileBytes, decoder.FileOffset(decoder.TextEndOffset()),
+                                                 reader_.OpenedStamp().size);
         if (progress != Flow::Go) return progress;
         const unsigned char* from = chunk.data();
         const unsigned char* const end = from + chunk.size();
-        chunkPlaces_.Set(reader_, from);
+        chunkPlaces_.Set(decoder, from);
         if (!passOver_) {
             if (const Flow flow = ReadCodes(from, end, false); flow != Flow::Go) return flow;
             continue;
@@ -217,7 +228,7 @@ Flow GrepSearch::EndRecord(std::uint64_t recordEnd) {
     hit.lastLine = line_;
     hit.recordBegin = recordBegin_;
     hit.recordEnd = recordEnd;
-    if (const Flow flow = ReportRecordHits(KeyMatcher(), hit, places_.data(), events_); flow != Flow::Go) return flow;
+    if (const Flow flow = ReportRecordHits(KeyMatcher(), hit, places_.data(), *hitEvents_); flow != Flow::Go) return flow;
     length_ = 0;
     recordStart_ = true;
     return Flow::Go;

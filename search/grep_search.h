@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,11 +11,13 @@
 #include "search/char_code.h"
 #include "search/chunk_places.h"
 #include "search/code_places.h"
+#include "search/file_offset_hits.h"
 #include "search/grep_candidates.h"
 #include "search/literal_matcher.h"
 #include "search/search_events.h"
 #include "search/search_key.h"
 #include "search/search_settings.h"
+#include "search/text_decoder.h"
 
 // The GREP search of one file: every hit in a record (a line, or the text up to the GREP
 // delimiter) is reported with the whole record and its first and last line numbers. All
@@ -26,7 +29,9 @@ public:
     static constexpr std::size_t kMaxRecordCodes = 1 << 24;
 
     // readBufferSize: how much of a file is read at a time (a test makes it small).
-    GrepSearch(SearchEvents& events, MessageReporter& messages, std::size_t readBufferSize = kReadBufferSize);
+    // makeDecoder: the decoder of each file.
+    GrepSearch(SearchEvents& events, MessageReporter& messages, std::size_t readBufferSize = kReadBufferSize,
+               TextDecoderFactory makeDecoder = MakeTextDecoder);
 
     // Prepares the key, reports it and searches the file: Go when the next file may follow (a
     // file that cannot be opened is reported and passed over).
@@ -48,7 +53,7 @@ private:
     Flow ReadCodes(const unsigned char*& from, const unsigned char* end, bool untilRecordEnd);
     Flow ReadLine(const unsigned char* begin, const unsigned char* lineFeed);
     void MakeRecordRoom(std::size_t slots);
-    // recordEnd: the file offset where the record's bytes end.
+    // recordEnd: the place where the record's bytes end.
     Flow EndRecord(std::uint64_t recordEnd);
 
     SearchEvents& events_;
@@ -58,6 +63,10 @@ private:
     Matcher* handedMatcher_ = nullptr;
     GrepCandidates candidates_;
     TextModeReader reader_;
+    const TextDecoderFactory makeDecoder_;
+    std::unique_ptr<TextDecoder> decoder_;  // of the file being read
+    FileOffsetHits fileOffsetHits_;
+    SearchEvents* hitEvents_ = nullptr;  // where the hits in the decoder's text go
     std::vector<CharCode> record_;  // grows when a record or a chunk outgrows it
     std::vector<CodePlace> places_; // of the record's codes, as long as record_
     ChunkPlaces chunkPlaces_;       // of the chunk being read

@@ -14,10 +14,13 @@ constexpr unsigned char kLineFeedByte = 0x0A;
 
 }  // namespace
 
-KwicSearch::KwicSearch(SearchEvents& events, MessageReporter& messages, std::size_t readBufferSize)
+KwicSearch::KwicSearch(SearchEvents& events, MessageReporter& messages, std::size_t readBufferSize,
+                       TextDecoderFactory makeDecoder)
     : events_(events),
       messages_(messages),
       reader_(readBufferSize),
+      makeDecoder_(makeDecoder),
+      fileOffsetHits_(events),
       record_(std::make_unique<RecordBuffer>()),
       places_(std::make_unique<std::array<CodePlace, RecordBuffer::kSlots>>()),
       codeFlags_(std::make_unique<KwicCodeFlags>()) {
@@ -114,10 +117,12 @@ void KwicSearch::SearchKwicFile(const SearchSettings& settings, const std::strin
 
 Flow KwicSearch::SearchFile(const std::string& path) {
     const std::string openPath(UpToZeroByte(path));
-    if (!reader_.Open(openPath)) {
+    decoder_ = makeDecoder_(openPath);
+    if (!decoder_->Open(reader_, openPath)) {
         messages_.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         return Flow::Go;
     }
+    hitEvents_ = &fileOffsetHits_.HitsOf(*decoder_);
     record_->length = kLeadSlots;
     recordBegin_ = 0;
     location_.clear();
@@ -129,25 +134,27 @@ Flow KwicSearch::SearchFile(const std::string& path) {
     if (flow == Flow::Go) flow = ReadText();
     if (flow == Flow::Go) {
         record_->codes[record_->length] = 0;
-        flow = ReportHits(reader_.TextEndOffset());
+        flow = ReportHits(decoder_->TextEndOffset());
     }
     if (flow == Flow::Go) ReportChangedFile(reader_, openPath, messages_);
-    const std::uint64_t bytesRead = reader_.TextEndOffset();
+    const std::uint64_t bytesRead = decoder_->FileOffset(decoder_->TextEndOffset());
     reader_.Close();
     return ReportFileEnd(events_, flow, bytesRead);
 }
 
-// The file's bytes are read as they are, and a CR before an LF is passed over here, so that
-// every code's place in the file is the place of its bytes in the piece read.
+// The text's bytes are read as they are, and a CR before an LF is passed over here, so that
+// every code's place in the text is the place of its bytes in the piece read.
 Flow KwicSearch::ReadText() {
     leadPending_ = false;
     recordOpen_ = false;
     keep_ = 0;
-    for (auto chunk = reader_.NextRawChunk(); !chunk.empty(); chunk = reader_.NextRawChunk(keep_)) {
-        const Flow progress = events_.OnProgress(ProgressUnit::FileBytes, reader_.TextEndOffset(), reader_.OpenedStamp().size);
+    TextDecoder& decoder = *decoder_;
+    for (auto chunk = decoder.NextRawChunk(); !chunk.empty(); chunk = decoder.NextRawChunk(keep_)) {
+        const Flow progress = events_.OnProgress(ProgressUnit::FileBytes, decoder.FileOffset(decoder.TextEndOffset()),
+                                                 reader_.OpenedStamp().size);
         if (progress != Flow::Go) return progress;
         chunkBegin_ = chunk.data();
-        chunkOffset_ = reader_.ChunkOffset();
+        chunkOffset_ = decoder.ChunkOffset();
         const unsigned char* at = chunk.data();
         const unsigned char* const end = at + chunk.size();
         // Only the record kept from the chunk before: the text ended in it.
@@ -187,7 +194,7 @@ Flow KwicSearch::PassOverRecords(const unsigned char* at, const unsigned char* e
             continue;
         }
         if (event.what == KwicRecordSkim::Found::Nothing &&
-            static_cast<std::size_t>(end - recordStart) <= reader_.MaxKeep()) {
+            static_cast<std::size_t>(end - recordStart) <= decoder_->MaxKeep()) {
             keep_ = static_cast<std::size_t>(end - recordStart);
             return Flow::Go;
         }
@@ -419,5 +426,5 @@ Flow KwicSearch::ReportHits(std::uint64_t recordEnd) {
     hit.location = location_;
     hit.recordBegin = recordBegin_;
     hit.recordEnd = recordEnd;
-    return ReportRecordHits(KeyMatcher(), hit, places_->data(), events_);
+    return ReportRecordHits(KeyMatcher(), hit, places_->data(), *hitEvents_);
 }

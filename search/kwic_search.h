@@ -9,6 +9,7 @@
 #include "platform/message_reporter.h"
 #include "platform/text_file.h"
 #include "search/code_places.h"
+#include "search/file_offset_hits.h"
 #include "search/kwic_code_flags.h"
 #include "search/kwic_record_skim.h"
 #include "search/literal_matcher.h"
@@ -17,6 +18,7 @@
 #include "search/search_events.h"
 #include "search/search_key.h"
 #include "search/search_settings.h"
+#include "search/text_decoder.h"
 
 // The KWIC search of one file: the file is cut into records at the delimiter, the location
 // information is moved out of each record, excluded text and blanks are left out, and at every
@@ -37,8 +39,9 @@ public:
     // read when it is no longer than half of this.
     static constexpr std::size_t kReadBufferSize = 1 << 18;
 
-    // readBufferSize: a test makes it small.
-    KwicSearch(SearchEvents& events, MessageReporter& messages, std::size_t readBufferSize = kReadBufferSize);
+    // readBufferSize: a test makes it small. makeDecoder: the decoder of each file.
+    KwicSearch(SearchEvents& events, MessageReporter& messages, std::size_t readBufferSize = kReadBufferSize,
+               TextDecoderFactory makeDecoder = MakeTextDecoder);
 
     void SearchKwicFile(const SearchSettings& settings, const std::string& path);
 
@@ -75,9 +78,13 @@ private:
     LiteralMatcher literalMatcher_;
     Matcher* handedMatcher_ = nullptr;
     TextModeReader reader_;
+    const TextDecoderFactory makeDecoder_;
+    std::unique_ptr<TextDecoder> decoder_;  // of the file being read
+    FileOffsetHits fileOffsetHits_;
+    SearchEvents* hitEvents_ = nullptr;  // where the hits in the decoder's text go
     std::unique_ptr<RecordBuffer> record_;
     std::unique_ptr<std::array<CodePlace, RecordBuffer::kSlots>> places_;  // of the record's codes
-    std::uint64_t recordBegin_ = 0;  // where the record's bytes begin in the file
+    std::uint64_t recordBegin_ = 0;  // where the record's bytes begin in the text
     LocationInfo location_;
     // For every code, which markers it is and whether it is a blank.
     std::unique_ptr<KwicCodeFlags> codeFlags_;

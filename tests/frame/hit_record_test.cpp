@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <random>
+
 #include "platform/native_path.h"
 #include "search/grep_command.h"
+#include "search/kwic_search.h"
 #include "results/search_events_tee.h"
+#include "tests/common/doubled_ascii_decoder.h"
 #include "tests/common/temp_folder.h"
 #include "tests/search/test_support.h"
 
@@ -104,6 +110,56 @@ TEST(HitRecord, OffsetsCutTheRecordAndMarkTheMatch) {
         EXPECT_EQ(record->path, "/f.txt");
         // A file shorter than the record.
         EXPECT_FALSE(CutHitRecord(hits, hits.Hits()[0], file.substr(0, c.recordEnd - 1))) << c.marked;
+    }
+}
+
+// The record of a hit in a file whose text a decoder makes, read back through the same decoder:
+// the same record, the same match, as of the same text as plain CP932.
+TEST(HitRecord, ARecordIsReadBackThroughTheDecoderOfItsFile) {
+    std::vector<std::string> texts;
+    for (const char* name : {"yumejuya_799_ruby_6024.txt", "db/yumejuya.db"}) {
+        std::ifstream in(CorpusPath(name), std::ios::binary);
+        texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::mt19937 random(3);
+    const std::vector<std::string> pieces = {"a", "b", " ", "\r", "\n", "\r\n", Sj("女"), Sj("ソ"), Sj("【"), Sj("】"),
+                                             "\x82\r\n", "\x1A"};
+    for (int round = 0; round < 30; ++round) {
+        std::string text;
+        for (std::size_t n = random() % 100; n > 0; --n) text += pieces[random() % pieces.size()];
+        texts.push_back(text);
+    }
+    const SearchSettings settings = KwicSettings(Sj("女"));
+    TempFolder folder;
+    for (const std::string& cp932 : texts) {
+        const std::string plainPath = folder.Write("plain.txt", cp932);
+        const std::string doubledPath = folder.Write("doubled.txt", DoubledAscii(cp932));
+        for (const ResultKind kind : {ResultKind::Kwic, ResultKind::Grep}) {
+            SCOPED_TRACE(testing::Message() << (kind == ResultKind::Kwic ? "KWIC" : "GREP") << ", text "
+                                            << testing::PrintToString(cp932.substr(0, 200)));
+            ResultHits plain(kind), doubled(kind);
+            RecordedMessages messages;
+            if (kind == ResultKind::Kwic) {
+                KwicSearch(plain, messages).SearchKwicFile(settings, plainPath);
+                KwicSearch(doubled, messages, KwicSearch::kReadBufferSize, DoubledAsciiDecoder::Make)
+                    .SearchKwicFile(settings, doubledPath);
+            } else {
+                GrepSearch(plain, messages).GrepFile(settings, plainPath);
+                GrepSearch(doubled, messages, GrepSearch::kReadBufferSize, DoubledAsciiDecoder::Make)
+                    .GrepFile(settings, doubledPath);
+            }
+            ASSERT_EQ(doubled.Size(), plain.Size());
+            for (std::size_t i = 0; i < plain.Size(); ++i) {
+                const std::optional<HitRecord> expected = ReadHitRecord(plain, plain.Hits()[i]);
+                const std::optional<HitRecord> record =
+                    ReadHitRecord(doubled, doubled.Hits()[i], DoubledAsciiDecoder::Make);
+                ASSERT_TRUE(expected && record) << i;
+                EXPECT_EQ(Marked(*record), Marked(*expected)) << i;
+                EXPECT_EQ(record->firstLine, expected->firstLine) << i;
+                EXPECT_EQ(record->lastLine, expected->lastLine) << i;
+                EXPECT_EQ(record->path, doubledPath) << i;
+            }
+        }
     }
 }
 

@@ -60,17 +60,6 @@ std::vector<Expected> SlicesOf(const PlacedHits& placed, const std::string& byte
 
 enum class Engine { Kwic, Grep };
 
-SearchSettings KwicSettings(const std::string& key) {
-    SearchSettings settings;
-    settings.SearchString = key;
-    settings.Delimiter = Sj("【");
-    settings.KwicPosStart = Sj("【");
-    settings.KwicPosEnd = Sj("】");
-    settings.ExceptStart = Sj("《");
-    settings.ExceptEnd = Sj("》");
-    return settings;
-}
-
 SearchSettings GrepSettings(const std::string& key, const std::string& delimiter) {
     SearchSettings settings;
     settings.SearchString = key;

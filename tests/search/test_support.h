@@ -10,6 +10,7 @@
 #include "platform/encoding.h"
 #include "platform/message_reporter.h"
 #include "search/char_code.h"
+#include "search/search_settings.h"
 #include "results/result_sink.h"
 #include "tests/common/temp_folder.h"
 
@@ -47,6 +48,19 @@ inline std::string Sj(std::string_view utf8) {
     auto converted = Utf8ToCp932(utf8);
     EXPECT_TRUE(converted.has_value()) << utf8;
     return converted.value_or("");
+}
+
+// The KWIC settings of the corpus's texts: records begin at 【, which opens their location mark
+// up to 】, and readings in 《》 are left out.
+inline SearchSettings KwicSettings(const std::string& key) {
+    SearchSettings settings;
+    settings.SearchString = key;
+    settings.Delimiter = Sj("【");
+    settings.KwicPosStart = Sj("【");
+    settings.KwicPosEnd = Sj("】");
+    settings.ExceptStart = Sj("《");
+    settings.ExceptEnd = Sj("》");
+    return settings;
 }
 
 // The shared corpus beside the project.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/text_file.h"
+
+// Where a file's bytes become the CP932 text the engines read. A decoder reads its file through
+// a TextModeReader and hands the text out in chunks, as the reader does (NextChunk, NextRawChunk
+// and the places they tell have the same meaning as there); the places it tells are places of
+// its text, from 0 at the text's start, and FileOffset turns one into the byte offset in the
+// file as it is on disk. For a CP932 file the text is the file's own bytes and every place is
+// its file offset; a decoder of another encoding converts into a buffer of its own and keeps
+// where its text came from, asked only where the engines report a place.
+class TextDecoder {
+public:
+    virtual ~TextDecoder() = default;
+    TextDecoder(const TextDecoder&) = delete;
+    TextDecoder& operator=(const TextDecoder&) = delete;
+
+    // Opens path (CP932) with reader, which the decoder reads until it is opened again. False
+    // when the file cannot be opened for reading.
+    virtual bool Open(TextModeReader& reader, const std::string& path) = 0;
+    virtual std::span<const unsigned char> NextChunk() = 0;
+    virtual std::span<const unsigned char> NextRawChunk(std::size_t keep = 0) = 0;
+    virtual std::size_t MaxKeep() const = 0;
+    virtual std::uint64_t ChunkOffset() const = 0;
+    virtual std::span<const std::uint32_t> DroppedCarriageReturns() const = 0;
+    virtual std::uint64_t TextEndOffset() const = 0;
+
+    // Whether every place of the text is its file offset.
+    bool Linear() const { return linear_; }
+    // The file offset of a place of the text handed out since the file was opened: where the
+    // code that starts there begins, or the text's end; a place right after a code is the offset
+    // right after the code's bytes.
+    std::uint64_t FileOffset(std::uint64_t place) const { return linear_ ? place : MappedFileOffset(place); }
+
+protected:
+    explicit TextDecoder(bool linear) : linear_(linear) {}
+    // FileOffset of a decoder whose places are not the file's offsets.
+    virtual std::uint64_t MappedFileOffset(std::uint64_t place) const { return place; }
+
+private:
+    const bool linear_;
+};
+
+// Makes the decoder that reads the file at path (CP932).
+using TextDecoderFactory = std::unique_ptr<TextDecoder> (*)(const std::string& path);
+
+// The decoder of the file at path. Every file is CP932.
+std::unique_ptr<TextDecoder> MakeTextDecoder(const std::string& path);
