@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstdint>
 
-#include "search/byte_block.h"
 #include "search/code_start_mask.h"
 
 namespace {
@@ -58,6 +57,8 @@ bool KwicRecordSkim::Prepare(std::span<const std::string> needles, const Markers
     AddCode(exclusionStarts_, markers.exclusionStart);
     AddCode(exclusionEnds_, markers.exclusionEnd);
     codeLimit_ = codeLimit;
+    blockBytes_.clear();
+    for (const unsigned char byte : bytes_) blockBytes_.emplace_back(byte);
     return bytes_.size() <= kMaxBytes;
 }
 
@@ -126,7 +127,7 @@ KwicRecordSkim::Event KwicRecordSkim::Skim(const unsigned char* from, const unsi
     // 65 bytes at hand: a code's second byte is looked at too.
     for (; end - p > ByteBlock::kSize; p += ByteBlock::kSize) {
         const ByteBlock block(p);
-        for (std::size_t i = 0; i < byteCount; ++i) equal[i] = block.Equal(bytes_[i]);
+        for (std::size_t i = 0; i < byteCount; ++i) equal[i] = block.Equal(blockBytes_[i]);
         const unsigned char next = p[ByteBlock::kSize];
         auto bitsOf = [&](const Patterns& patterns) {
             std::uint64_t bits = 0;

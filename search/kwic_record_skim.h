@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "search/byte_block.h"
 #include "search/char_code.h"
 
 // Passes over raw KWIC text up to the next record end or the next place where a hit may stand,
@@ -75,6 +76,7 @@ private:
 
     // Every byte that some pattern holds, once: first those of the needles and the delimiter.
     std::vector<unsigned char> bytes_;
+    std::vector<ByteBlock::Byte> blockBytes_;  // the same, as the blocks are compared with them
     std::size_t searchedBytes_ = 0;  // how many of them are the needles' and the delimiter's
     Patterns needles_, delimiter_, blanks_, locationMarks_, exclusionStarts_, exclusionEnds_;
     std::size_t codeLimit_ = 0;

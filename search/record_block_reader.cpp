@@ -33,7 +33,8 @@ bool RecordBlockReader::Prepare(const KwicCodeFlags& flags) {
         flagged[count++] = static_cast<CharCode>(code);
         if (code >= 0x8000) ++leads[code >> 8];
     }
-    sharedLead_ = static_cast<unsigned char>(std::max_element(leads.begin(), leads.end()) - leads.begin());
+    const auto sharedLead = static_cast<unsigned char>(std::max_element(leads.begin(), leads.end()) - leads.begin());
+    sharedLead_.fill(sharedLead);
     auto kindOf = [&](CharCode code) {
         const std::uint8_t flag = flags[code];
         return flag == kBlank ? kPassed : flag == kExclusionStart ? kStarts : flag == kExclusionEnd ? kEnds : kGeneral;
@@ -54,8 +55,8 @@ bool RecordBlockReader::Prepare(const KwicCodeFlags& flags) {
         return slot - first;
     };
     const int singles = add(0, [](CharCode code) { return code < 0x80; });
-    const int sharedLeads = add(kSharedLeadSlots, [&](CharCode code) { return code >= 0x80 && code >> 8 == sharedLead_; });
-    pairCount_ = add(kPairSlots, [&](CharCode code) { return code >= 0x80 && code >> 8 != sharedLead_; });
+    const int sharedLeads = add(kSharedLeadSlots, [&](CharCode code) { return code >= 0x80 && code >> 8 == sharedLead; });
+    pairCount_ = add(kPairSlots, [&](CharCode code) { return code >= 0x80 && code >> 8 != sharedLead; });
     if (singles < 0 || sharedLeads < 0 || pairCount_ < 0) return false;
     // The usual blanks and markers take two codes of one byte (LF, space) and five with the
     // same first byte ("　" and four marks); every other set takes all slots.
@@ -82,7 +83,7 @@ inline RecordBlockReader::Bits RecordBlockReader::BitsOf(const unsigned char* bl
     // block at a time.
     const simde__m128i carriageReturn = simde_mm_set1_epi8(static_cast<char>(kCarriageReturnByte));
     const simde__m128i lineFeed = simde_mm_set1_epi8(static_cast<char>(kLineFeedByte));
-    const simde__m128i sharedLead = simde_mm_set1_epi8(static_cast<char>(sharedLead_));
+    const simde__m128i sharedLead = Load(sharedLead_.data());
     const simde__m128i generalBit = simde_mm_set1_epi8(static_cast<char>(0x80 >> kGeneral));
     const simde__m128i passedBit = simde_mm_set1_epi8(static_cast<char>(0x80 >> kPassed));
 #pragma GCC unroll 2
