@@ -18,7 +18,9 @@ const CharCode* SkipVectors(const CharCode* p, const CharCode* end, std::span<co
     auto foundAt = [&](const CharCode* at) {
         const simde__m128i codesAt = simde_mm_loadu_si128(at);
         simde__m128i found = simde_mm_cmpeq_epi16(codesAt, wanted[0]);
-        for (std::size_t i = 1; i < codes.size(); ++i) found = simde_mm_or_si128(found, simde_mm_cmpeq_epi16(codesAt, wanted[i]));
+        for (std::size_t i = 1; i < codes.size(); ++i) {
+            found = simde_mm_or_si128(found, simde_mm_cmpeq_epi16(codesAt, wanted[i]));
+        }
         return found;
     };
     for (; end - p >= 16; p += 16) {

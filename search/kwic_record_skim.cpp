@@ -147,25 +147,29 @@ KwicRecordSkim::BlockBits KwicRecordSkim::BitsOf(const unsigned char* block) con
         simde__m128i kinds = simde_mm_setzero_si128();
         for (std::size_t n = 0; n < patternCount; ++n) {
             const VectorPattern& pattern = patterns_[n];
+            const simde__m128i first = simde_mm_cmpeq_epi8(bytes, pattern.first);
             const simde__m128i second = simde_mm_or_si128(simde_mm_cmpeq_epi8(nexts, pattern.second), pattern.anySecond);
-            const simde__m128i both = simde_mm_and_si128(simde_mm_cmpeq_epi8(bytes, pattern.first), second);
+            const simde__m128i both = simde_mm_and_si128(first, second);
             kinds = simde_mm_or_si128(kinds, simde_mm_and_si128(both, pattern.kindBit));
         }
-        const int shift = 16 * part;
+        const auto bitsOf = [shift = 16 * part](simde__m128i topBits) {
+            return static_cast<std::uint64_t>(simd::TopBits(topBits)) << shift;
+        };
         if constexpr (kTallying) {
             simde__m128i seconds = simde_mm_setzero_si128();
             for (const VectorPattern& pattern : sharedLeadPatterns_) {
-                seconds = simde_mm_or_si128(seconds, simde_mm_and_si128(simde_mm_cmpeq_epi8(nexts, pattern.second), pattern.kindBit));
+                const simde__m128i second = simde_mm_cmpeq_epi8(nexts, pattern.second);
+                seconds = simde_mm_or_si128(seconds, simde_mm_and_si128(second, pattern.kindBit));
             }
             kinds = simde_mm_or_si128(kinds, simde_mm_and_si128(simde_mm_cmpeq_epi8(bytes, sharedLead_), seconds));
             // Each kind's bit moved up to the top of its byte, where TopBits takes it.
-            bits.kinds[kBlank] |= static_cast<std::uint64_t>(simd::TopBits(simde_mm_slli_epi16(kinds, kBlank))) << shift;
-            bits.kinds[kLocationMark] |= static_cast<std::uint64_t>(simd::TopBits(simde_mm_slli_epi16(kinds, kLocationMark))) << shift;
-            bits.kinds[kExclusionEnd] |= static_cast<std::uint64_t>(simd::TopBits(simde_mm_slli_epi16(kinds, kExclusionEnd))) << shift;
-            bits.kinds[kExclusionStart] |= static_cast<std::uint64_t>(simd::TopBits(simde_mm_slli_epi16(kinds, kExclusionStart))) << shift;
+            bits.kinds[kBlank] |= bitsOf(simde_mm_slli_epi16(kinds, kBlank));
+            bits.kinds[kLocationMark] |= bitsOf(simde_mm_slli_epi16(kinds, kLocationMark));
+            bits.kinds[kExclusionEnd] |= bitsOf(simde_mm_slli_epi16(kinds, kExclusionEnd));
+            bits.kinds[kExclusionStart] |= bitsOf(simde_mm_slli_epi16(kinds, kExclusionStart));
         }
-        bits.kinds[kSearched] |= static_cast<std::uint64_t>(simd::TopBits(kinds)) << shift;
-        bits.high |= static_cast<std::uint64_t>(simd::TopBits(bytes)) << shift;
+        bits.kinds[kSearched] |= bitsOf(kinds);
+        bits.high |= bitsOf(bytes);
     }
     return bits;
 }

@@ -31,48 +31,48 @@ const unsigned char* FindAnyByPlace(const unsigned char* p, const unsigned char*
 // places left are too few for a whole vector.
 const unsigned char* FindAnyInVectors(const unsigned char* p, const unsigned char* end,
                                       std::span<const std::string> needles, const unsigned char*& found) {
-    struct Pair {
-        simde__m128i first, last;
-        std::size_t lastOffset;
-    };
-    Pair own[kMaxVectorNeedles];
-    simde__m128i firsts[kMaxVectorNeedles];
-    Pair lasts[kMaxVectorNeedles];  // with the first unused
+    // Each needle's first and last byte repeated over a vector; the different firsts, and the
+    // different lasts with where they stand.
+    simde__m128i ownFirsts[kMaxVectorNeedles], ownLasts[kMaxVectorNeedles];
+    simde__m128i firsts[kMaxVectorNeedles], lasts[kMaxVectorNeedles];
+    std::size_t lastOffsets[kMaxVectorNeedles];
     std::size_t firstCount = 0, lastCount = 0, pairCount = 0, longest = 0;
     for (std::size_t i = 0; i < needles.size(); ++i) {
         const std::string& needle = needles[i];
-        own[i] = {simde_mm_set1_epi8(needle.front()), simde_mm_set1_epi8(needle.back()), needle.size() - 1};
+        ownFirsts[i] = simde_mm_set1_epi8(needle.front());
+        ownLasts[i] = simde_mm_set1_epi8(needle.back());
         longest = std::max(longest, needle.size());
-        const auto before = needles.first(i);
         const auto sameFirst = [&](const std::string& other) { return other.front() == needle.front(); };
         const auto sameLast = [&](const std::string& other) {
             return other.size() == needle.size() && other.back() == needle.back();
         };
-        const bool newFirst = std::none_of(before.begin(), before.end(), sameFirst);
-        const bool newLast = std::none_of(before.begin(), before.end(), sameLast);
-        if (newFirst) firsts[firstCount++] = own[i].first;
-        if (newLast) lasts[lastCount++] = own[i];
-        if (std::none_of(before.begin(), before.end(), [&](const std::string& other) { return sameFirst(other) && sameLast(other); })) {
-            ++pairCount;
+        const auto samePair = [&](const std::string& other) { return sameFirst(other) && sameLast(other); };
+        const auto before = needles.first(i);
+        if (std::none_of(before.begin(), before.end(), sameFirst)) firsts[firstCount++] = ownFirsts[i];
+        if (std::none_of(before.begin(), before.end(), sameLast)) {
+            lasts[lastCount] = ownLasts[i];
+            lastOffsets[lastCount++] = needle.size() - 1;
         }
+        if (std::none_of(before.begin(), before.end(), samePair)) ++pairCount;
     }
     const bool onlyOwnPairs = pairCount == firstCount * lastCount;
     for (; end - p >= static_cast<std::ptrdiff_t>(16 + longest - 1); p += 16) {
         const simde__m128i atFirst = simde_mm_loadu_si128(p);
         simde__m128i anyFirst = simde_mm_setzero_si128(), anyLast = simde_mm_setzero_si128();
-        for (std::size_t i = 0; i < firstCount; ++i) anyFirst = simde_mm_or_si128(anyFirst, simde_mm_cmpeq_epi8(atFirst, firsts[i]));
+        for (std::size_t i = 0; i < firstCount; ++i) {
+            anyFirst = simde_mm_or_si128(anyFirst, simde_mm_cmpeq_epi8(atFirst, firsts[i]));
+        }
         for (std::size_t i = 0; i < lastCount; ++i) {
-            const simde__m128i atLast = simde_mm_loadu_si128(p + lasts[i].lastOffset);
-            anyLast = simde_mm_or_si128(anyLast, simde_mm_cmpeq_epi8(atLast, lasts[i].last));
+            anyLast = simde_mm_or_si128(anyLast, simde_mm_cmpeq_epi8(simde_mm_loadu_si128(p + lastOffsets[i]), lasts[i]));
         }
         simde__m128i pairs = simde_mm_and_si128(anyFirst, anyLast);
         if (simd::TopBits(pairs) == 0) continue;
         if (!onlyOwnPairs) {
             pairs = simde_mm_setzero_si128();
             for (std::size_t i = 0; i < needles.size(); ++i) {
-                const simde__m128i atLast = simde_mm_loadu_si128(p + own[i].lastOffset);
-                pairs = simde_mm_or_si128(pairs, simde_mm_and_si128(simde_mm_cmpeq_epi8(atFirst, own[i].first),
-                                                                    simde_mm_cmpeq_epi8(atLast, own[i].last)));
+                const simde__m128i atLast = simde_mm_loadu_si128(p + needles[i].size() - 1);
+                pairs = simde_mm_or_si128(pairs, simde_mm_and_si128(simde_mm_cmpeq_epi8(atFirst, ownFirsts[i]),
+                                                                    simde_mm_cmpeq_epi8(atLast, ownLasts[i])));
             }
         }
         for (std::uint32_t mask = simd::TopBits(pairs); mask != 0; mask &= mask - 1) {

@@ -98,14 +98,16 @@ inline RecordBlockReader::Bits RecordBlockReader::BitsOf(const unsigned char* bl
             const simde__m128i byte = Load(patterns_[static_cast<std::size_t>(n)].first.data());
             const simde__m128i kindBit = Load(patterns_[static_cast<std::size_t>(n)].kindBit.data());
             for (int part = 0; part < 2; ++part) {
-                found[part] = simde_mm_or_si128(found[part], simde_mm_and_si128(simde_mm_cmpeq_epi8(bytes[part], byte), kindBit));
+                const simde__m128i equal = simde_mm_cmpeq_epi8(bytes[part], byte);
+                found[part] = simde_mm_or_si128(found[part], simde_mm_and_si128(equal, kindBit));
             }
         }
         for (int n = kSharedLeadSlots; n < kSharedLeadSlots + sharedLeads; ++n) {
             const simde__m128i second = Load(patterns_[static_cast<std::size_t>(n)].second.data());
             const simde__m128i kindBit = Load(patterns_[static_cast<std::size_t>(n)].kindBit.data());
             for (int part = 0; part < 2; ++part) {
-                seconds[part] = simde_mm_or_si128(seconds[part], simde_mm_and_si128(simde_mm_cmpeq_epi8(nexts[part], second), kindBit));
+                const simde__m128i equal = simde_mm_cmpeq_epi8(nexts[part], second);
+                seconds[part] = simde_mm_or_si128(seconds[part], simde_mm_and_si128(equal, kindBit));
             }
         }
         for (int n = kPairSlots; n < kPairSlots + pairCount_; ++n) {
@@ -113,18 +115,20 @@ inline RecordBlockReader::Bits RecordBlockReader::BitsOf(const unsigned char* bl
             const simde__m128i first = Load(pattern.first.data()), second = Load(pattern.second.data());
             const simde__m128i kindBit = Load(pattern.kindBit.data());
             for (int part = 0; part < 2; ++part) {
-                const simde__m128i both = simde_mm_and_si128(simde_mm_cmpeq_epi8(bytes[part], first), simde_mm_cmpeq_epi8(nexts[part], second));
+                const simde__m128i both =
+                    simde_mm_and_si128(simde_mm_cmpeq_epi8(bytes[part], first), simde_mm_cmpeq_epi8(nexts[part], second));
                 found[part] = simde_mm_or_si128(found[part], simde_mm_and_si128(both, kindBit));
             }
         }
         for (int part = 0; part < 2; ++part) {
             const simde__m128i leads = simde_mm_cmpeq_epi8(bytes[part], sharedLead);
             simde__m128i general = simde_mm_and_si128(simde_mm_cmplt_epi8(bytes[part], simde_mm_setzero_si128()),
-                                            simde_mm_cmpeq_epi8(nexts[part], carriageReturn));
+                                                      simde_mm_cmpeq_epi8(nexts[part], carriageReturn));
             found[part] = simde_mm_or_si128(found[part], simde_mm_and_si128(leads, seconds[part]));
             if (plainCarriageReturn_) {
                 const simde__m128i carriageReturns = simde_mm_cmpeq_epi8(bytes[part], carriageReturn);
-                const simde__m128i beforeLineFeed = simde_mm_and_si128(carriageReturns, simde_mm_cmpeq_epi8(nexts[part], lineFeed));
+                const simde__m128i beforeLineFeed =
+                    simde_mm_and_si128(carriageReturns, simde_mm_cmpeq_epi8(nexts[part], lineFeed));
                 general = simde_mm_or_si128(general, simde_mm_andnot_si128(beforeLineFeed, carriageReturns));
                 found[part] = simde_mm_or_si128(found[part], simde_mm_and_si128(beforeLineFeed, passedBit));
             }
@@ -190,9 +194,11 @@ const unsigned char* RecordBlockReader::ReadBlocks(const unsigned char* at, cons
                 CodePlace* const placesTo = places + stored + copied / 2;
                 const simde__m128i bytes = Load(run + copied);
                 simde_mm_storeu_si128(to, simde_mm_or_si128(simde_mm_slli_epi16(bytes, 8), simde_mm_srli_epi16(bytes, 8)));
-                const simde__m128i first = simde_mm_set1_epi64x(static_cast<long long>(runPlace + static_cast<unsigned>(copied)));
+                const auto firstPlace = static_cast<long long>(runPlace + static_cast<unsigned>(copied));
+                const simde__m128i first = simde_mm_set1_epi64x(firstPlace);
                 for (int k = 0; k < 4; ++k) {
-                    simde_mm_storeu_si128(placesTo + 2 * k, simde_mm_add_epi64(first, simde_mm_set_epi64x(4 * k + 2, 4 * k)));
+                    const simde__m128i offsets = simde_mm_set_epi64x(4 * k + 2, 4 * k);
+                    simde_mm_storeu_si128(placesTo + 2 * k, simde_mm_add_epi64(first, offsets));
                 }
             }
             stored += static_cast<std::size_t>(runBytes / 2);
