@@ -47,8 +47,9 @@ LAYERS = {
 # Layers that build on every platform: no OS header, no test for an OS.
 PORTABLE = {"platform", "texts", "search", "results", "res", "dialogs", "frame"}
 OS_MACRO = re.compile(r"\b(_WIN32|_WIN64|__linux__|__APPLE__|__MACH__|__unix__|__FreeBSD__|_POSIX_VERSION)\b")
-# The compiler's own headers of processor instructions are no OS headers.
-PROCESSOR_HEADER = re.compile(r"(^|/)(\w*intrin|arm_neon)\.h$")
+# The compiler's own headers of processor instructions, and SIMDe's forms of them, are no OS
+# headers.
+PROCESSOR_HEADER = re.compile(r"(^|/)(\w*intrin|arm_neon)\.h$|^simde/")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCES = ("*.h", "*.cpp")
 

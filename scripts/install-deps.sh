@@ -13,6 +13,7 @@ PACKAGES=(
     cmake
     pkg-config
     libgtest-dev
+    libsimde-dev     # SIMDe: the search routines' vector instructions, one source for SSE2, NEON and plain C
     python3          # test drivers, sample data, benchmark
     ripgrep          # the benchmark's yardstick
     git

@@ -1,11 +1,9 @@
 #include "search/byte_search.h"
 
+#include <bit>
 #include <cstring>
 
-#if defined(__GNUC__) && defined(__x86_64__)
-#include <immintrin.h>
-#define ZANOD_HAVE_AVX2 1
-#endif
+#include "search/simd.h"
 
 namespace {
 
@@ -13,25 +11,26 @@ bool RestMatches(const unsigned char* at, std::string_view needle) {
     return std::memcmp(at + 1, needle.data() + 1, needle.size() - 2) == 0;
 }
 
-#ifdef ZANOD_HAVE_AVX2
 // 32 places are tested at a time for the needle's first and last byte, and only the places
 // where both stand are compared whole: in Japanese text a single byte, a lead byte above all,
 // is far too common to look for alone. Returns where it stopped looking when it found
-// nothing: the places left are too few for a whole vector.
-__attribute__((target("avx2"))) const unsigned char* FindPairs(const unsigned char* p,
-                                                               const unsigned char* lastStart,
-                                                               std::string_view needle,
-                                                               const unsigned char*& found) {
+// nothing: the places left are too few for a whole step.
+const unsigned char* FindPairs(const unsigned char* p, const unsigned char* lastStart, std::string_view needle,
+                               const unsigned char*& found) {
     const std::size_t size = needle.size();
-    const __m256i firsts = _mm256_set1_epi8(needle.front());
-    const __m256i lasts = _mm256_set1_epi8(needle.back());
+    const simde__m128i firsts = simde_mm_set1_epi8(needle.front());
+    const simde__m128i lasts = simde_mm_set1_epi8(needle.back());
+    auto pairsAt = [&](const unsigned char* at) {
+        return simde_mm_and_si128(simde_mm_cmpeq_epi8(simde_mm_loadu_si128(at), firsts),
+                                  simde_mm_cmpeq_epi8(simde_mm_loadu_si128(at + size - 1), lasts));
+    };
     for (; p + 32 <= lastStart + 1; p += 32) {
-        const __m256i atFirst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-        const __m256i atLast = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + size - 1));
-        auto mask = static_cast<unsigned>(_mm256_movemask_epi8(
-            _mm256_and_si256(_mm256_cmpeq_epi8(atFirst, firsts), _mm256_cmpeq_epi8(atLast, lasts))));
+        const simde__m128i low = pairsAt(p), high = pairsAt(p + 16);
+        // Both halves are looked at together: the pairs are rare.
+        if (simd::TopBits(simde_mm_or_si128(low, high)) == 0) continue;
+        std::uint32_t mask = simd::TopBits(low) | simd::TopBits(high) << 16;
         while (mask != 0) {
-            const unsigned offset = static_cast<unsigned>(__builtin_ctz(mask));
+            const auto offset = static_cast<unsigned>(std::countr_zero(mask));
             if (RestMatches(p + offset, needle)) {
                 found = p + offset;
                 return p;
@@ -41,9 +40,6 @@ __attribute__((target("avx2"))) const unsigned char* FindPairs(const unsigned ch
     }
     return p;
 }
-
-const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
-#endif
 
 }  // namespace
 
@@ -59,13 +55,9 @@ const unsigned char* FindBytes(const unsigned char* begin, const unsigned char* 
     const auto last = static_cast<unsigned char>(needle.back());
     const unsigned char* const lastStart = end - size;  // the last place the needle fits
     const unsigned char* p = begin;
-#ifdef ZANOD_HAVE_AVX2
-    if (kHaveAvx2) {
-        const unsigned char* found = nullptr;
-        p = FindPairs(p, lastStart, needle, found);
-        if (found != nullptr) return found;
-    }
-#endif
+    const unsigned char* found = nullptr;
+    p = FindPairs(p, lastStart, needle, found);
+    if (found != nullptr) return found;
     for (; p <= lastStart; ++p) {
         if (*p == first && p[size - 1] == last && RestMatches(p, needle)) return p;
     }

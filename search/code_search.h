@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "search/char_code.h"
+#include "search/simd.h"
 
-// Finds the first code in [begin, end) that is one of codes (at most kMaxCodes of them); end
-// when there is none. A whole vector of codes is tested at a time where the processor can.
+// Finds the first code in [begin, end) that is one of codes; end when there is none. A whole
+// vector of codes is tested at a time against up to kMaxSearchedCodes codes.
 inline constexpr std::size_t kMaxSearchedCodes = 4;
 const CharCode* FindAnyCode(const CharCode* begin, const CharCode* end, std::span<const CharCode> codes);
 
@@ -20,13 +18,10 @@ const CharCode* FindAnyCode(const CharCode* begin, const CharCode* end, std::spa
 // that stands every few dozen codes: inline, eight codes at a time, and it ends right where the
 // code stands.
 inline const CharCode* FindCode(const CharCode* begin, const CharCode* end, CharCode code) {
-#if defined(__SSE2__)
-    const __m128i wanted = _mm_set1_epi16(static_cast<short>(code));
+    const simde__m128i wanted = simde_mm_set1_epi16(static_cast<short>(code));
     for (; end - begin >= 8; begin += 8) {
-        const __m128i at = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin));
-        const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(at, wanted)));
+        const std::uint32_t found = simd::TopBits(simde_mm_cmpeq_epi16(simde_mm_loadu_si128(begin), wanted));
         if (found != 0) return begin + std::countr_zero(found) / 2;
     }
-#endif
     return std::find(begin, end, code);
 }

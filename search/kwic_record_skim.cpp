@@ -5,60 +5,77 @@
 #include <bit>
 #include <cstdint>
 
-#include "search/byte_block.h"
 #include "search/code_start_mask.h"
 
 namespace {
 
 constexpr unsigned char kLineFeed = 0x0A;
 constexpr unsigned char kCarriageReturn = 0x0D;
-// Needles, delimiter, markers and blanks hold at most this many different bytes.
-constexpr std::size_t kMaxBytes = 32;
+constexpr int kBlockBytes = 64;
 
 }  // namespace
-
-void KwicRecordSkim::Add(Patterns& patterns, Pattern pattern) {
-    auto indexOf = [this](unsigned char byte) {
-        const auto found = std::find(bytes_.begin(), bytes_.end(), byte);
-        if (found != bytes_.end()) return static_cast<std::size_t>(found - bytes_.begin());
-        bytes_.push_back(byte);
-        return bytes_.size() - 1;
-    };
-    BlockPattern inBlocks{indexOf(pattern.first)};
-    if (pattern.second >= 0) inBlocks.second = static_cast<int>(indexOf(static_cast<unsigned char>(pattern.second)));
-    patterns.codes.push_back(pattern);
-    patterns.inBlocks.push_back(inBlocks);
-}
 
 void KwicRecordSkim::AddCode(Patterns& patterns, std::optional<CharCode> code) {
     if (!code) return;
     if (*code < 0x80) {
-        Add(patterns, {static_cast<unsigned char>(*code)});
+        patterns.push_back({static_cast<unsigned char>(*code)});
     } else {
-        Add(patterns, {static_cast<unsigned char>(*code >> 8), *code & 0xFF});
+        patterns.push_back({static_cast<unsigned char>(*code >> 8), *code & 0xFF});
     }
 }
 
 bool KwicRecordSkim::Prepare(std::span<const std::string> needles, const Markers& markers, std::size_t codeLimit) {
-    bytes_.clear();
     for (Patterns* patterns : {&needles_, &delimiter_, &blanks_, &locationMarks_, &exclusionStarts_, &exclusionEnds_}) {
-        *patterns = {};
+        patterns->clear();
     }
     if (needles.size() > kMaxNeedles) return false;
     for (const std::string& needle : needles) {
-        Add(needles_, {static_cast<unsigned char>(needle.at(0)),
-                       needle.size() > 1 ? static_cast<unsigned char>(needle[1]) : -1});
+        needles_.push_back({static_cast<unsigned char>(needle.at(0)),
+                            needle.size() > 1 ? static_cast<unsigned char>(needle[1]) : -1});
     }
     AddCode(delimiter_, markers.delimiter);
-    searchedBytes_ = bytes_.size();
     for (const CharCode blank : {kLineFeedCode, kSpaceCode, kIdeographicSpaceCode}) AddCode(blanks_, blank);
-    Add(blanks_, {kCarriageReturn, kLineFeed});  // a CR before an LF is not seen
+    blanks_.push_back({kCarriageReturn, kLineFeed});  // a CR before an LF is not seen
     AddCode(locationMarks_, markers.locationStart);
     AddCode(locationMarks_, markers.locationEnd);
     AddCode(exclusionStarts_, markers.exclusionStart);
     AddCode(exclusionEnds_, markers.exclusionEnd);
     codeLimit_ = codeLimit;
-    return bytes_.size() <= kMaxBytes;
+    PrepareVectors();
+    return true;
+}
+
+void KwicRecordSkim::PrepareVectors() {
+    const std::pair<const Patterns*, Kind> kinds[] = {
+        {&needles_, kSearched},          {&delimiter_, kSearched},
+        {&blanks_, kBlank},              {&locationMarks_, kLocationMark},
+        {&exclusionEnds_, kExclusionEnd}, {&exclusionStarts_, kExclusionStart}};
+    std::array<int, 256> leads{};
+    for (const auto& [patterns, kind] : kinds) {
+        for (const Pattern& pattern : *patterns) {
+            if (kind != kSearched && pattern.second >= 0) ++leads[pattern.first];
+        }
+    }
+    const auto sharedLead = static_cast<unsigned char>(std::max_element(leads.begin(), leads.end()) - leads.begin());
+    sharedLead_ = simde_mm_set1_epi8(static_cast<char>(sharedLead));
+    patterns_.clear();
+    sharedLeadPatterns_.clear();
+    searchedPatterns_ = 0;
+    for (const auto& [patterns, kind] : kinds) {
+        for (const Pattern& pattern : *patterns) {
+            const bool anySecond = pattern.second < 0;
+            const VectorPattern inVectors{simde_mm_set1_epi8(static_cast<char>(pattern.first)),
+                                          simde_mm_set1_epi8(static_cast<char>(anySecond ? 0 : pattern.second)),
+                                          simde_mm_set1_epi8(static_cast<char>(anySecond ? 0xFF : 0)),
+                                          simde_mm_set1_epi8(static_cast<char>(0x80 >> kind))};
+            if (kind != kSearched && !anySecond && pattern.first == sharedLead) {
+                sharedLeadPatterns_.push_back(inVectors);
+            } else {
+                patterns_.push_back(inVectors);
+                if (kind == kSearched) ++searchedPatterns_;
+            }
+        }
+    }
 }
 
 bool KwicRecordSkim::Matches(const Pattern& pattern, const unsigned char* at, const unsigned char* end) {
@@ -66,7 +83,7 @@ bool KwicRecordSkim::Matches(const Pattern& pattern, const unsigned char* at, co
 }
 
 bool KwicRecordSkim::MatchesAny(const Patterns& patterns, const unsigned char* at, const unsigned char* end) {
-    return std::any_of(patterns.codes.begin(), patterns.codes.end(),
+    return std::any_of(patterns.begin(), patterns.end(),
                        [&](const Pattern& pattern) { return Matches(pattern, at, end); });
 }
 
@@ -118,41 +135,64 @@ KwicRecordSkim::Event KwicRecordSkim::Next(const unsigned char* from, const unsi
 }
 
 template <bool kTallying>
+KwicRecordSkim::BlockBits KwicRecordSkim::BitsOf(const unsigned char* block) const {
+    // Every byte of kinds holds the bits of the kinds of the code that would start there; they
+    // are brought to bits once for each kind, which with no vector instructions costs more than
+    // the compares.
+    BlockBits bits;
+    const std::size_t patternCount = kTallying ? patterns_.size() : searchedPatterns_;
+    for (int part = 0; part < kBlockBytes / 16; ++part) {
+        const simde__m128i bytes = simde_mm_loadu_si128(block + 16 * part);
+        const simde__m128i nexts = simde_mm_loadu_si128(block + 16 * part + 1);
+        simde__m128i kinds = simde_mm_setzero_si128();
+        for (std::size_t n = 0; n < patternCount; ++n) {
+            const VectorPattern& pattern = patterns_[n];
+            const simde__m128i first = simde_mm_cmpeq_epi8(bytes, pattern.first);
+            const simde__m128i second = simde_mm_or_si128(simde_mm_cmpeq_epi8(nexts, pattern.second), pattern.anySecond);
+            const simde__m128i both = simde_mm_and_si128(first, second);
+            kinds = simde_mm_or_si128(kinds, simde_mm_and_si128(both, pattern.kindBit));
+        }
+        const auto bitsOf = [shift = 16 * part](simde__m128i topBits) {
+            return static_cast<std::uint64_t>(simd::TopBits(topBits)) << shift;
+        };
+        if constexpr (kTallying) {
+            simde__m128i seconds = simde_mm_setzero_si128();
+            for (const VectorPattern& pattern : sharedLeadPatterns_) {
+                const simde__m128i second = simde_mm_cmpeq_epi8(nexts, pattern.second);
+                seconds = simde_mm_or_si128(seconds, simde_mm_and_si128(second, pattern.kindBit));
+            }
+            kinds = simde_mm_or_si128(kinds, simde_mm_and_si128(simde_mm_cmpeq_epi8(bytes, sharedLead_), seconds));
+            // Each kind's bit moved up to the top of its byte, where TopBits takes it.
+            bits.kinds[kBlank] |= bitsOf(simde_mm_slli_epi16(kinds, kBlank));
+            bits.kinds[kLocationMark] |= bitsOf(simde_mm_slli_epi16(kinds, kLocationMark));
+            bits.kinds[kExclusionEnd] |= bitsOf(simde_mm_slli_epi16(kinds, kExclusionEnd));
+            bits.kinds[kExclusionStart] |= bitsOf(simde_mm_slli_epi16(kinds, kExclusionStart));
+        }
+        bits.kinds[kSearched] |= bitsOf(kinds);
+        bits.high |= bitsOf(bytes);
+    }
+    return bits;
+}
+
+template <bool kTallying>
 KwicRecordSkim::Event KwicRecordSkim::Skim(const unsigned char* from, const unsigned char* end, Tally& tally) const {
     CodeStartMask starts;
-    std::array<std::uint64_t, kMaxBytes> equal{};
-    const std::size_t byteCount = kTallying ? bytes_.size() : searchedBytes_;
     const unsigned char* p = from;
     // 65 bytes at hand: a code's second byte is looked at too.
-    for (; end - p > ByteBlock::kSize; p += ByteBlock::kSize) {
-        const ByteBlock block(p);
-        for (std::size_t i = 0; i < byteCount; ++i) equal[i] = block.Equal(bytes_[i]);
-        const unsigned char next = p[ByteBlock::kSize];
-        auto bitsOf = [&](const Patterns& patterns) {
-            std::uint64_t bits = 0;
-            for (const BlockPattern& pattern : patterns.inBlocks) {
-                std::uint64_t match = equal[pattern.first];
-                if (pattern.second >= 0) {
-                    const auto second = static_cast<std::size_t>(pattern.second);
-                    match &= equal[second] >> 1 | static_cast<std::uint64_t>(next == bytes_[second]) << 63;
-                }
-                bits |= match;
-            }
-            return bits;
-        };
-        const std::uint64_t codeStarts = starts.Next(block.High());
-        const std::uint64_t delimiters = bitsOf(delimiter_) & codeStarts;
-        const std::uint64_t found = (delimiters | bitsOf(needles_)) & codeStarts;
-        const std::uint64_t first = found & (~found + 1);
+    for (; end - p > kBlockBytes; p += kBlockBytes) {
+        const BlockBits bits = BitsOf<kTallying>(p);
+        const std::uint64_t codeStarts = starts.Next(bits.high);
+        const std::uint64_t found = bits.kinds[kSearched] & codeStarts;
         if constexpr (kTallying) {
-            const std::uint64_t before = codeStarts & (first - 1);  // all when nothing was found
-            TallyBlock(tally, before & ~bitsOf(blanks_), bitsOf(locationMarks_) & before,
-                       bitsOf(exclusionEnds_) & before, bitsOf(exclusionStarts_) & before);
+            const std::uint64_t before = codeStarts & ((found & (~found + 1)) - 1);  // all when nothing was found
+            TallyBlock(tally, before & ~bits.kinds[kBlank], bits.kinds[kLocationMark] & before,
+                       bits.kinds[kExclusionEnd] & before, bits.kinds[kExclusionStart] & before);
         }
         if (found != 0) {
-            return {(delimiters & first) != 0 ? Found::Delimiter : Found::Needle, p + std::countr_zero(found)};
+            const unsigned char* const at = p + std::countr_zero(found);
+            return {MatchesAny(delimiter_, at, end) ? Found::Delimiter : Found::Needle, at};
         }
-        if (kTallying && tally.codes > codeLimit_) return {Found::TooLong, p + ByteBlock::kSize};
+        if (kTallying && tally.codes > codeLimit_) return {Found::TooLong, p + kBlockBytes};
     }
     // The last bytes code by code, from the first code that starts among them.
     return SkimByCodes<kTallying>(p + (starts.NextIsSecondByte() ? 1 : 0), end, tally);

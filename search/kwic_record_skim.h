@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "search/char_code.h"
+#include "search/simd.h"
 
 // Passes over raw KWIC text up to the next record end or the next place where a hit may stand,
 // 64 bytes at a time: it finds the needles (form_needles.h, one code each) and the record
@@ -54,28 +57,38 @@ private:
         unsigned char first = 0;
         int second = -1;
     };
-    // A pattern as indices into bytes_, for the blocks.
-    struct BlockPattern {
-        std::size_t first = 0;
-        int second = -1;  // an index into bytes_
+    using Patterns = std::vector<Pattern>;
+    // What a code in a block is to the skim, each a bit of a byte from the top: a needle or the
+    // delimiter, and for the tally a blank, a location mark, an exclusion end or start.
+    enum Kind { kSearched, kBlank, kLocationMark, kExclusionEnd, kExclusionStart, kKinds };
+    // A pattern as a block is compared with it: its bytes and its kind's bit, each repeated over
+    // a vector; where it has no second byte, any is taken.
+    struct VectorPattern {
+        simde__m128i first, second, anySecond, kindBit;
     };
-    struct Patterns {
-        std::vector<Pattern> codes;
-        std::vector<BlockPattern> inBlocks;
+    // Bit i of each: byte i of a block is 0x80 or above; a code of the kind would start there.
+    struct BlockBits {
+        std::uint64_t high = 0;
+        std::array<std::uint64_t, kKinds> kinds{};
     };
 
-    void Add(Patterns& patterns, Pattern pattern);
-    void AddCode(Patterns& patterns, std::optional<CharCode> code);
+    static void AddCode(Patterns& patterns, std::optional<CharCode> code);
+    void PrepareVectors();
     static bool Matches(const Pattern& pattern, const unsigned char* at, const unsigned char* end);
     static bool MatchesAny(const Patterns& patterns, const unsigned char* at, const unsigned char* end);
+    template <bool kTallying>
+    BlockBits BitsOf(const unsigned char* block) const;
     template <bool kTallying>
     Event Skim(const unsigned char* from, const unsigned char* end, Tally& tally) const;
     template <bool kTallying>
     Event SkimByCodes(const unsigned char* from, const unsigned char* end, Tally& tally) const;
 
-    // Every byte that some pattern holds, once: first those of the needles and the delimiter.
-    std::vector<unsigned char> bytes_;
-    std::size_t searchedBytes_ = 0;  // how many of them are the needles' and the delimiter's
     Patterns needles_, delimiter_, blanks_, locationMarks_, exclusionStarts_, exclusionEnds_;
+    // Every pattern, the needles' and the delimiter's first, but for the tallied codes of two
+    // bytes with the first byte most of them have (the full-width blank and marks): those are
+    // compared by their second byte alone, their first byte once for them all.
+    std::vector<VectorPattern> patterns_, sharedLeadPatterns_;
+    std::size_t searchedPatterns_ = 0;
+    simde__m128i sharedLead_{};
     std::size_t codeLimit_ = 0;
 };

@@ -3,10 +3,7 @@
 #include <algorithm>
 
 #include "search/code_start_mask.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "search/simd.h"
 
 namespace {
 
@@ -19,11 +16,9 @@ std::uint64_t PrefixXor(std::uint64_t events) {
     return events;
 }
 
-#if defined(__SSE2__)
-__m128i Load(const unsigned char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+simde__m128i Load(const unsigned char* at) { return simde_mm_loadu_si128(at); }
 
-std::uint64_t MaskOf(__m128i bytes) { return static_cast<unsigned>(_mm_movemask_epi8(bytes)); }
-#endif
+std::uint64_t MaskOf(simde__m128i bytes) { return simd::TopBits(bytes); }
 
 }  // namespace
 
@@ -38,7 +33,8 @@ bool RecordBlockReader::Prepare(const KwicCodeFlags& flags) {
         flagged[count++] = static_cast<CharCode>(code);
         if (code >= 0x8000) ++leads[code >> 8];
     }
-    sharedLead_ = static_cast<unsigned char>(std::max_element(leads.begin(), leads.end()) - leads.begin());
+    const auto sharedLead = static_cast<unsigned char>(std::max_element(leads.begin(), leads.end()) - leads.begin());
+    sharedLead_.fill(sharedLead);
     auto kindOf = [&](CharCode code) {
         const std::uint8_t flag = flags[code];
         return flag == kBlank ? kPassed : flag == kExclusionStart ? kStarts : flag == kExclusionEnd ? kEnds : kGeneral;
@@ -59,8 +55,8 @@ bool RecordBlockReader::Prepare(const KwicCodeFlags& flags) {
         return slot - first;
     };
     const int singles = add(0, [](CharCode code) { return code < 0x80; });
-    const int sharedLeads = add(kSharedLeadSlots, [&](CharCode code) { return code >= 0x80 && code >> 8 == sharedLead_; });
-    pairCount_ = add(kPairSlots, [&](CharCode code) { return code >= 0x80 && code >> 8 != sharedLead_; });
+    const int sharedLeads = add(kSharedLeadSlots, [&](CharCode code) { return code >= 0x80 && code >> 8 == sharedLead; });
+    pairCount_ = add(kPairSlots, [&](CharCode code) { return code >= 0x80 && code >> 8 != sharedLead; });
     if (singles < 0 || sharedLeads < 0 || pairCount_ < 0) return false;
     // The usual blanks and markers take two codes of one byte (LF, space) and five with the
     // same first byte ("　" and four marks); every other set takes all slots.
@@ -83,81 +79,69 @@ __attribute__((always_inline))  // in the loop over blocks, its constants kept a
 #endif
 inline RecordBlockReader::Bits RecordBlockReader::BitsOf(const unsigned char* block) const {
     Bits bits;
-#if defined(__SSE2__)
     // Every byte of found holds the bits of the kinds of the code that starts there, half a
     // block at a time.
-    const __m128i carriageReturn = _mm_set1_epi8(static_cast<char>(kCarriageReturnByte));
-    const __m128i lineFeed = _mm_set1_epi8(static_cast<char>(kLineFeedByte));
-    const __m128i sharedLead = _mm_set1_epi8(static_cast<char>(sharedLead_));
-    const __m128i generalBit = _mm_set1_epi8(static_cast<char>(0x80 >> kGeneral));
-    const __m128i passedBit = _mm_set1_epi8(static_cast<char>(0x80 >> kPassed));
+    const simde__m128i carriageReturn = simde_mm_set1_epi8(static_cast<char>(kCarriageReturnByte));
+    const simde__m128i lineFeed = simde_mm_set1_epi8(static_cast<char>(kLineFeedByte));
+    const simde__m128i sharedLead = Load(sharedLead_.data());
+    const simde__m128i generalBit = simde_mm_set1_epi8(static_cast<char>(0x80 >> kGeneral));
+    const simde__m128i passedBit = simde_mm_set1_epi8(static_cast<char>(0x80 >> kPassed));
 #pragma GCC unroll 2
     for (int half = 0; half < 2; ++half) {
-        __m128i bytes[2], nexts[2], found[2], seconds[2];
+        simde__m128i bytes[2], nexts[2], found[2], seconds[2];
         for (int part = 0; part < 2; ++part) {
             bytes[part] = Load(block + 32 * half + 16 * part);
             nexts[part] = Load(block + 32 * half + 16 * part + 1);
-            found[part] = seconds[part] = _mm_setzero_si128();
+            found[part] = seconds[part] = simde_mm_setzero_si128();
         }
         for (int n = 0; n < singles; ++n) {
-            const __m128i byte = Load(patterns_[static_cast<std::size_t>(n)].first.data());
-            const __m128i kindBit = Load(patterns_[static_cast<std::size_t>(n)].kindBit.data());
+            const simde__m128i byte = Load(patterns_[static_cast<std::size_t>(n)].first.data());
+            const simde__m128i kindBit = Load(patterns_[static_cast<std::size_t>(n)].kindBit.data());
             for (int part = 0; part < 2; ++part) {
-                found[part] = _mm_or_si128(found[part], _mm_and_si128(_mm_cmpeq_epi8(bytes[part], byte), kindBit));
+                const simde__m128i equal = simde_mm_cmpeq_epi8(bytes[part], byte);
+                found[part] = simde_mm_or_si128(found[part], simde_mm_and_si128(equal, kindBit));
             }
         }
         for (int n = kSharedLeadSlots; n < kSharedLeadSlots + sharedLeads; ++n) {
-            const __m128i second = Load(patterns_[static_cast<std::size_t>(n)].second.data());
-            const __m128i kindBit = Load(patterns_[static_cast<std::size_t>(n)].kindBit.data());
+            const simde__m128i second = Load(patterns_[static_cast<std::size_t>(n)].second.data());
+            const simde__m128i kindBit = Load(patterns_[static_cast<std::size_t>(n)].kindBit.data());
             for (int part = 0; part < 2; ++part) {
-                seconds[part] = _mm_or_si128(seconds[part], _mm_and_si128(_mm_cmpeq_epi8(nexts[part], second), kindBit));
+                const simde__m128i equal = simde_mm_cmpeq_epi8(nexts[part], second);
+                seconds[part] = simde_mm_or_si128(seconds[part], simde_mm_and_si128(equal, kindBit));
             }
         }
         for (int n = kPairSlots; n < kPairSlots + pairCount_; ++n) {
             const Pattern& pattern = patterns_[static_cast<std::size_t>(n)];
-            const __m128i first = Load(pattern.first.data()), second = Load(pattern.second.data());
-            const __m128i kindBit = Load(pattern.kindBit.data());
+            const simde__m128i first = Load(pattern.first.data()), second = Load(pattern.second.data());
+            const simde__m128i kindBit = Load(pattern.kindBit.data());
             for (int part = 0; part < 2; ++part) {
-                const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(bytes[part], first), _mm_cmpeq_epi8(nexts[part], second));
-                found[part] = _mm_or_si128(found[part], _mm_and_si128(both, kindBit));
+                const simde__m128i both =
+                    simde_mm_and_si128(simde_mm_cmpeq_epi8(bytes[part], first), simde_mm_cmpeq_epi8(nexts[part], second));
+                found[part] = simde_mm_or_si128(found[part], simde_mm_and_si128(both, kindBit));
             }
         }
         for (int part = 0; part < 2; ++part) {
-            const __m128i leads = _mm_cmpeq_epi8(bytes[part], sharedLead);
-            __m128i general = _mm_and_si128(_mm_cmplt_epi8(bytes[part], _mm_setzero_si128()),
-                                            _mm_cmpeq_epi8(nexts[part], carriageReturn));
-            found[part] = _mm_or_si128(found[part], _mm_and_si128(leads, seconds[part]));
+            const simde__m128i leads = simde_mm_cmpeq_epi8(bytes[part], sharedLead);
+            simde__m128i general = simde_mm_and_si128(simde_mm_cmplt_epi8(bytes[part], simde_mm_setzero_si128()),
+                                                      simde_mm_cmpeq_epi8(nexts[part], carriageReturn));
+            found[part] = simde_mm_or_si128(found[part], simde_mm_and_si128(leads, seconds[part]));
             if (plainCarriageReturn_) {
-                const __m128i carriageReturns = _mm_cmpeq_epi8(bytes[part], carriageReturn);
-                const __m128i beforeLineFeed = _mm_and_si128(carriageReturns, _mm_cmpeq_epi8(nexts[part], lineFeed));
-                general = _mm_or_si128(general, _mm_andnot_si128(beforeLineFeed, carriageReturns));
-                found[part] = _mm_or_si128(found[part], _mm_and_si128(beforeLineFeed, passedBit));
+                const simde__m128i carriageReturns = simde_mm_cmpeq_epi8(bytes[part], carriageReturn);
+                const simde__m128i beforeLineFeed =
+                    simde_mm_and_si128(carriageReturns, simde_mm_cmpeq_epi8(nexts[part], lineFeed));
+                general = simde_mm_or_si128(general, simde_mm_andnot_si128(beforeLineFeed, carriageReturns));
+                found[part] = simde_mm_or_si128(found[part], simde_mm_and_si128(beforeLineFeed, passedBit));
             }
-            found[part] = _mm_or_si128(found[part], _mm_and_si128(general, generalBit));
+            found[part] = simde_mm_or_si128(found[part], simde_mm_and_si128(general, generalBit));
             const int shift = 32 * half + 16 * part;
             // Each kind's bit moved up to the top of its byte, where the byte mask takes it.
             bits.kinds[kGeneral] |= MaskOf(found[part]) << shift;
-            bits.kinds[kPassed] |= MaskOf(_mm_slli_epi16(found[part], kPassed)) << shift;
-            bits.kinds[kStarts] |= MaskOf(_mm_slli_epi16(found[part], kStarts)) << shift;
-            bits.kinds[kEnds] |= MaskOf(_mm_slli_epi16(found[part], kEnds)) << shift;
+            bits.kinds[kPassed] |= MaskOf(simde_mm_slli_epi16(found[part], kPassed)) << shift;
+            bits.kinds[kStarts] |= MaskOf(simde_mm_slli_epi16(found[part], kStarts)) << shift;
+            bits.kinds[kEnds] |= MaskOf(simde_mm_slli_epi16(found[part], kEnds)) << shift;
             bits.high |= MaskOf(bytes[part]) << shift;
         }
     }
-#else
-    for (int i = 0; i < 64; ++i) {
-        const unsigned char byte = block[i], next = block[i + 1];
-        unsigned found = 0;
-        for (int n = 0; n < 3 * kSlotsEach; ++n) {
-            const Pattern& pattern = patterns_[static_cast<std::size_t>(n)];
-            if (byte == pattern.first[0] && (n < kSharedLeadSlots || next == pattern.second[0])) found |= pattern.kindBit[0];
-        }
-        const bool high = StartsTwoByteCode(byte), carriageReturn = plainCarriageReturn_ && byte == kCarriageReturnByte;
-        if ((high && next == kCarriageReturnByte) || (carriageReturn && next != kLineFeedByte)) found |= 0x80 >> kGeneral;
-        if (carriageReturn && next == kLineFeedByte) found |= 0x80 >> kPassed;
-        for (int kind = 0; kind < kKinds; ++kind) bits.kinds[kind] |= static_cast<std::uint64_t>(found >> (7 - kind) & 1) << i;
-        bits.high |= static_cast<std::uint64_t>(high) << i;
-    }
-#endif
     return bits;
 }
 
@@ -208,19 +192,14 @@ const unsigned char* RecordBlockReader::ReadBlocks(const unsigned char* at, cons
             for (int copied = 0; copied < runBytes; copied += 16) {
                 CharCode* const to = codes + stored + copied / 2;
                 CodePlace* const placesTo = places + stored + copied / 2;
-#if defined(__SSE2__)
-                const __m128i bytes = Load(run + copied);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_or_si128(_mm_slli_epi16(bytes, 8), _mm_srli_epi16(bytes, 8)));
-                const __m128i first = _mm_set1_epi64x(static_cast<long long>(runPlace + static_cast<unsigned>(copied)));
+                const simde__m128i bytes = Load(run + copied);
+                simde_mm_storeu_si128(to, simde_mm_or_si128(simde_mm_slli_epi16(bytes, 8), simde_mm_srli_epi16(bytes, 8)));
+                const auto firstPlace = static_cast<long long>(runPlace + static_cast<unsigned>(copied));
+                const simde__m128i first = simde_mm_set1_epi64x(firstPlace);
                 for (int k = 0; k < 4; ++k) {
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(placesTo + 2 * k), _mm_add_epi64(first, _mm_set_epi64x(4 * k + 2, 4 * k)));
+                    const simde__m128i offsets = simde_mm_set_epi64x(4 * k + 2, 4 * k);
+                    simde_mm_storeu_si128(placesTo + 2 * k, simde_mm_add_epi64(first, offsets));
                 }
-#else
-                for (int k = 0; k < 8; ++k) {
-                    to[k] = static_cast<CharCode>(run[copied + 2 * k] << 8 | run[copied + 2 * k + 1]);
-                    placesTo[k] = runPlace + static_cast<unsigned>(copied + 2 * k);
-                }
-#endif
             }
             stored += static_cast<std::size_t>(runBytes / 2);
             const int runEnd = i + runBytes;

@@ -64,7 +64,7 @@ private:
     static constexpr int kSharedLeadSlots = kSlotsEach, kPairSlots = 2 * kSlotsEach;
     std::array<Pattern, 3 * kSlotsEach> patterns_{};
     int pairCount_ = 0;
-    unsigned char sharedLead_ = 0;
+    alignas(16) std::array<unsigned char, 16> sharedLead_{};  // repeated, as in a Pattern
     // Read with the BitsOf that fits the codes.
     using BlockReading = const unsigned char* (RecordBlockReader::*)(const unsigned char*, const unsigned char*,
                                                                       std::uint64_t, bool&, CharCode*, CodePlace*,
