@@ -25,7 +25,7 @@ struct NeedleRules {
     std::size_t maxCodes = static_cast<std::size_t>(-1);
     std::size_t maxNeedles = 16;
     // What looking for a needle costs; the choice with the least sum wins.
-    std::function<double(std::string_view needle)> cost;
+    std::function<double(std::string_view needle)> cost{};
 };
 
 // None when some form can match with no code at all (an empty form, "？") or no choice keeps
