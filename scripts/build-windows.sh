@@ -22,7 +22,7 @@ wx_prefix=$(bash scripts/build-wx-msw.sh)
 
 build=build-windows
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DwxWidgets_CONFIG_EXECUTABLE="$wx_prefix/bin/wx-config"
+    -DwxWidgets_CONFIG_EXECUTABLE="$wx_prefix/bin/wx-config" -DZANOD_WERROR=ON
 cmake --build "$build" -j"$(nproc)"
 # The prefix is made (or found) before the first test lists its cases.
 scripts/wine-run.sh "$PWD/$build/wine-prefix" cmd /c exit

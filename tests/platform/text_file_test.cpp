@@ -140,7 +140,9 @@ TEST_F(TextModeReaderTest, TellsWhereEachPieceStandsInTheFile) {
                     const std::uint64_t offset = reader.ChunkOffset() + i + passed;
                     ASSERT_LT(offset, bytes.size());
                     EXPECT_EQ(static_cast<unsigned char>(bytes[offset]), chunk[i]);
-                    if (passed > 0 && dropped[passed - 1] == i) EXPECT_EQ(bytes[offset - 1], '\r');
+                    if (passed > 0 && dropped[passed - 1] == i) {
+                        EXPECT_EQ(bytes[offset - 1], '\r');
+                    }
                 }
                 EXPECT_LE(reader.ChunkOffset() + chunk.size() + dropped.size(), reader.TextEndOffset());
             }
@@ -150,7 +152,9 @@ TEST_F(TextModeReaderTest, TellsWhereEachPieceStandsInTheFile) {
             std::string raw;
             for (auto chunk = reader.NextRawChunk(); !chunk.empty(); chunk = reader.NextRawChunk()) {
                 EXPECT_EQ(raw.size(), reader.ChunkOffset());
-                if (chunk.back() == '\r') EXPECT_NE(bytes[std::min(raw.size() + chunk.size(), textEnd)], '\n');
+                if (chunk.back() == '\r') {
+                    EXPECT_NE(bytes[std::min(raw.size() + chunk.size(), textEnd)], '\n');
+                }
                 raw.append(chunk.begin(), chunk.end());
                 EXPECT_EQ(raw.size(), reader.TextEndOffset());
             }

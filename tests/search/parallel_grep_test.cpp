@@ -46,7 +46,7 @@ struct Corpus {
         std::mt19937 random(932);
         for (std::size_t n = 0; n < files; ++n) {
             const std::size_t lines = n % 10 == 0 ? longestLines : n % 3 == 0 ? 0 : random() % 80;
-            char name[16];
+            char name[32];  // room for any std::size_t
             std::snprintf(name, sizeof name, "f%03zu.txt", n);
             folder.Write(name, RandomText(random, lines));
         }

@@ -56,7 +56,9 @@ TEST(Robustness, TheVariantTableStaysAlignedWhateverTheFileHolds) {
         ASSERT_EQ(table.Bases().size(), table.Variants().size());
         for (int lookup = 0; lookup < 10; ++lookup) {
             const auto variant = table.LookupVariant(RandomBytes(random, 4));
-            if (variant) ASSERT_EQ(variant->find(' '), std::string_view::npos);
+            if (variant) {
+                ASSERT_EQ(variant->find(' '), std::string_view::npos);
+            }
         }
     }
 }

@@ -38,7 +38,9 @@ TEST(VariantTable, LooksUpTheFirstPlaceAUnitStands) {
     for (const auto& c : cases) {
         const auto found = table.LookupVariant(c.unit);
         EXPECT_EQ(found.has_value(), c.variant.has_value()) << c.unit;
-        if (found && c.variant) EXPECT_EQ(*found, *c.variant) << c.unit;
+        if (found && c.variant) {
+            EXPECT_EQ(*found, *c.variant) << c.unit;
+        }
     }
 }
 
