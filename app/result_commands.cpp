@@ -38,7 +38,8 @@ void ExportHits(wxFrame& window, const ResultHits& hits) {
     const ExportFormat format = choice % 2 == 0 ? ExportFormat::Tsv : ExportFormat::Csv;
     const ExportEncoding encoding = choice < 2 ? ExportEncoding::Utf8 : ExportEncoding::Cp932;
     const wxString path = dialog.GetPath();
-    if (!ReplaceFileBytes(std::string(path.utf8_str()), ExportHits(hits, format, encoding))) {
+    const std::optional<std::string> problem = ReplaceFileBytes(std::string(path.utf8_str()), ExportHits(hits, format, encoding));
+    if (problem) {
         ShowProgramMessage(&window, std::string(wxString::Format(Utf8ToWx(strings::kCannotSave), path).utf8_str()), "");
     }
 }

@@ -39,7 +39,7 @@ bool CZanodDoc::OnSaveDocument(const wxString& path, wxString& error) {
         error = Utf8ToWx(strings::kCannotWriteAsCp932);
         return false;
     }
-    if (!ReplaceFileBytes(std::string(path.utf8_str()), *bytes)) {
+    if (const std::optional<std::string> problem = ReplaceFileBytes(std::string(path.utf8_str()), *bytes)) {
         error = wxString::Format(Utf8ToWx(strings::kCannotSave), path);
         return false;
     }

@@ -8,8 +8,9 @@
 std::optional<std::string> WriteChartOutputs(const CliOptions& options, const ResultHits& hits,
                                              const SearchSettings& settings, ResultSink& sink) {
     if (options.stats) WriteHitTables(TabulateResult(hits, settings), sink);
-    if (options.plotPath && !ReplaceFileBytes(*options.plotPath, DispersionSvg(PlotResult(hits)))) {
-        return "the plot " + Utf8ToCp932WithEscapes(*options.plotPath) + " could not be written";
+    if (!options.plotPath) return std::nullopt;
+    if (const std::optional<std::string> problem = ReplaceFileBytes(*options.plotPath, DispersionSvg(PlotResult(hits)))) {
+        return "the plot " + Utf8ToCp932WithEscapes(*options.plotPath) + " could not be written: " + *problem;
     }
     return std::nullopt;
 }

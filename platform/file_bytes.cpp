@@ -4,8 +4,10 @@
 
 #include "platform/file_replacement.h"
 
-bool ReplaceFileBytes(const std::string& linkOrPath, std::string_view bytes) {
+std::optional<std::string> ReplaceFileBytes(const std::string& linkOrPath, std::string_view bytes) {
     // A file kept elsewhere behind a link is written where it is; the link stays.
     const std::string nativePath = LinkTarget(linkOrPath);
-    return EnsureDirectory(FolderOf(nativePath)) && !WriteAndRename(nativePath, bytes);
+    if (std::optional<std::string> refused = ReplacementRefused(nativePath)) return refused;
+    if (!EnsureDirectory(FolderOf(nativePath))) return std::string("its folder cannot be made");
+    return WriteAndRename(nativePath, bytes);
 }

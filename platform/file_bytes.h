@@ -22,9 +22,11 @@ FileRead ReadFileBytes(const std::string& nativePath);
 // over nativePath, so that the old file stays whole until the new one is complete. An existing
 // file's permission bits are kept; a new file gets 0666 less the umask. When the folder itself
 // is missing it is made (one level only, mode 0700, as for ~/.config on a fresh account).
-// A path that is a symbolic link is written at the file the link points to.
-// False when anything failed; the temporary file is then removed.
-bool ReplaceFileBytes(const std::string& nativePath, std::string_view bytes);
+// A path that is a symbolic link is written at the file the link points to. Nothing but a
+// regular file is replaced, nor a file this user may not write: a FIFO, a device, a folder or
+// a read-only file stays as it is. Gives the reason when nothing was written (the temporary
+// file is then removed), an empty optional when it was.
+std::optional<std::string> ReplaceFileBytes(const std::string& nativePath, std::string_view bytes);
 
 // Replaces the regular file at nativePath, as ReplaceFileBytes does, with what update makes of
 // its present bytes (empty for a file not there yet, which is made). From the reading to the

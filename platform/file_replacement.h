@@ -14,6 +14,10 @@ std::string FolderOf(const std::string& nativePath);
 // True when the folder is there or could be made (one level only).
 bool EnsureDirectory(const std::string& directory);
 
+// Why the file at nativePath is not to be replaced: it is there but no regular file (a FIFO, a
+// device, a folder), or this user may not write it. None when it may be, or is not there.
+std::optional<std::string> ReplacementRefused(const std::string& nativePath);
+
 // The file a path that is a symbolic link points to; any other path itself.
 std::string LinkTarget(const std::string& nativePath);
 

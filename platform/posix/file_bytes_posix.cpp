@@ -109,6 +109,19 @@ bool EnsureDirectory(const std::string& directory) {
     return errno == ENOENT && ::mkdir(directory.c_str(), 0700) == 0;
 }
 
+std::optional<std::string> ReplacementRefused(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return SystemSays("it cannot be looked at");
+    }
+    if (!S_ISREG(status.st_mode)) return std::string(kNotRegular);
+    // The rename would replace a file of mode 0444 all the same: its write protection holds.
+    // Root may write every file, as it may when it opens one.
+    if (::access(path.c_str(), W_OK) != 0) return SystemSays("this user may not write it");
+    return std::nullopt;
+}
+
 std::string LinkTarget(const std::string& path) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;

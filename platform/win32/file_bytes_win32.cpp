@@ -85,6 +85,19 @@ bool EnsureDirectory(const std::string& directory) {
     return IsMissing(::GetLastError()) && ::CreateDirectoryW(WideOf(directory).c_str(), nullptr);
 }
 
+std::optional<std::string> ReplacementRefused(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesW(WideOf(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        if (IsMissing(::GetLastError())) return std::nullopt;
+        return SystemSays("it cannot be looked at");
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return std::string(kNotRegular);
+    if (attributes & FILE_ATTRIBUTE_READONLY) return std::string("this user may not write it: it is read-only");
+    // A device (NUL, CON, COM1) has a name like a file's.
+    if (OpenRegularFile(path, GENERIC_READ).notRegular) return std::string(kNotRegular);
+    return std::nullopt;
+}
+
 std::string LinkTarget(const std::string& path) {
     const std::wstring wide = WideOf(path);
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());

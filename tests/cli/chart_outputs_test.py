@@ -6,7 +6,9 @@ size, one colour per form, the same in the legend.
 
 usage: chart_outputs_test.py --cli PATH"""
 import argparse
+import os
 import pathlib
+import stat
 import subprocess
 import sys
 import tempfile
@@ -127,6 +129,42 @@ class ChartOutputsTest(unittest.TestCase):
         for option in (["--stats"], ["--plot", "p.svg"]):
             run = self.cli("gaiji", *option, "k.db", status=2)
             self.assertIn("--stats and --plot take a kwic or grep search", run.stderr.decode())
+
+    def test_the_plot_replaces_only_a_regular_file_this_user_may_write(self):
+        """A FIFO (never opened, so never waited on), a link to one, a folder, a device node (when
+        run as root, a node of its own for the null device) and a read-only file stay as they
+        were; the command says why."""
+        os.mkfifo(self.dir / "fifo")
+        (self.dir / "to-fifo").symlink_to("fifo")
+        (self.dir / "folder").mkdir()
+        targets = {"fifo": stat.S_ISFIFO, "to-fifo": stat.S_ISFIFO, "folder": stat.S_ISDIR}
+        if os.geteuid() == 0:
+            os.mknod(self.dir / "null", 0o666 | stat.S_IFCHR, os.makedev(1, 3))
+            targets["null"] = stat.S_ISCHR
+        for name, kind in targets.items():
+            with self.subTest(target=name):
+                run = self.cli("kwic", *KWIC_OPTIONS, "--plot", name, "k.db", status=1)
+                self.assertIn(f"zanod-cli: the plot {name} could not be written: it is not a regular file\n",
+                              run.stderr.decode())
+                self.assertTrue(kind(os.stat(self.dir / name).st_mode))
+
+        # Root passes every permission check: the read-only file is tried as nobody, who owns it.
+        locked = self.dir / "locked.svg"
+        locked.write_bytes(b"kept")
+        locked.chmod(0o444)
+        as_user = []
+        if os.geteuid() == 0:
+            for path in [self.dir, *self.dir.iterdir()]:
+                os.lchown(path, 65534, 65534)
+            as_user = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+        run = subprocess.run([*as_user, ARGS.cli, "--encoding", "utf-8", "--profile", "empty.ini", "--variants",
+                              "v.txt", "--key", "国", "kwic", *KWIC_OPTIONS, "--plot", "locked.svg", "k.db"],
+                             cwd=self.dir, capture_output=True)
+        self.assertEqual(run.returncode, 1, run.stderr.decode(errors="replace"))
+        self.assertIn("zanod-cli: the plot locked.svg could not be written: this user may not write it",
+                      run.stderr.decode())
+        self.assertEqual(locked.read_bytes(), b"kept")
+        self.assertEqual(sorted(p.name for p in self.dir.iterdir() if p.name.endswith(".tmp")), [])
 
 
 if __name__ == "__main__":
