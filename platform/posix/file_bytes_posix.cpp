@@ -168,7 +168,8 @@ FileRead ReadFileBytes(const std::string& nativePath) {
 std::optional<std::string> UpdateFileBytes(const std::string& linkOrPath, const BytesUpdate& update) {
     // Looked at before it is opened: opening a device may set off something of its own.
     struct stat status {};
-    if (::stat(linkOrPath.c_str(), &status) == 0) {
+    const bool existed = ::stat(linkOrPath.c_str(), &status) == 0;
+    if (existed) {
         if (!S_ISREG(status.st_mode)) return std::string(kNotRegular);
     } else if (errno != ENOENT) {
         return SystemSays("it cannot be looked at");
@@ -195,7 +196,11 @@ std::optional<std::string> UpdateFileBytes(const std::string& linkOrPath, const 
         const std::optional<std::string> present = ReadToEnd(file.Get());
         if (!present) return SystemSays("it cannot be read");
         // The lock goes with the descriptor, after the rename.
-        return WriteAndRename(nativePath, update(*present));
+        std::optional<std::string> problem = WriteAndRename(nativePath, update(*present));
+        // A file that this update made to hold the lock on, and could not fill, is not left
+        // behind empty: nothing of it is there, as before.
+        if (problem && !existed && present->empty()) ::unlink(nativePath.c_str());
+        return problem;
     }
     return std::string("it kept being replaced while this program waited to update it");
 }

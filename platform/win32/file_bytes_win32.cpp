@@ -182,6 +182,10 @@ std::optional<std::string> UpdateFileBytes(const std::string& linkOrPath, const 
         } else {
             file.handle.Close();
             problem = WriteAndRename(nativePath, update(*present));
+            // A file that this update made to hold, and could not fill, is not left behind empty.
+            if (problem && attributes == INVALID_FILE_ATTRIBUTES && present->empty()) {
+                ::DeleteFileW(WideOf(nativePath).c_str());
+            }
         }
     }
     ::ReleaseMutex(turn.Get());

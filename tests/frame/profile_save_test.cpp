@@ -3,9 +3,12 @@
 #include <string>
 #include <thread>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/file_bytes.h"
@@ -104,6 +107,31 @@ TEST(ProfileSave, FailsOverAFolderAndLeavesItAsItWas) {
     EXPECT_TRUE(std::filesystem::is_directory(target));
     EXPECT_EQ(ReadBytes(target + "/inside"), "kept");
     EXPECT_EQ(dir.Names(), std::set<std::string>{"p.ini"});
+}
+
+// A disk that takes no more bytes, as the file size limit makes it for one process: an update
+// that cannot write its text leaves a file there as it was, and makes none that was not there
+// (the file it opens to hold the lock on is not left behind empty).
+TEST(ProfileSave, AWriteThatFailsLeavesTheFilesAsTheyWere) {
+    TempFolder dir;
+    const std::string kept = dir.File("kept.ini");
+    const std::string made = dir.File("new.ini");
+    WriteBytes(kept, "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit {1, 1};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+        const bool refused = Put(kept, "new text").problem && Put(made, "new text").problem;
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "an update wrote past the limit, or could not set it";
+    EXPECT_EQ(ReadBytes(kept), "old");
+    EXPECT_EQ(dir.Names(), std::set<std::string>{"kept.ini"});
 }
 
 // Another program's update is under way: it holds the lock on the file and ends by renaming
