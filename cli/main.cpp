@@ -13,6 +13,7 @@
 #include "frame/user_profile.h"
 #include "platform/directory_listing.h"
 #include "platform/encoding.h"
+#include "platform/interruption.h"
 #include "platform/native_path.h"
 #include "platform/program_arguments.h"
 #include "platform/user_profile_path.h"
@@ -128,6 +129,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // What a reader of the output is to know when the search is stopped from outside.
+    SayWhenInterrupted("zanod-cli: interrupted: the search stopped, the result is incomplete\n");
     static char outputBuffer[1 << 16];
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     StreamResultSink sink(stdout, options.encoding);
