@@ -247,10 +247,12 @@ bool CMainWindow::ShowHitRecord(long line) {
     const ResultHits& hits = frame_->CurrentHits();
     const ResultHit* hit = HitAtResultLine(hits, static_cast<std::size_t>(line));
     if (hit == nullptr) return false;
-    if (const std::optional<HitRecord> record = ReadHitRecord(hits, *hit)) {
+    const wxString file = wxString::FromUTF8(NativePath(hits.Files()[hit->file]));
+    if (HitFileChanged(hits, *hit)) {
+        ShowProgramMessage(this, std::string(wxString::Format(Utf8ToWx(strings::kRecordFileChanged), file).utf8_str()), "");
+    } else if (const std::optional<HitRecord> record = ReadHitRecord(hits, *hit)) {
         (new CHitRecordWnd(this, *record))->Show();
     } else {
-        const wxString file = wxString::FromUTF8(NativePath(hits.Files()[hit->file]));
         ShowProgramMessage(this, std::string(wxString::Format(Utf8ToWx(strings::kCannotReadRecord), file).utf8_str()), "");
     }
     return true;

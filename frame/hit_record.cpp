@@ -49,6 +49,12 @@ const ResultHit* HitAtResultLine(const ResultHits& hits, std::size_t line) {
     return nullptr;
 }
 
+bool HitFileChanged(const ResultHits& hits, const ResultHit& hit) {
+    const std::optional<FileStamp>& found = hits.FileStamps()[hit.file];
+    const std::optional<FileStamp> now = StampOfFile(hits.Files()[hit.file]);
+    return !found || !now || !now->SameTextAs(*found);
+}
+
 std::optional<HitRecord> ReadHitRecord(const ResultHits& hits, const ResultHit& hit, TextDecoderFactory makeDecoder) {
     DecodedText file;
     if (!file.Read(hits.Files()[hit.file], makeDecoder)) return std::nullopt;

@@ -23,6 +23,11 @@ struct HitRecord {
 // The hit whose lines in the result text hold line (0 the first); none when it is no hit's.
 const ResultHit* HitAtResultLine(const ResultHits& hits, std::size_t line);
 
+// Whether the hit's file is no longer as the search found it (written, replaced, removed), so
+// that what stands at the hit's offsets may be another text: its stamp against the one taken
+// at its first hit, as a search tells a file changed under it.
+bool HitFileChanged(const ResultHits& hits, const ResultHit& hit);
+
 // The hit's record read from its file through the file's decoder, as the search read it;
 // nothing when the file cannot be read or no longer holds it.
 std::optional<HitRecord> ReadHitRecord(const ResultHits& hits, const ResultHit& hit,

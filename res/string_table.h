@@ -40,6 +40,9 @@ inline constexpr std::array<std::string_view, 4> kExportChoices = {
     "TSV UTF-8 (*.tsv)|*.tsv", "CSV UTF-8 (*.csv)|*.csv", "TSV Shift-JIS (*.tsv)|*.tsv", "CSV Shift-JIS (*.csv)|*.csv"};
 // A hit whose record its file no longer holds; %s stands for the file.
 inline constexpr std::string_view kCannotReadRecord = "%s からこのヒットのレコードを読めません.";
+// A hit whose file was written, replaced or removed since the search; %s stands for the file.
+inline constexpr std::string_view kRecordFileChanged =
+    "%s は検索の後で変更されたため、このヒットのレコードを表示できません.";
 // The key-state panes after the message pane, in order.
 inline constexpr std::array<std::string_view, 4> kIndicators = {"ｶﾅ", "CAP", "NUM", "SCRL"};
 // The view's find dialog.

@@ -32,6 +32,7 @@ void ResultHits::Clear() {
     forms_.clear();
     files_.clear();
     fileBytes_.clear();
+    fileStamps_.clear();
     store_.clear();
     nextLine_ = 0;
 }
@@ -45,6 +46,7 @@ Flow ResultHits::OnKey(std::span<const std::string> forms) {
 Flow ResultHits::OnFileStart(std::string_view path) {
     files_.emplace_back(path);
     fileBytes_.push_back(0);
+    fileStamps_.emplace_back();
     if (kind_ == ResultKind::Grep) ++nextLine_;
     return Flow::Go;
 }
@@ -81,6 +83,8 @@ Flow ResultHits::OnHit(const SearchHit& hit) {
     }
     ResultHit& kept = hits_.emplace_back();
     kept.file = files_.empty() ? 0 : files_.size() - 1;
+    // Looked at once per file, and only for a file with hits: most files of a GREP have none.
+    if (!files_.empty() && hit.firstInRecord && !fileStamps_.back()) fileStamps_.back() = StampOfFile(files_.back());
     kept.form = hit.form;
     kept.fileOrder = hits_.size() - 1;
     kept.firstLine = hit.firstLine;

@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/text_file.h"
 #include "search/search_events.h"
 
 // Which printer writes the result beside the hits, so that each hit knows its lines.
@@ -80,6 +82,9 @@ public:
     const std::vector<std::string>& Files() const { return files_; }
     // How many bytes of each of those the search read, the file as read (0 until it is told).
     const std::vector<std::uint64_t>& FileBytes() const { return fileBytes_; }
+    // Each of those as it was when its first hit was found (none for a file with no hit, or
+    // one that could not be looked at), for telling later whether it still holds its hits.
+    const std::vector<std::optional<FileStamp>>& FileStamps() const { return fileStamps_; }
     // How many of those hold a hit.
     std::size_t FilesWithHits() const;
 
@@ -111,6 +116,7 @@ private:
     std::vector<std::string> forms_;
     std::vector<std::string> files_;
     std::vector<std::uint64_t> fileBytes_;
+    std::vector<std::optional<FileStamp>> fileStamps_;
     std::string store_;
     std::size_t nextLine_ = 0;  // the line the printer writes next
     // The slots last stored: from storedFrom_, slotOffsets_[i] is where slot storedFrom_ + i

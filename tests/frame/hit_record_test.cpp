@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -58,6 +60,27 @@ TEST(HitRecord, AGrepHitShowsItsLinesWithTheMatchItWasFoundAt) {
     EXPECT_EQ(Marked(*CutHitRecord(kanji, kanji.Hits()[1], file)), Sj("国の[国]"));
     // A file that no longer holds the line.
     EXPECT_FALSE(CutHitRecord(hits, hits.Hits()[4], "ab\r\n"));
+}
+
+// A file rewritten at the same size since the search holds another text at the hit's offsets.
+// The clock of a file's times may not move between two writes close together: the rewrite is
+// dated a second later, as one done by the user after the search would be.
+TEST(HitRecord, AFileWrittenReplacedOrRemovedSinceTheSearchIsTold) {
+    TempFolder folder;
+    const std::string path = folder.Write("t.txt", "xa\r\n");
+    folder.Write("u.txt", "ya\r\n");
+    const ResultHits hits = GrepHits(folder, "a");
+    ASSERT_EQ(hits.Size(), 2u);
+    EXPECT_FALSE(HitFileChanged(hits, hits.Hits()[0]));
+    EXPECT_FALSE(HitFileChanged(hits, hits.Hits()[1]));
+
+    const auto written = std::filesystem::last_write_time(path);
+    folder.Write("t.txt", "ax\r\n");
+    std::filesystem::last_write_time(path, written + std::chrono::seconds(1));
+    EXPECT_TRUE(HitFileChanged(hits, hits.Hits()[0]));
+    EXPECT_FALSE(HitFileChanged(hits, hits.Hits()[1]));
+    std::filesystem::remove(folder.Path() + "/u.txt");
+    EXPECT_TRUE(HitFileChanged(hits, hits.Hits()[1]));
 }
 
 TEST(HitRecord, OnlyTheHitsLinesOfTheResultLeadToAHit) {
