@@ -238,7 +238,7 @@ void CMainWindow::OnSearchEnded() {
                       0);
     }
     charts_->Follow();
-    if (closeWhenSearchEnds_) Close();
+    if (closeWhenSearchEnds_) Close(closeWithoutAsking_);
 }
 
 bool CMainWindow::ShowHitRecord(long line) {
@@ -529,8 +529,9 @@ void CMainWindow::OnClose(wxCloseEvent& event) {
     // A running search is stopped first; the window closes once it has ended.
     if (Searching()) {
         closeWhenSearchEnds_ = true;
+        closeWithoutAsking_ = closeWithoutAsking_ || !event.CanVeto();
         frame_->RequestStop();
-        event.Veto();
+        if (event.CanVeto()) event.Veto();
         return;
     }
     closeWhenSearchEnds_ = false;

@@ -109,6 +109,9 @@ private:
     wxTimer progressTimer_;
     std::set<int> disabledWhileSearching_;  // the entries' toolkit ids
     bool closeWhenSearchEnds_ = false;
+    // The close was one the system asked for (the session's end, a signal to end): it asks
+    // nothing, and only waits for a running search to stop.
+    bool closeWithoutAsking_ = false;
     std::unique_ptr<CZanodDoc> doc_;
     RecentFiles recent_;
     std::unique_ptr<CChartWindows> charts_;

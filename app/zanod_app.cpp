@@ -1,5 +1,7 @@
 #include "app/zanod_app.h"
 
+#include <csignal>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,23 @@
 #include "platform/wx/wx_text.h"
 #include "res/string_table.h"
 
+namespace {
+
+#ifdef __UNIX__
+// Run by the toolkit's loop once the signal has come, not in the signal handler itself: the
+// window closes as at File > Exit, saving the settings, without asking about the document
+// (the desktop logging out, a shutdown).
+void CloseOnSignal(int) {
+    if (wxWindow* window = wxTheApp->GetTopWindow()) window->Close(true);
+}
+#endif
+
+}  // namespace
+
 bool CZanodApp::OnInit() {
+#ifdef __UNIX__
+    for (const int signalNumber : {SIGTERM, SIGHUP}) SetSignalHandler(signalNumber, CloseOnSignal);
+#endif
     UseDesktopLanguage();
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i].utf8_str());

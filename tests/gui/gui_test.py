@@ -7,6 +7,7 @@ import os
 import pathlib
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -137,6 +138,21 @@ class ProfileTest(WindowTest):
         self.assertEqual(second.close(), 0)
         self.assertEqual(recent_files(first.profile),
                          [os.path.realpath(second.dir / "second.txt"), os.path.realpath(first.dir / "first.txt")])
+
+    def test_a_signal_to_end_saves_the_profile_and_asks_nothing(self):
+        """SIGTERM and SIGHUP (a logout, a shutdown) end the program as File > Exit does, with the
+        key searched and the file opened in the profile, and no question about the result never saved."""
+        for number in (signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(signal=number.name):
+                window = self.start(sample_profile(KEY_GAKU), ("--embedding", "first.txt"), {"first.txt": b"1\r\n"})
+                window.focus_main()
+                window.keys("alt+s")
+                window.answer_message(1)
+                window.process.send_signal(number)
+                self.assertEqual(window.process.wait(timeout=120), 0)
+                saved = window.profile.read_bytes()
+                self.assertIn(b"[Key History]\r\nKey1=" + KEY_GAKU.encode("cp932") + b"\r\n", saved)
+                self.assertEqual(recent_files(window.profile)[:1], [os.path.realpath(window.dir / "first.txt")])
 
 
 class SplashTest(WindowTest):
