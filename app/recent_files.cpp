@@ -15,11 +15,15 @@ constexpr std::string_view kSection = "Recent File List";
 
 std::string KeyOf(int number) { return "File" + std::to_string(number); }
 
-// The path itself when there is no current directory to make it absolute against.
+// The path itself when there is no current directory to make it absolute against. The path
+// goes in and out as UTF-8: on Windows a std::string would be taken in the system's code page.
 std::string Absolute(const std::string& nativePath) {
     std::error_code noCurrentDirectory;
-    const std::filesystem::path absolute = std::filesystem::absolute(nativePath, noCurrentDirectory);
-    return noCurrentDirectory ? nativePath : absolute.string();
+    const std::filesystem::path absolute = std::filesystem::absolute(
+        std::filesystem::path(std::u8string(nativePath.begin(), nativePath.end())), noCurrentDirectory);
+    if (noCurrentDirectory) return nativePath;
+    const std::u8string utf8 = absolute.u8string();
+    return std::string(utf8.begin(), utf8.end());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "frame/profile.h"
 #include "frame/user_profile.h"
+#include "platform/native_path.h"
 #include "tests/common/temp_folder.h"
 #include "tests/common/posix_paths.h"
 
@@ -81,6 +82,17 @@ TEST_F(RecentFilesTest, AListLeftAsItWasIsNotWritten) {
     Loaded(profile).Save(profile);
     ASSERT_EQ(profile.Save(), std::nullopt);
     EXPECT_EQ(Text(), "[Zanod]\r\nCase=1\r\n");
+}
+
+// On every platform: Windows takes a path in a std::string in its code page unless told.
+TEST(RecentFiles, AJapanesePathIsListedAsItIs) {
+    TempFolder folder;
+    const std::string path = folder.Path() + kPathSeparator + "資料・国.txt";
+    RecentFiles recent;
+    recent.Add(path);
+    EXPECT_EQ(recent.Paths(), (std::vector<std::string>{path}));
+    recent.Remove(path);
+    EXPECT_EQ(recent.Paths(), (std::vector<std::string>{}));
 }
 
 TEST(RecentFiles, ARelativePathIsListedAbsoluteAndTakenOffAsItWasGiven) {
