@@ -17,6 +17,8 @@ std::string ParentDirectory(std::string_view path) {
         const bool belowRoot = !kDriveLetters && path.size() > 1 && path.front() == kPathSeparator;
         return std::string(belowRoot ? path.substr(0, 1) : path);
     }
+    // A drive's root keeps its separator, and is its own parent: there is no way up from it.
+    if (kDriveLetters && !atColon && cut == 2 && path[1] == ':') return std::string(path.substr(0, cut + 1));
     std::string parent(path.substr(0, cut));
     if (atColon) parent.append(":").push_back(kPathSeparator);
     return parent;

@@ -15,14 +15,14 @@ TEST(ParentDirectory, CutsTheLastComponentAtAWholeSeparator) {
     } cases[] = {
 #ifdef _WIN32
         {"c:\\data\\sub", "c:\\data"},
-        {"c:\\data", "c:"},  // below a drive's root: the bare drive, then its root
+        {"c:\\data", "c:\\"},  // below a drive's root: the root, which has no parent
         {"c:", "c:\\"},
-        {"c:\\", "c:"},
+        {"c:\\", "c:\\"},
         {"", ""},
         {"relative", "relative"},
         {"\\", "\\"},  // the first byte is never a cut
         {"c:\\\x95\x5c\\sub", "c:\\\x95\x5c"},  // 表: a second byte 0x5C is no separator
-        {"c:\\\x95\x5c", "c:"},
+        {"c:\\\x95\x5c", "c:\\"},
 #else
         {"/home/user/data", "/home/user"},
         {"/home", "/"},
