@@ -36,6 +36,18 @@ CSearchBar::CSearchBar(wxWindow* parent, Handlers handlers)
     // Entered once the list has closed, so that the step's message box does not stand over it.
     directories_->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { CallAfter([this] { handlers_.directorySelected(); }); });
     directories_->Bind(wxEVT_SET_FOCUS, &CSearchBar::OnDirectoryFocus, this);
+    // A list opened before the release of the button that gave the box the focus would take
+    // that release, outside the list, for a click that closes it.
+    directories_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+        event.Skip();
+        if (!directories_->HasFocus()) openOnRelease_ = true;
+    });
+    directories_->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
+        event.Skip();
+        if (!openOnRelease_) return;
+        openOnRelease_ = false;
+        CallAfter([this] { handlers_.directoryListFocused(); });
+    });
     directories_->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent& event) {
         event.Skip();
         HighlightFirstRow(*directories_);
@@ -49,7 +61,7 @@ CSearchBar::CSearchBar(wxWindow* parent, Handlers handlers)
 
 void CSearchBar::OnDirectoryFocus(wxFocusEvent& event) {
     event.Skip();
-    if (closingList_) return;
+    if (closingList_ || openOnRelease_) return;
     // Opened once the focus change is over; opening inside it would lose the list again.
     CallAfter([this] { handlers_.directoryListFocused(); });
 }

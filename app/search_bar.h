@@ -48,4 +48,6 @@ private:
     wxComboBox* directories_ = nullptr;
     // The list takes the focus back when it closes; that return is no new visit.
     bool closingList_ = false;
+    // The box took the focus from a mouse button still down: the list opens once it is up.
+    bool openOnRelease_ = false;
 };
