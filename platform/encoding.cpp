@@ -90,8 +90,25 @@ bool IsUserDefinedCode(unsigned char lead, unsigned char trail) {
 std::string Cp932ToUtf8WithEscapes(std::string_view cp932) {
     std::string utf8;
     utf8.reserve(cp932.size() + cp932.size() / 2);
+    // A backslash of the text is doubled, so that it cannot be taken for the start of an escape.
+    std::size_t unescaped = 0;
+    const auto doubleBackslashes = [&](std::string_view) {
+        if (utf8.find('\\', unescaped) != std::string::npos) {
+            const std::string converted = utf8.substr(unescaped);
+            utf8.resize(unescaped);
+            for (const char c : converted) {
+                if (c == '\\') utf8.push_back('\\');
+                utf8.push_back(c);
+            }
+        }
+        unescaped = utf8.size();
+    };
     const auto convertRun = [&](std::string_view run) {
-        WalkCp932(run, utf8, [](std::string_view) {}, [&](char invalid) { AppendEscape(invalid, utf8); });
+        unescaped = utf8.size();
+        WalkCp932(run, utf8, doubleBackslashes, [&](char invalid) {
+            AppendEscape(invalid, utf8);
+            unescaped = utf8.size();
+        });
     };
     std::size_t runStart = 0;
     for (std::size_t at = 0; at < cp932.size();) {

@@ -37,8 +37,8 @@ std::string Utf8ToCp932WithEscapes(std::string_view utf8);
 
 // A CP932 text in UTF-8 for a file that must keep every code: a user-defined code (first byte
 // 0xF0 to 0xF9), which has no Unicode character of its own, and each byte that begins no valid
-// CP932 character are given as the escapes of their bytes ("\xF0\x40"); the rest converts as
-// Cp932ToUtf8 does.
+// CP932 character are given as the escapes of their bytes ("\xF0\x40"), and a backslash of the
+// text is doubled ("\\"), so that no escape can be misread; the rest converts as Cp932ToUtf8 does.
 std::string Cp932ToUtf8WithEscapes(std::string_view cp932);
 
 // A CP932 text with each byte that begins no valid CP932 character given as its escape.

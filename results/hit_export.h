@@ -27,7 +27,8 @@ std::optional<ExportFormat> ExportFormatNamed(std::string_view name);
 // The rows of an export, one at a time. A field of TSV or CSV that holds its separator, a
 // quotation mark, a CR or an LF is quoted as RFC 4180 says ("..." with each " doubled). In
 // UTF-8 a user-defined code, which has no Unicode character, and a byte that is no CP932 are
-// written as the escapes of their bytes ("\xF0\x40", Cp932ToUtf8WithEscapes), never dropped.
+// written as the escapes of their bytes ("\xF0\x40", Cp932ToUtf8WithEscapes), never dropped, and a
+// backslash of the text is doubled.
 class HitExport {
 public:
     HitExport(ExportFormat format, ExportEncoding encoding);

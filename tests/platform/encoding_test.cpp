@@ -159,7 +159,7 @@ TEST(EncodingTest, EscapesTheBytesOfACp932TextThatAreNoCharacter) {
 }
 
 // A file that keeps every code gives a user-defined code, which Unicode has no character for,
-// and a byte that is no CP932 as the escapes of their bytes.
+// and a byte that is no CP932 as the escapes of their bytes, and doubles the text's backslashes.
 TEST(EncodingTest, WritesUserDefinedCodesAndInvalidBytesAsEscapesInUtf8) {
     const struct {
         const char* name;
@@ -171,6 +171,9 @@ TEST(EncodingTest, WritesUserDefinedCodesAndInvalidBytesAsEscapesInUtf8) {
         {"an IBM extension stays a character", "\xFA\x40", "ⅰ"},
         {"an invalid byte beside a user-defined code", "\xFF\xF0\x80" "a", "\\xFF\\xF0\\x80" "a"},
         {"a lone lead byte of the user-defined rows at the end", "a\xF5", "a\\xF5"},
+        {"a backslash of the text beside the escapes it could be taken for",
+         "\\xF0\\x40\xF0\x40\\", "\\\\xF0\\\\x40\\xF0\\x40\\\\"},
+        {"a second byte 0x5C stays the character's", "\x83\x5C\\\xFF\\", "ソ\\\\\\xFF\\\\"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -34,8 +34,8 @@ protected:
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-// A path as a JSON string holds it: the backslashes of a Windows path are escaped.
-std::string JsonText(std::string text) {
+// A text with each backslash doubled, as the UTF-8 export and a JSON string write it.
+std::string DoubledBackslashes(std::string text) {
     for (std::size_t at = text.find('\\'); at != std::string::npos; at = text.find('\\', at + 2)) {
         text.insert(at, 1, '\\');
     }
@@ -45,11 +45,15 @@ std::string JsonText(std::string text) {
 }  // namespace
 
 TEST_F(HitExportTest, EveryFormatWritesARowPerHitQuotedAndEncodedAsItSays) {
-    // A quotation mark and a comma; a user-defined code and a tab; a field that is all quotes.
-    Grep("x \"k\", y\n\xF0\x40k\t\x82\xA0\n\"k\"\n");
+    // A quotation mark and a comma; a user-defined code, a backslash and a tab; a field that is
+    // all quotes.
+    Grep("x \"k\", y\n\xF0\x40\\k\t\x82\xA0\n\"k\"\n");
     ASSERT_EQ(hits.Size(), 3u);
     const std::string path = hits.Files()[0];
     ASSERT_EQ(path, folder.Path() + kPathSeparator + "a.txt");
+    // In UTF-8 the backslashes of a Windows path are doubled as well, and once more in JSON.
+    const std::string utf8Path = DoubledBackslashes(path);
+    const std::string jsonPath = DoubledBackslashes(utf8Path);
 
     const struct {
         const char* name;
@@ -59,31 +63,31 @@ TEST_F(HitExportTest, EveryFormatWritesARowPerHitQuotedAndEncodedAsItSays) {
     } cases[] = {
         {"CSV in UTF-8", ExportFormat::Csv, ExportEncoding::Utf8,
          std::string(kBom) + "file,first_line,last_line,location,left_context,matched,right_context\r\n" +
-             path + ",1,1,,\"x \"\"\",k,\"\"\", y\"\r\n" +
-             path + ",2,2,,\\xF0\\x40,k,\tあ\r\n" +
-             path + ",3,3,,\"\"\"\",k,\"\"\"\"\r\n"},
+             utf8Path + ",1,1,,\"x \"\"\",k,\"\"\", y\"\r\n" +
+             utf8Path + ",2,2,,\\xF0\\x40\\\\,k,\tあ\r\n" +
+             utf8Path + ",3,3,,\"\"\"\",k,\"\"\"\"\r\n"},
         {"TSV in UTF-8", ExportFormat::Tsv, ExportEncoding::Utf8,
          std::string(kBom) + "file\tfirst_line\tlast_line\tlocation\tleft_context\tmatched\tright_context\r\n" +
-             path + "\t1\t1\t\t\"x \"\"\"\tk\t\"\"\", y\"\r\n" +
-             path + "\t2\t2\t\t\\xF0\\x40\tk\t\"\tあ\"\r\n" +
-             path + "\t3\t3\t\t\"\"\"\"\tk\t\"\"\"\"\r\n"},
+             utf8Path + "\t1\t1\t\t\"x \"\"\"\tk\t\"\"\", y\"\r\n" +
+             utf8Path + "\t2\t2\t\t\\xF0\\x40\\\\\tk\t\"\tあ\"\r\n" +
+             utf8Path + "\t3\t3\t\t\"\"\"\"\tk\t\"\"\"\"\r\n"},
         {"CSV in CP932", ExportFormat::Csv, ExportEncoding::Cp932,
          "file,first_line,last_line,location,left_context,matched,right_context\r\n" +
              path + ",1,1,,\"x \"\"\",k,\"\"\", y\"\r\n" +
-             path + ",2,2,,\xF0\x40,k,\t\x82\xA0\r\n" +
+             path + ",2,2,,\xF0\x40\\,k,\t\x82\xA0\r\n" +
              path + ",3,3,,\"\"\"\",k,\"\"\"\"\r\n"},
         {"TSV in CP932", ExportFormat::Tsv, ExportEncoding::Cp932,
          "file\tfirst_line\tlast_line\tlocation\tleft_context\tmatched\tright_context\r\n" +
              path + "\t1\t1\t\t\"x \"\"\"\tk\t\"\"\", y\"\r\n" +
-             path + "\t2\t2\t\t\xF0\x40\tk\t\"\t\x82\xA0\"\r\n" +
+             path + "\t2\t2\t\t\xF0\x40\\\tk\t\"\t\x82\xA0\"\r\n" +
              path + "\t3\t3\t\t\"\"\"\"\tk\t\"\"\"\"\r\n"},
         // UTF-8 whatever the encoding asked for.
         {"JSON Lines", ExportFormat::Jsonl, ExportEncoding::Cp932,
-         "{\"file\":\"" + JsonText(path) + "\",\"first_line\":1,\"last_line\":1,\"location\":\"\",\"left_context\":\"x \\\"\","
+         "{\"file\":\"" + jsonPath + "\",\"first_line\":1,\"last_line\":1,\"location\":\"\",\"left_context\":\"x \\\"\","
              "\"matched\":\"k\",\"right_context\":\"\\\", y\"}\n"
-             "{\"file\":\"" + JsonText(path) + "\",\"first_line\":2,\"last_line\":2,\"location\":\"\",\"left_context\":\"\\\\xF0\\\\x40\","
+             "{\"file\":\"" + jsonPath + "\",\"first_line\":2,\"last_line\":2,\"location\":\"\",\"left_context\":\"\\\\xF0\\\\x40\\\\\\\\\","
              "\"matched\":\"k\",\"right_context\":\"\\tあ\"}\n"
-             "{\"file\":\"" + JsonText(path) + "\",\"first_line\":3,\"last_line\":3,\"location\":\"\",\"left_context\":\"\\\"\","
+             "{\"file\":\"" + jsonPath + "\",\"first_line\":3,\"last_line\":3,\"location\":\"\",\"left_context\":\"\\\"\","
              "\"matched\":\"k\",\"right_context\":\"\\\"\"}\n"},
     };
     for (const auto& c : cases) {
@@ -101,10 +105,10 @@ TEST_F(HitExportTest, AKwicRowHasItsLocationAndNoLines) {
     ASSERT_EQ(hits.Size(), 1u);
     const std::string path = folder.File("k.txt");
     EXPECT_EQ(ExportHits(hits, ExportFormat::Csv, ExportEncoding::Utf8),
-              std::string(kBom) + "file,first_line,last_line,location,left_context,matched,right_context\r\n" + path +
-                  ",,,【一】,春の,山,は\x1f\r\n");
+              std::string(kBom) + "file,first_line,last_line,location,left_context,matched,right_context\r\n" +
+                  DoubledBackslashes(path) + ",,,【一】,春の,山,は\x1f\r\n");
     EXPECT_EQ(ExportHits(hits, ExportFormat::Jsonl, ExportEncoding::Utf8),
-              "{\"file\":\"" + JsonText(path) + "\",\"first_line\":null,\"last_line\":null,\"location\":\"【一】\","
+              "{\"file\":\"" + DoubledBackslashes(DoubledBackslashes(path)) + "\",\"first_line\":null,\"last_line\":null,\"location\":\"【一】\","
               "\"left_context\":\"春の\",\"matched\":\"山\",\"right_context\":\"は\\u001f\"}\n");
 }
 
