@@ -47,8 +47,7 @@ rm -f "$zip_file"
 echo "build-windows: $zip_file"
 
 if $run_tests; then
-    # A failing test is run again, as scripts/test.sh does: Wine under load is slow to start.
-    ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --repeat until-pass:3
+    ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
     # The tests' server and Wine's services go now, not a minute later, so nothing outlives the run.
     WINEPREFIX="$PWD/$build/wine-prefix" wineserver -k || true
     xvfb-run -a -s "-screen 0 1280x800x24" python3 tests/windows/window_smoke_test.py \

@@ -7,16 +7,13 @@ cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
 
 bash scripts/install-deps.sh
 jobs="$(nproc)"
-# A test that fails is run again, up to three times in all: on a small machine a real window
-# under Xvfb now and then misses one of its test's deadlines; a fault fails every time.
-retry=(--repeat until-pass:3)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZANOD_WERROR=ON
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs" "${retry[@]}"
+ctest --test-dir build --output-on-failure -j"$jobs"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cmake -S . -B build-asan -DZANOD_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DZANOD_WERROR=ON
 cmake --build build-asan -j"$jobs"
-ctest --test-dir build-asan --output-on-failure -j"$jobs" "${retry[@]}"
+ctest --test-dir build-asan --output-on-failure -j"$jobs"
