@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -15,6 +11,13 @@
 #include <string>
 
 #include "platform/encoding.h"
+#include "tests/common/temp_folder.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -42,23 +45,11 @@ std::string ReadAll(TextModeReader& reader) {
 
 class TextModeReaderTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = testing::TempDir() + "text_file_test.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    // Writes bytes to a file in the test's folder and gives its path.
+    std::string Write(const std::string& name, const std::string& bytes) { return folder_.Write(name, bytes); }
 
-    // Writes bytes to a file in the test's directory and gives its path.
-    std::string Write(const std::string& name, const std::string& bytes) {
-        const std::string path = (dir_ / name).string();
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-
-    std::filesystem::path dir_;
+    TempFolder folder_;
 };
-
 TEST_F(TextModeReaderTest, ReadsLikeAWindowsTextStream) {
     const struct {
         const char* name;
@@ -220,44 +211,6 @@ TEST_F(TextModeReaderTest, OpensACp932Path) {
     EXPECT_EQ(ReadAll(reader), "text");
 }
 
-// Only a regular file is text. A FIFO is refused whether or not a writer holds its other end
-// (without one, a blocking open would wait for ever), and so is a device.
-TEST_F(TextModeReaderTest, RefusesWhatIsNoReadableRegularFile) {
-    const std::string existing = Write("a", "text");
-    const std::string heldFifo = (dir_ / "held.fifo").string();
-    const std::string lonelyFifo = (dir_ / "lonely.fifo").string();
-    const std::string linkToFifo = (dir_ / "fifo.link").string();
-    ASSERT_EQ(::mkfifo(heldFifo.c_str(), 0600), 0);
-    ASSERT_EQ(::mkfifo(lonelyFifo.c_str(), 0600), 0);
-    ASSERT_EQ(::symlink(heldFifo.c_str(), linkToFifo.c_str()), 0);
-    const int writer = ::open(heldFifo.c_str(), O_RDWR);  // never blocks, and keeps a writer there
-    ASSERT_GE(writer, 0);
-    const std::string cases[] = {
-        (dir_ / "missing.txt").string(),
-        dir_.string(),
-        existing + '\0' + "b",
-        heldFifo,
-        linkToFifo,
-        "/dev/null",
-        lonelyFifo,
-    };
-    TextModeReader reader;
-    for (const std::string& path : cases) {
-        SCOPED_TRACE(path);
-        EXPECT_FALSE(reader.Open(path));
-        EXPECT_TRUE(reader.NextChunk().empty());
-    }
-    ::close(writer);
-}
-
-TEST_F(TextModeReaderTest, OpensARegularFileThroughALink) {
-    const std::string link = (dir_ / "a.link").string();
-    ASSERT_EQ(::symlink(Write("a.txt", "linked").c_str(), link.c_str()), 0);
-    TextModeReader reader;
-    ASSERT_TRUE(reader.Open(link));
-    EXPECT_EQ(ReadAll(reader), "linked");
-}
-
 TEST_F(TextModeReaderTest, GivesNothingWhenNotOpen) {
     TextModeReader reader;
     EXPECT_TRUE(reader.NextChunk().empty());
@@ -291,8 +244,8 @@ TEST_F(TextModeReaderTest, StartsAfreshOnEachOpen) {
 
 TEST_F(TextModeReaderTest, TellsWhetherTheFileStayedAsItWasOpenedWhileItWasRead) {
     // Each change is made after the first read of a file of two reads.
-    const std::string path = (dir_ / "a.txt").string();
-    const std::string other = (dir_ / "b.txt").string();
+    const std::string path = folder_.File("a.txt");
+    const std::string other = folder_.File("b.txt");
     const struct {
         const char* about;
         std::function<void()> change;
@@ -301,6 +254,7 @@ TEST_F(TextModeReaderTest, TellsWhetherTheFileStayedAsItWasOpenedWhileItWasRead)
         {"left alone", [] {}, true},
         {"shrunk", [&] { std::filesystem::resize_file(path, 1); }, false},
         {"grown", [&] { std::ofstream(path, std::ios::binary | std::ios::app) << "more"; }, false},
+#ifndef _WIN32  // Windows neither removes a file that is open nor renames another over it
         {"removed", [&] { std::filesystem::remove(path); }, false},
         {"replaced by another of the same size",
          [&] {
@@ -308,6 +262,7 @@ TEST_F(TextModeReaderTest, TellsWhetherTheFileStayedAsItWasOpenedWhileItWasRead)
              std::filesystem::rename(other, path);
          },
          false},
+#endif
         {"written over in place",
          [&] {
              std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
@@ -329,9 +284,52 @@ TEST_F(TextModeReaderTest, TellsWhetherTheFileStayedAsItWasOpenedWhileItWasRead)
     }
 }
 
+// FIFOs, devices, symbolic links and /proc are POSIX things.
+#ifndef _WIN32
+
+// Only a regular file is text. A FIFO is refused whether or not a writer holds its other end
+// (without one, a blocking open would wait for ever), and so is a device.
+TEST_F(TextModeReaderTest, RefusesWhatIsNoReadableRegularFile) {
+    const std::string existing = Write("a", "text");
+    const std::string heldFifo = folder_.File("held.fifo");
+    const std::string lonelyFifo = folder_.File("lonely.fifo");
+    const std::string linkToFifo = folder_.File("fifo.link");
+    ASSERT_EQ(::mkfifo(heldFifo.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(lonelyFifo.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(heldFifo.c_str(), linkToFifo.c_str()), 0);
+    const int writer = ::open(heldFifo.c_str(), O_RDWR);  // never blocks, and keeps a writer there
+    ASSERT_GE(writer, 0);
+    const std::string cases[] = {
+        folder_.File("missing.txt"),
+        folder_.Path(),
+        existing + '\0' + "b",
+        heldFifo,
+        linkToFifo,
+        "/dev/null",
+        lonelyFifo,
+    };
+    TextModeReader reader;
+    for (const std::string& path : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(reader.Open(path));
+        EXPECT_TRUE(reader.NextChunk().empty());
+    }
+    ::close(writer);
+}
+
+TEST_F(TextModeReaderTest, OpensARegularFileThroughALink) {
+    const std::string link = folder_.File("a.link");
+    ASSERT_EQ(::symlink(Write("a.txt", "linked").c_str(), link.c_str()), 0);
+    TextModeReader reader;
+    ASSERT_TRUE(reader.Open(link));
+    EXPECT_EQ(ReadAll(reader), "linked");
+}
+
 // A file whose size says nothing of its text (a file of /proc gives 0) is read to its end.
 TEST_F(TextModeReaderTest, ReadsAFileWhoseSizeTellsNothing) {
     TextModeReader reader(16);
     ASSERT_TRUE(reader.Open("/proc/self/status"));
     EXPECT_NE(ReadAll(reader).find("Name:"), std::string::npos);
 }
+
+#endif
