@@ -26,6 +26,8 @@ const char* const kCliUsage =
     "      --except-end C      the end character of excluded text\n"
     "      --grep-delimiter C  the GREP record delimiter (and use it)\n"
     "      --ignore-blanks     GREP skips half-width and full-width spaces\n"
+    "      --aozora            read Aozora Bunko's notation: ruby, annotations and | are\n"
+    "                          no text, a gaiji notation is the character it names\n"
     "      --dir DIR           the search directory (default the profile's, else .)\n"
     "      --profile PATH      start from that profile instead of the user's\n"
     "      --stats             kwic, grep: the hits per key form and per location, as TSV,\n"
@@ -57,6 +59,7 @@ void CliOptions::ApplyTo(SearchSettings& settings) const {
     }
     if (grepDelimiter) settings.UseGrepDelimiter = 1;
     if (ignoreBlanks) settings.IgnoreBlanks = 1;
+    if (aozoraNotation) settings.AozoraNotation = 1;
 }
 
 namespace {
@@ -99,6 +102,7 @@ constexpr int kSortCode = kIgnoreBlanksCode + 1;
 constexpr int kCountCode = kSortCode + 1;
 constexpr int kFormatCode = kCountCode + 1;
 constexpr int kStatsCode = kFormatCode + 1;
+constexpr int kAozoraCode = kStatsCode + 1;
 
 int CodeOf(const TextOption& option) {
     return option.shortName ? option.shortName : kFirstLongCode + static_cast<int>(&option - kTextOptions);
@@ -109,6 +113,7 @@ std::vector<option> LongOptions() {
     for (const TextOption& text : kTextOptions) options.push_back({text.name, required_argument, nullptr, CodeOf(text)});
     options.push_back({"encoding", required_argument, nullptr, kEncodingCode});
     options.push_back({"ignore-blanks", no_argument, nullptr, kIgnoreBlanksCode});
+    options.push_back({"aozora", no_argument, nullptr, kAozoraCode});
     options.push_back({"sort", required_argument, nullptr, kSortCode});
     options.push_back({"count", no_argument, nullptr, kCountCode});
     options.push_back({"format", required_argument, nullptr, kFormatCode});
@@ -199,6 +204,8 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
             options.help = true;
         } else if (code == kIgnoreBlanksCode) {
             options.ignoreBlanks = true;
+        } else if (code == kAozoraCode) {
+            options.aozoraNotation = true;
         } else if (code == kSortCode) {
             options.sort = HitOrderNamed(optarg);
             if (!options.sort) return Fail("unknown order '" + std::string(optarg) + "' (right, left or location)");

@@ -50,7 +50,7 @@ void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink&
         WriteCharts(options, output.Hits(), settings, sink, messages);
     } else {
         GaijiListPrinter printer(sink);
-        if (!ScanGaijiFile(options.operand, printer)) {
+        if (!ScanGaijiFile(options.operand, printer, MakeTextDecoder, settings.AozoraNotation != 0)) {
             messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         }
     }

@@ -28,7 +28,8 @@ const ResultHit* HitAtResultLine(const ResultHits& hits, std::size_t line);
 // at its first hit, as a search tells a file changed under it.
 bool HitFileChanged(const ResultHits& hits, const ResultHit& hit);
 
-// The hit's record read from its file through the file's decoder, as the search read it;
+// The hit's record read from its file through the file's decoder, as the search read it (through
+// Aozora Bunko's notation when the hits' search did);
 // nothing when the file cannot be read or no longer holds it.
 std::optional<HitRecord> ReadHitRecord(const ResultHits& hits, const ResultHit& hit,
                                        TextDecoderFactory makeDecoder = MakeTextDecoder);

@@ -11,6 +11,7 @@ void CMainFrame::OnSearchKwic() {
     platform_.cursor.ShowWaitCursor();
     StartNewResult();
     hits_.SetKind(ResultKind::Kwic);
+    hits_.SetAozoraNotation(settings_.AozoraNotation != 0);
     fileField_.SetSearchDirectory(settings_.SearchPath);
     // Only the first name of the field is searched.
     if (!fileField_.SplitNamesAFile(settings_.FilePattern)) {
@@ -27,6 +28,7 @@ void CMainFrame::OnSearchGrep() {
     platform_.cursor.ShowWaitCursor();
     StartNewResult();
     hits_.SetKind(ResultKind::Grep);
+    hits_.SetAozoraNotation(settings_.AozoraNotation != 0);
     if (RunGrepCommand(settings_, grep_, platform_.messages) == GrepCommandOutcome::NoFileName) {
         ShowFileError();
         return;
@@ -41,7 +43,8 @@ void CMainFrame::OnGaijiScan() {
     StartNewResult();
     settings_.SearchPath = platform_.searchBar.DirectoryLabel();
     settings_.FilePattern = WholeCharsWithin(platform_.searchBar.FileText(), kBarTextLimit);
-    if (!ScanGaijiFile(JoinPathUnchecked(settings_.SearchPath, settings_.FilePattern), gaijiEvents_)) {
+    if (!ScanGaijiFile(JoinPathUnchecked(settings_.SearchPath, settings_.FilePattern), gaijiEvents_, MakeTextDecoder,
+                       settings_.AozoraNotation != 0)) {
         ShowFileError();
         return;
     }

@@ -33,6 +33,7 @@ public:
     Flow OnProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total) override;
     Flow OnHit(const SearchHit&) override { return Answer(); }
     Flow OnGaijiCode(CharCode) override { return Answer(); }
+    Flow OnGaijiNotation(CharCode, std::string_view) override { return Answer(); }
 
 private:
     Flow Answer();

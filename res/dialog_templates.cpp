@@ -64,6 +64,10 @@ constexpr ControlSpec kSearchEnvControls[] = {
     {GroupBox, -1, "異体字ベース指示", 10, 196, 166, 48},
     {CheckBox, ids::kIgnoreBlanksCheck, "", 38, 120, 8, 10, true},
     {Label, -1, "空白（スペース）を無視する", 50, 122, 96, 14},
+    // The options beyond the first ones, in a column of their own.
+    {GroupBox, -1, "オプション", 182, 4, 112, 68},
+    {CheckBox, ids::kAozoraNotationCheck, "", 188, 20, 8, 10, true},
+    {Label, -1, "青空文庫の注記を読む", 200, 22, 90, 12},
 };
 
 constexpr ControlSpec kJumpControls[] = {
@@ -77,7 +81,7 @@ constexpr ControlSpec kJumpControls[] = {
 constexpr DialogSpec kVersionInfo{"ﾊﾞｰｼﾞｮﾝ情報(zanod)", 217, 55, kDialogFace, kDialogPoints, kVersionInfoControls};
 constexpr DialogSpec kSearchBar{"", 418, 14, kDialogFace, kDialogPoints, kSearchBarControls};
 constexpr DialogSpec kSearchDrive{"検索ドライブ設定", 187, 93, kDialogFace, kDialogPoints, kSearchDriveControls};
-constexpr DialogSpec kSearchEnv{"検索環境設定", 187, 283, kDialogFace, kDialogPoints, kSearchEnvControls};
+constexpr DialogSpec kSearchEnv{"検索環境設定", 300, 283, kDialogFace, kDialogPoints, kSearchEnvControls};
 constexpr DialogSpec kJump{"ジャンプ先指定", 150, 75, kDialogFace, kDialogPoints, kJumpControls};
 
 }  // namespace

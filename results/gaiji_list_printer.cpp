@@ -15,3 +15,12 @@ Flow GaijiListPrinter::OnGaijiCode(CharCode code) {
     AppendCodeText(line_, code);
     return WriteLine(line_);
 }
+
+Flow GaijiListPrinter::OnGaijiNotation(CharCode code, std::string_view notation) {
+    line_.clear();
+    AppendZeroPadded(line_, ++entries_, 4);
+    line_.push_back('/');
+    if (code != 0) AppendCodeText(line_, code);
+    line_.append(notation);
+    return WriteLine(line_);
+}

@@ -5,14 +5,16 @@
 
 #include "results/text_printer.h"
 
-// The gaiji list: one line for every code reported, numbered from 1 in the order they come,
-// "0001/" and the code's two bytes.
+// The gaiji list: one line for every code and notation reported, numbered from 1 in the order
+// they come: "0001/" and the code's two bytes; for a notation, the code of its character (none
+// when the text has none) and the notation.
 class GaijiListPrinter final : public TextPrinter {
 public:
     explicit GaijiListPrinter(ResultSink& sink) : TextPrinter(sink) {}
 
     Flow OnFileStart(std::string_view path) override;
     Flow OnGaijiCode(CharCode code) override;
+    Flow OnGaijiNotation(CharCode code, std::string_view notation) override;
 
 private:
     std::size_t entries_ = 0;

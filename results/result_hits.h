@@ -64,6 +64,10 @@ public:
     // The kind of the results to come; the hits kept so far are forgotten.
     void SetKind(ResultKind kind);
     ResultKind Kind() const { return kind_; }
+    // Whether the results to come are of files read through Aozora Bunko's notation, so that a
+    // hit's record is read back as the search read it.
+    void SetAozoraNotation(bool read) { aozoraNotation_ = read; }
+    bool AozoraNotation() const { return aozoraNotation_; }
 
     void OnSearchStart() override { Clear(); }
     Flow OnKey(std::span<const std::string> forms) override;
@@ -112,6 +116,7 @@ private:
     std::size_t StoredAt(std::size_t slot) const { return slotOffsets_[slot - storedFrom_]; }
 
     ResultKind kind_;
+    bool aozoraNotation_ = false;
     std::vector<ResultHit> hits_;
     std::vector<std::string> forms_;
     std::vector<std::string> files_;

@@ -35,6 +35,9 @@ public:
     Flow OnGaijiCode(CharCode code) override {
         return Each([&](SearchEvents& c) { return c.OnGaijiCode(code); });
     }
+    Flow OnGaijiNotation(CharCode code, std::string_view notation) override {
+        return Each([&](SearchEvents& c) { return c.OnGaijiNotation(code, notation); });
+    }
     Flow OnProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total) override {
         return Each([&](SearchEvents& c) { return c.OnProgress(unit, done, total); });
     }

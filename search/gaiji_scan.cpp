@@ -2,6 +2,8 @@
 
 #include <bitset>
 #include <memory>
+#include <string>
+#include <unordered_set>
 
 #include "platform/cp932_bytes.h"
 #include "platform/text_file.h"
@@ -19,19 +21,40 @@ bool IsStandardCode(CharCode code) {
     return IsCp932LeadByte(first) && IsCp932TrailByte(second) && inRanges;
 }
 
-// Reports the codes of chunk that are no standard characters and were not seen before.
+// What the scan of a file has seen: the codes, and the notations of the characters the file
+// writes as notations.
+struct Seen {
+    std::bitset<0x10000> codes;
+    std::unordered_set<std::string> notations;
+};
+
+// Reports the codes of chunk that are no standard characters and were not seen before, and
+// the notations of noted that were not (whose bytes in chunk are no codes of the file's own).
 // pending: the first byte of a code whose second byte is still to come, or -1.
-Flow ReportGaijiCodes(std::span<const unsigned char> chunk, int& pending, std::bitset<0x10000>& seen,
-                      SearchEvents& events) {
-    for (const unsigned char byte : chunk) {
+Flow ReportGaijiCodes(std::span<const unsigned char> chunk, std::span<const NotedCharacter> noted, int& pending,
+                      Seen& seen, SearchEvents& events) {
+    auto nextNoted = noted.begin();
+    for (std::size_t at = 0; at < chunk.size(); ++at) {
+        const unsigned char byte = chunk[at];
         if (pending < 0) {
+            while (nextNoted != noted.end() && nextNoted->at < at) ++nextNoted;
+            if (nextNoted != noted.end() && nextNoted->at == at) {
+                const NotedCharacter& character = *nextNoted++;
+                if (seen.notations.emplace(character.notation).second) {
+                    if (const Flow flow = events.OnGaijiNotation(character.code, character.notation); flow != Flow::Go) {
+                        return flow;
+                    }
+                }
+                at += character.length - 1;
+                continue;
+            }
             if (StartsTwoByteCode(byte)) pending = byte;
             continue;
         }
         const auto code = static_cast<CharCode>(pending << 8 | byte);
         pending = -1;
-        if (!IsStandardCode(code) && !seen.test(code)) {
-            seen.set(code);
+        if (!IsStandardCode(code) && !seen.codes.test(code)) {
+            seen.codes.set(code);
             if (const Flow flow = events.OnGaijiCode(code); flow != Flow::Go) return flow;
         }
     }
@@ -40,16 +63,17 @@ Flow ReportGaijiCodes(std::span<const unsigned char> chunk, int& pending, std::b
 
 }  // namespace
 
-bool ScanGaijiFile(const std::string& path, SearchEvents& events, TextDecoderFactory makeDecoder) {
+bool ScanGaijiFile(const std::string& path, SearchEvents& events, TextDecoderFactory makeDecoder,
+                   bool aozoraNotation) {
     events.OnSearchStart();
     TextModeReader reader;
     const std::string openPath(UpToZeroByte(path));
-    const std::unique_ptr<TextDecoder> decoder = makeDecoder(openPath);
+    const std::unique_ptr<TextDecoder> decoder = MakeReadingDecoder(makeDecoder, openPath, aozoraNotation);
     if (!decoder->Open(reader, openPath)) {
         events.OnSearchEnd();
         return false;
     }
-    const auto seen = std::make_unique<std::bitset<0x10000>>();
+    const auto seen = std::make_unique<Seen>();
     Flow flow = events.OnFileStart(openPath);
     int pending = -1;  // the first byte of a code whose second byte is still to come
     for (auto chunk = decoder->NextChunk(); flow == Flow::Go && !chunk.empty(); chunk = decoder->NextChunk()) {
@@ -57,7 +81,7 @@ bool ScanGaijiFile(const std::string& path, SearchEvents& events, TextDecoderFac
                                       reader.OpenedStamp().size)) != Flow::Go) {
             break;
         }
-        flow = ReportGaijiCodes(chunk, pending, *seen, events);
+        flow = ReportGaijiCodes(chunk, decoder->NotedCharacters(), pending, *seen, events);
     }
     const std::uint64_t bytesRead = decoder->FileOffset(decoder->TextEndOffset());
     reader.Close();

@@ -8,5 +8,8 @@
 
 // Reports every distinct two-byte character of a file that is not a standard CP932 character,
 // at its first appearance (OnGaijiCode). False when the file cannot be opened: the search then
-// starts and ends with no file. makeDecoder: the file's decoder.
-bool ScanGaijiFile(const std::string& path, SearchEvents& events, TextDecoderFactory makeDecoder = MakeTextDecoder);
+// starts and ends with no file. makeDecoder: the file's decoder. aozoraNotation: the text is
+// read through Aozora Bunko's notation, and each distinct gaiji notation is reported at its
+// first appearance (OnGaijiNotation), with the character it names, in the place of its codes.
+bool ScanGaijiFile(const std::string& path, SearchEvents& events, TextDecoderFactory makeDecoder = MakeTextDecoder,
+                   bool aozoraNotation = false);

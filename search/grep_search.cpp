@@ -40,7 +40,7 @@ Flow GrepSearch::GrepFile(const SearchSettings& settings, const std::string& pat
     Flow flow = events_.OnKey(key_.KeyForms());
     if (flow != Flow::Go) return flow;
     const std::string openPath(UpToZeroByte(path));
-    decoder_ = makeDecoder_(openPath);
+    decoder_ = MakeReadingDecoder(makeDecoder_, openPath, settings.AozoraNotation != 0);
     if (!decoder_->Open(reader_, openPath)) {
         messages_.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         return Flow::Go;

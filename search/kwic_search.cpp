@@ -111,13 +111,13 @@ void KwicSearch::SearchKwicFile(const SearchSettings& settings, const std::strin
     key_.PrepareSearchKey(settings, messages_);
     KeyMatcher().PrepareMatcher(key_);
     Flow flow = events_.OnKey(key_.KeyForms());
-    if (flow == Flow::Go) flow = SearchFile(path);
+    if (flow == Flow::Go) flow = SearchFile(path, settings.AozoraNotation != 0);
     ReportSearchEnd(events_, flow);
 }
 
-Flow KwicSearch::SearchFile(const std::string& path) {
+Flow KwicSearch::SearchFile(const std::string& path, bool aozoraNotation) {
     const std::string openPath(UpToZeroByte(path));
-    decoder_ = makeDecoder_(openPath);
+    decoder_ = MakeReadingDecoder(makeDecoder_, openPath, aozoraNotation);
     if (!decoder_->Open(reader_, openPath)) {
         messages_.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         return Flow::Go;

@@ -57,6 +57,9 @@ public:
     virtual Flow OnHit(const SearchHit&) { return Flow::Go; }
     // A two-byte code that is not a standard character, at its first appearance in the file.
     virtual Flow OnGaijiCode(CharCode) { return Flow::Go; }
+    // A gaiji notation of the text (Aozora Bunko's), at its first appearance in the file: the
+    // code of the character it names, 0 when the text has none, and the notation as written.
+    virtual Flow OnGaijiNotation(CharCode /*code*/, std::string_view /*notation*/) { return Flow::Go; }
     // How far the search has come, for a window that shows it: done of total bytes of the file
     // (every engine, at every read) or of total files (the GREP command, before each file).
     // Answered Stop, the search ends there.

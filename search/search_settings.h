@@ -18,6 +18,9 @@ struct SearchSettings {
     int Case = 1;
     int SubDir = 1;
 
+    // Kept in the profile, section "Zanod Options".
+    int AozoraNotation = 0;  // read Aozora Bunko's notation as notation (AozoraDecoder)
+
     // Live only while the program runs.
     std::string GrepDelimiter;
     int UseGrepDelimiter = 0;

@@ -5,8 +5,19 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/text_file.h"
+#include "search/char_code.h"
+
+// A character of a decoder's text that the file writes as a notation of it (a gaiji notation
+// of Aozora Bunko's).
+struct NotedCharacter {
+    std::size_t at = 0;      // where it begins in the last piece of NextChunk
+    std::size_t length = 0;  // the bytes it takes there: its code, or the notation itself
+    CharCode code = 0;       // 0: the text has no code for it and keeps the notation
+    std::string_view notation;  // as the file writes it
+};
 
 // Where a file's bytes become the CP932 text the engines read. A decoder reads its file through
 // a TextModeReader and hands the text out in chunks, as the reader does (NextChunk, NextRawChunk
@@ -30,6 +41,9 @@ public:
     virtual std::uint64_t ChunkOffset() const = 0;
     virtual std::span<const std::uint32_t> DroppedCarriageReturns() const = 0;
     virtual std::uint64_t TextEndOffset() const = 0;
+    // The characters of the last piece of NextChunk that the file writes as notations, in the
+    // order they stand; none for a decoder that reads no notation.
+    virtual std::span<const NotedCharacter> NotedCharacters() const { return {}; }
 
     // Whether every place of the text is its file offset.
     bool Linear() const { return linear_; }
@@ -52,3 +66,8 @@ using TextDecoderFactory = std::unique_ptr<TextDecoder> (*)(const std::string& p
 
 // The decoder of the file at path. Every file is CP932.
 std::unique_ptr<TextDecoder> MakeTextDecoder(const std::string& path);
+
+// The decoder through which a search reads the file at path: makeDecoder's (the file's
+// encoding), read through Aozora Bunko's notation (AozoraDecoder) when aozoraNotation.
+std::unique_ptr<TextDecoder> MakeReadingDecoder(TextDecoderFactory makeDecoder, const std::string& path,
+                                                bool aozoraNotation);

@@ -19,7 +19,7 @@ CliParse Parse(std::vector<std::string> args, TextEncoding encoding = TextEncodi
 TEST(ParseCliOptions, TakesTheOptionsOfTheKwicCommand) {
     const auto parse = Parse({"kwic", "-k", "", "--delimiter=|", "--variants", "v.txt", "--pos-start", "[",
                               "--pos-end", "]", "--except-start", "(", "--except-end", ")", "--dir", "d",
-                              "--grep-delimiter", ";", "--ignore-blanks", "--profile", "p.ini", "a.db"});
+                              "--grep-delimiter", ";", "--ignore-blanks", "--aozora", "--profile", "p.ini", "a.db"});
     ASSERT_TRUE(parse.options) << parse.error;
     const CliOptions& options = *parse.options;
     EXPECT_EQ(options.operand, "a.db");
@@ -40,6 +40,7 @@ TEST(ParseCliOptions, TakesTheOptionsOfTheKwicCommand) {
     EXPECT_EQ(settings.GrepDelimiter, ";");
     EXPECT_EQ(settings.UseGrepDelimiter, 1);
     EXPECT_EQ(settings.IgnoreBlanks, 1);
+    EXPECT_EQ(settings.AozoraNotation, 1);
 }
 
 TEST(ParseCliOptions, LeavesTheProfileSettingsAloneWithoutOptions) {

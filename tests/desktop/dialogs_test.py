@@ -14,7 +14,7 @@ from desktop_window import DesktopWindow, main
 ARGS = None
 JUMP = (150, 75)  # the templates' sizes in dialog units
 DRIVE = (187, 93)
-ENV = (187, 283)
+ENV = (300, 283)
 
 
 def profile(*lines):
@@ -154,13 +154,37 @@ class SearchDriveDialogTest(WindowTest):
 
 
 class SearchEnvDialogTest(WindowTest):
-    def grep_result(self, window):
+    def search_result(self, window, keys="alt+g"):
         window.focus_main()
         count = len(window.messages()) + 1
-        window.keys("alt+g")
+        window.keys(keys)
         window.answer_message_over(count)
         self.assertEqual(window.messages()[-1], "zanod: 検索を終了しました.")
         return window.view_text().decode("cp932").encode("utf-8")
+
+    def grep_result(self, window):
+        return self.search_result(window)
+
+    def test_aozora_notation_is_read_from_the_next_search_on_and_kept_in_the_profile(self):
+        fixture = pathlib.Path(__file__).resolve().parent.parent / "data" / "aozora-notation.txt"
+        lines = [b"[Zanod]", b"SearchString=" + "春の風".encode("cp932"), b"FilePattern=" + fixture.name.encode(),
+                 b"SearchPath=" + str(fixture.parent).encode(), b"ItaijiPath=" + str(ARGS.data / "itaiji.txt").encode()]
+        window = self.start(b"\r\n".join(lines) + b"\r\n")
+        empty = pathlib.Path(tempfile.mkdtemp()) / "empty.ini"
+        empty.write_bytes(b"")
+        self.addCleanup(lambda: empty.unlink())
+        cli = [ARGS.cli, "kwic", "--profile", str(empty), "--encoding", "utf-8", "--key", "春の風",
+               "--variants", str(ARGS.data / "itaiji.txt"), str(fixture)]
+        self.assertEqual(self.search_result(window, "alt+s"), subprocess.run(cli, capture_output=True).stdout)
+        dialog = window.open_window("dialog 138", "d", "Down", "Return")
+        window.click_unit(dialog, ENV, 192, 25)  # check 1023
+        window.click_unit(dialog, ENV, 65, 263)  # OK
+        window.wait_closed(dialog)
+        read = subprocess.run(cli + ["--aozora"], capture_output=True, check=True).stdout
+        self.assertIn("［春の風］".encode(), read)
+        self.assertEqual(self.search_result(window, "alt+s"), read)
+        self.assertEqual(window.close(), 0)
+        self.assertIn(b"\r\n[Zanod Options]\r\nAozoraNotation=1\r\n", window.profile.read_bytes())
 
     def test_own_grep_delimiter_typed_texts_and_the_reset_at_every_opening(self):
         window = self.start(profile())

@@ -134,6 +134,7 @@ TEST_F(EnvSettingsTest, OkAtOnceKeepsEverySettingAndResetsTheGrepMode) {
     settings().UseGrepDelimiter = 1;
     settings().GrepDelimiter = "\x81{";
     settings().IgnoreBlanks = 1;
+    settings().AozoraNotation = 1;
     const SearchSettings before = settings();
     CSearchEnvDlg opened;
     Answer({script::Act([&](CSearchEnvDlg& dialog) { opened = dialog; }), script::Ok});
@@ -150,12 +151,14 @@ TEST_F(EnvSettingsTest, OkAtOnceKeepsEverySettingAndResetsTheGrepMode) {
     EXPECT_TRUE(opened.NewlineDelimiterChecked);
     EXPECT_FALSE(opened.UseGrepDelimiterChecked);
     EXPECT_TRUE(opened.IgnoreBlanksChecked);
+    EXPECT_TRUE(opened.AozoraNotationChecked);
     for (auto field : {&SearchSettings::Delimiter, &SearchSettings::KwicPosStart, &SearchSettings::KwicPosEnd,
                        &SearchSettings::ExceptStart, &SearchSettings::ExceptEnd, &SearchSettings::ItaijiPath,
                        &SearchSettings::GrepDelimiter}) {
         EXPECT_EQ(settings().*field, before.*field);
     }
     EXPECT_EQ(settings().IgnoreBlanks, 1);
+    EXPECT_EQ(settings().AozoraNotation, 1);
     EXPECT_EQ(settings().UseGrepDelimiter, 0);
     EXPECT_TRUE(platform_.log.All() == std::vector<UiEvent>{ui::Dialog("CSearchEnvDlg")});
 }
@@ -196,9 +199,11 @@ TEST_F(EnvSettingsTest, AnOwnDelimiterIsTakenAndTheNextOpeningStartsInNewlineMod
                 }
                 dialog.KwicPosEndBox.Type("]]");
                 dialog.IgnoreBlanksChecked = true;
+                dialog.AozoraNotationChecked = true;
             }),
             script::Ok});
     frame().OnSearchEnvSettings();
+    EXPECT_EQ(settings().AozoraNotation, 1);
     EXPECT_EQ(settings().UseGrepDelimiter, 1);
     EXPECT_EQ(settings().GrepDelimiter, "\x81{");
     EXPECT_EQ(settings().KwicPosEnd, "]]");

@@ -76,6 +76,29 @@ TEST(SettingsProfile, FreshProfileGetsTheKeysInTheirOrder) {
               "ItaijiPath=v.txt\r\nSearchPath=/data\r\nCase=0\r\nSubDir=0\r\n");
 }
 
+// The options go into a section of their own; one left at its default is written only where the
+// profile has it, so that a profile without them stays as it was.
+TEST(SettingsProfile, OptionsAreKeptInTheirOwnSection) {
+    TempFolder dir;
+    const std::string path = dir.File("zanod.ini");
+    SearchSettings saved = Distinct();
+    saved.AozoraNotation = 1;
+    UserProfile profile(path);
+    SaveSearchSettings(saved, profile);
+    ASSERT_EQ(profile.Save(), std::nullopt);
+    const std::string written = ReadBytes(path).value_or("");
+    EXPECT_TRUE(written.ends_with("SubDir=0\r\n[Zanod Options]\r\nAozoraNotation=1\r\n")) << written;
+
+    SearchSettings loaded;
+    UserProfile again(path);
+    LoadSearchSettings(again.AsRead(), loaded);
+    EXPECT_EQ(loaded.AozoraNotation, 1);
+    loaded.AozoraNotation = 0;
+    SaveSearchSettings(loaded, again);
+    ASSERT_EQ(again.Save(), std::nullopt);
+    EXPECT_TRUE(ReadBytes(path).value_or("").ends_with("[Zanod Options]\r\nAozoraNotation=0\r\n"));
+}
+
 class SettingsValueRoundTrip : public testing::TestWithParam<std::string> {};
 
 TEST_P(SettingsValueRoundTrip, ComesBackByteForByte) {

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "search/text_decoder.h"
+
+// The text of a file in Aozora Bunko's notation as the notation reads, over the text of the
+// decoder of the file's encoding: a ruby 《…》 and every annotation ［＃…］ (annotations nest) are
+// left out, so that they are neither searched nor shown, and a "｜" (where a ruby's base begins)
+// too; a gaiji notation ※［＃…］ becomes the code of the character it names
+// (Cp932OfGaijiNotation), or stays as it is when it names none that CP932 has. A notation ends
+// on its line: a 《 or ［＃ whose close does not follow on the same line, within kMaxNotation
+// bytes, is text. Every place keeps its file offset: a code of a gaiji notation spans the
+// notation's bytes, and the place where text was left out is the offset of what follows it.
+class AozoraDecoder final : public TextDecoder {
+public:
+    static constexpr std::size_t kMaxNotation = 4096;
+
+    explicit AozoraDecoder(std::unique_ptr<TextDecoder> encoding);
+
+    bool Open(TextModeReader& reader, const std::string& path) override;
+    std::span<const unsigned char> NextChunk() override;
+    std::span<const unsigned char> NextRawChunk(std::size_t keep = 0) override;
+    std::size_t MaxKeep() const override { return encoding_->MaxKeep(); }
+    std::uint64_t ChunkOffset() const override { return chunkOffset_; }
+    std::span<const std::uint32_t> DroppedCarriageReturns() const override { return dropped_; }
+    std::uint64_t TextEndOffset() const override { return textEnd_; }
+    std::span<const NotedCharacter> NotedCharacters() const override { return noted_; }
+
+private:
+    // From place on, each byte of the text is a byte of the encoding's text, from encodingPlace on.
+    struct Jump {
+        std::uint64_t place, encodingPlace;
+    };
+
+    std::uint64_t MappedFileOffset(std::uint64_t place) const override;
+    // Reads the encoding's text until new text has come, or the encoding's text has ended.
+    void ReadOn();
+    // Reads the notation of input (which stands from encodingPlace on) into text_; returns how
+    // many bytes it took: the rest may be the start of a notation that goes on in the next
+    // piece. ended: no more follows.
+    std::size_t Read(std::span<const unsigned char> input, std::uint64_t encodingPlace, bool ended);
+    // Where the annotation or ruby that opens at at closes (the byte after it); 0 when it does
+    // not close on its line; input.size() + 1 when the input ends before it can be told.
+    std::size_t CloseOf(std::span<const unsigned char> input, std::size_t at, bool annotation, bool ended) const;
+    // Appends input's bytes [begin, end), which stand from encodingPlace on.
+    void Append(const unsigned char* begin, const unsigned char* end, std::uint64_t encodingPlace);
+    void JumpTo(std::uint64_t encodingPlace);
+    // Where a code of input begins at or after from, for the last bytes of a piece.
+    std::size_t HeldBack(std::span<const unsigned char> input, std::size_t from) const;
+    void NoteCharacter(std::size_t length, CharCode code, std::span<const unsigned char> notation);
+
+    std::unique_ptr<TextDecoder> encoding_;
+    std::vector<unsigned char> text_;           // the last piece
+    std::vector<unsigned char> carried_;        // of the encoding's text, not read yet
+    std::uint64_t carriedPlace_ = 0;            // where carried_ stands in the encoding's text
+    std::vector<std::uint32_t> dropped_;
+    std::vector<Jump> jumps_;
+    std::vector<NotedCharacter> noted_;         // of the new text of the last piece
+    std::string notations_;                     // their notations, one after the other
+    std::uint64_t chunkOffset_ = 0;
+    std::uint64_t textEnd_ = 0;
+    bool ended_ = false;  // the encoding's text has ended
+};

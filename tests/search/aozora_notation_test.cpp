@@ -1,0 +1,359 @@
+// Aozora Bunko's notation read as notation: the decoder's text and its file offsets against a
+// slow model of the rules, every engine against the same search of the model's text, and the
+// keys of a small fixture across each kind of notation.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+
+#include "reported_search.h"
+#include "results/result_hits.h"
+#include "search/aozora_decoder.h"
+#include "search/aozora_gaiji.h"
+
+namespace {
+
+// The text of a file read by the notation's rules, the slow way: the whole text at once, code
+// by code. Each byte of the text has the file offset of the byte it came from (a gaiji
+// notation's code, of the notation's first bytes), and the end the offset of the text's end.
+struct NotationModel {
+    std::string text;
+    std::vector<std::uint64_t> offsets;
+    std::vector<std::string> gaijiNotations;  // as they come
+};
+
+NotationModel ReadNotationModel(std::string_view file) {
+    file = file.substr(0, file.find('\x1A'));
+    auto is = [&](std::size_t at, std::string_view what) { return file.substr(at).starts_with(what); };
+    auto codeLength = [&](std::size_t at) {
+        return static_cast<unsigned char>(file[at]) >= 0x80 && at + 1 < file.size() ? 2u : 1u;
+    };
+    // The byte after the close of the ruby or annotation that opens at open, on its line and
+    // within kMaxNotation bytes; 0 when there is none.
+    auto closeOf = [&](std::size_t open, bool annotation) -> std::size_t {
+        int depth = 0;
+        for (std::size_t at = open; at < file.size() && at < open + AozoraDecoder::kMaxNotation; at += codeLength(at)) {
+            if (file[at] == '\n' || file[at] == '\r') return 0;
+            if (codeLength(at) == 1 && static_cast<unsigned char>(file[at]) >= 0x80) return 0;
+            if (annotation && is(at, Sj("［"))) ++depth;
+            if (annotation && is(at, Sj("］")) && --depth == 0) return at + 2;
+            if (!annotation && is(at, Sj("》"))) return at + 2;
+        }
+        return 0;
+    };
+    NotationModel model;
+    auto take = [&](std::string_view bytes, std::size_t offset) {
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            model.text += bytes[i];
+            model.offsets.push_back(offset + i);
+        }
+    };
+    for (std::size_t at = 0; at < file.size();) {
+        if (is(at, Sj("｜"))) {
+            at += 2;
+            continue;
+        }
+        if (is(at, Sj("《")) || is(at, Sj("［＃"))) {
+            if (const std::size_t close = closeOf(at, !is(at, Sj("《")))) {
+                at = close;
+                continue;
+            }
+        }
+        if (is(at, Sj("※［＃"))) {
+            if (const std::size_t close = closeOf(at + 2, true)) {
+                const std::string_view notation = file.substr(at, close - at);
+                model.gaijiNotations.emplace_back(notation);
+                const std::optional<std::string> code = Cp932OfGaijiNotation(notation.substr(6, notation.size() - 8));
+                take(code ? std::string_view(*code) : notation, at);
+                at = close;
+                continue;
+            }
+        }
+        take(file.substr(at, codeLength(at)), at);
+        at += codeLength(at);
+    }
+    model.offsets.push_back(file.size());
+    return model;
+}
+
+std::string DropCarriageReturnsBeforeLineFeeds(std::string text) {
+    std::string dropped;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) dropped += text[i];
+    }
+    return dropped;
+}
+
+std::unique_ptr<TextDecoder> MakeAozoraDecoder() { return MakeReadingDecoder(MakeTextDecoder, "", true); }
+
+// The decoder's text read by NextRawChunk, keeping what random asks of each piece.
+std::string ReadRaw(TextDecoder& decoder, std::mt19937& random) {
+    std::string text;
+    std::size_t keep = 0;
+    for (auto piece = decoder.NextRawChunk(); piece.size() > keep; piece = decoder.NextRawChunk(keep)) {
+        EXPECT_EQ(decoder.ChunkOffset(), text.size() - keep);
+        text.append(reinterpret_cast<const char*>(piece.data()) + keep, piece.size() - keep);
+        EXPECT_EQ(decoder.TextEndOffset(), text.size());
+        keep = std::min<std::size_t>(random() % (piece.size() + 1), decoder.MaxKeep());
+    }
+    return text;
+}
+
+// The decoder's text read by NextChunk, with the raw text's places told by the CRs left out,
+// and the gaiji notations it noted.
+std::string ReadText(TextDecoder& decoder, std::vector<std::string>& notations) {
+    std::string text;
+    for (auto piece = decoder.NextChunk(); !piece.empty(); piece = decoder.NextChunk()) {
+        const std::string_view bytes(reinterpret_cast<const char*>(piece.data()), piece.size());
+        text += bytes;
+        for (const NotedCharacter& noted : decoder.NotedCharacters()) {
+            notations.emplace_back(noted.notation);
+            const std::string_view there = bytes.substr(noted.at, noted.length);
+            if (noted.code == 0) {
+                EXPECT_EQ(there, noted.notation);
+            } else {
+                std::string code;
+                AppendCodeText(code, noted.code);
+                EXPECT_EQ(there, code);
+            }
+        }
+    }
+    return text;
+}
+
+// Pieces of Aozora text with every kind of notation, whole and cut, with the bytes that frame
+// codes otherwise (a first byte alone, second bytes that look like a notation's first).
+const std::vector<std::string>& NotationPieces() {
+    static const std::vector<std::string> pieces = {
+        "a", "b", "m", "s", "\r", "\n", "\r\n", "\x82", "\x81", "\x1A", Sj("春"), Sj("風"), Sj("ソ"), Sj("｜"),
+        Sj("《"), Sj("》"), Sj("［"), Sj("］"), Sj("＃"), Sj("※"), Sj("《はる》"), Sj("［＃傍点］"), Sj("［＃"),
+        Sj("※［＃"), Sj("※［＃「てへん＋劣」、第3水準1-84-77］"), Sj("※［＃「にんべん＋乞」、第3水準1-14-8］"),
+        Sj("※［＃「高」の「口」に代えて「はしご」、U+9AD9、45-6］"), Sj("［＃「※［＃「にんべん＋乞」、1-14-8］」に傍点］"),
+        Sj("（よみ）"), "\x81\x81\x62", "\x82\x81\x73", "\x89\x81\x6D\x81\x94"};
+    return pieces;
+}
+
+std::string RandomNotationText(std::mt19937& random) {
+    std::string text;
+    for (std::size_t n = random() % 120; n > 0; --n) {
+        const std::string& piece = NotationPieces()[random() % NotationPieces().size()];
+        if (piece != "\x1A" || random() % 8 == 0) text += piece;
+    }
+    // Now and then a ruby too long to be one.
+    if (random() % 16 == 0) text += Sj("《") + std::string(AozoraDecoder::kMaxNotation - 2 + random() % 5, 'x') + Sj("》");
+    return text;
+}
+
+TEST(AozoraDecoder, ReadsTheTextAndTheOffsetsOfTheModelOnRandomTexts) {
+    std::mt19937 random(23);
+    TempFolder folder;
+    for (int round = 0; round < 600; ++round) {
+        const std::string file = RandomNotationText(random);
+        const NotationModel model = ReadNotationModel(file);
+        const std::string path = folder.Write("aozora.txt", file);
+        const std::size_t bufferSize = random() % 4 == 0 ? TextModeReader::kDefaultBufferSize : 1 + random() % 9;
+        SCOPED_TRACE(testing::Message() << "round " << round << ", buffer " << bufferSize << ", text "
+                                        << testing::PrintToString(file));
+        TextModeReader reader(bufferSize);
+        const std::unique_ptr<TextDecoder> decoder = MakeAozoraDecoder();
+        ASSERT_TRUE(decoder->Open(reader, path));
+        EXPECT_EQ(ReadRaw(*decoder, random), model.text);
+        for (std::size_t place = 0; place < model.offsets.size(); ++place) {
+            ASSERT_EQ(decoder->FileOffset(place), model.offsets[place]) << "place " << place;
+        }
+        ASSERT_TRUE(decoder->Open(reader, path));
+        std::vector<std::string> notations;
+        EXPECT_EQ(ReadText(*decoder, notations), DropCarriageReturnsBeforeLineFeeds(model.text));
+        EXPECT_EQ(notations, model.gaijiNotations);
+        reader.Close();
+        if (HasFailure()) return;
+    }
+}
+
+// The KWIC search and the GREP search of a file read through the notation find what they find
+// in the model's text, searched as it is, at the file offsets the model gives.
+void ExpectTheSearchOfTheModelText(Engine engine, SearchSettings settings, const std::string& file,
+                                   std::size_t bufferSize, TempFolder& folder) {
+    const NotationModel model = ReadNotationModel(file);
+    settings.AozoraNotation = 0;
+    const Reported plain = Search(engine, settings, folder.Write("model.txt", model.text), bufferSize, MakeTextDecoder);
+    settings.AozoraNotation = 1;
+    const Reported read = Search(engine, settings, folder.Write("aozora.txt", file), bufferSize, MakeTextDecoder);
+    const Reported expected = plain.AtOffsets(model.offsets);
+    EXPECT_EQ(read.hits, expected.hits);
+    EXPECT_EQ(read.read, expected.read);
+    EXPECT_EQ(read.messages, expected.messages);
+}
+
+TEST(AozoraNotation, TheEnginesSearchTheTextOfTheModelOnRandomTexts) {
+    std::mt19937 random(24);
+    const std::vector<std::string> keys = {Sj("春風"), Sj("風"), "ab", Sj("春？風"), Sj("仡"), Sj("春　風"),
+                                           Sj("※［"), "\x82\n"};
+    TempFolder folder;
+    for (int round = 0; round < 300; ++round) {
+        const std::string file = RandomNotationText(random);
+        const std::size_t bufferSize = random() % 4 == 0 ? TextModeReader::kDefaultBufferSize : 1 + random() % 9;
+        SearchSettings settings = KwicSettings(keys[random() % keys.size()]);
+        if (random() % 2 == 0) settings.Delimiter = "s";
+        // The user's own exclusion marks, beside the notation's.
+        if (random() % 2 == 0) {
+            settings.ExceptStart = Sj("（");
+            settings.ExceptEnd = Sj("）");
+        }
+        settings.UseGrepDelimiter = random() % 2;
+        settings.GrepDelimiter = "m";
+        SCOPED_TRACE(testing::Message() << "round " << round << ", buffer " << bufferSize << ", text "
+                                        << testing::PrintToString(file));
+        for (const Engine engine : {Engine::Kwic, Engine::Grep}) {
+            SCOPED_TRACE(testing::Message() << "engine " << static_cast<int>(engine));
+            ExpectTheSearchOfTheModelText(engine, settings, file, bufferSize, folder);
+        }
+        if (HasFailure()) return;
+    }
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(AozoraNotation, TheEnginesSearchTheTextOfTheModelOnTheCorpus) {
+    TempFolder folder;
+    for (const char* name : {"yumejuya_799_ruby_6024.txt", "aketsukiyo_55659_ruby_51157.txt", "kumonoito_92_ruby_164.txt"}) {
+        const std::string file = FileBytes(CorpusPath(name));
+        ASSERT_FALSE(file.empty()) << name;
+        for (const char* key : {"夕方", "の", "女？た", "仰向に", "第一夜"}) {
+            for (const std::size_t bufferSize : {std::size_t{97}, TextModeReader::kDefaultBufferSize}) {
+                SCOPED_TRACE(testing::Message() << name << ", key " << key << ", buffer " << bufferSize);
+                SearchSettings settings = KwicSettings(Sj(key));
+                settings.Delimiter = Sj("。");
+                for (const Engine engine : {Engine::Kwic, Engine::Grep}) {
+                    ExpectTheSearchOfTheModelText(engine, settings, file, bufferSize, folder);
+                }
+            }
+        }
+    }
+}
+
+// The fixture: ruby with and without ｜, annotations after their text and in pairs, gaiji
+// notations by plane-row-cell and by Unicode, of characters CP932 has and lacks.
+std::string FixturePath() { return std::string(ZANOD_SOURCE_DIR) + "/tests/data/aozora-notation.txt"; }
+
+std::size_t KwicHits(const std::string& key, bool aozoraNotation, std::string* firstContext = nullptr) {
+    SearchSettings settings;
+    settings.SearchString = Sj(key);
+    settings.AozoraNotation = aozoraNotation ? 1 : 0;
+    ResultHits hits(ResultKind::Kwic);
+    RecordedMessages messages;
+    KwicSearch(hits, messages).SearchKwicFile(settings, FixturePath());
+    if (firstContext && !hits.Empty()) {
+        const ResultHit& hit = hits.Hits().front();
+        *firstContext = std::string(hits.Left(hit)) + "[" + std::string(hits.Matched(hit)) + "]" +
+                        std::string(hits.Right(hit));
+    }
+    return hits.Size();
+}
+
+TEST(AozoraNotation, KeysAcrossEachKindOfNotationInTheFixture) {
+    struct Case {
+        const char* key;
+        std::size_t hitsRead, hitsAsText;
+    };
+    const Case cases[] = {
+        {"春の風", 1, 0},           // across a ruby
+        {"東京特許許可局へ", 1, 0},  // across ｜ and a ruby
+        {"第一話春", 1, 0},         // across an annotation about the text before it (and the line end)
+        {"注記の中", 1, 0},         // across an annotation about the text before it
+        {"仡然", 1, 0},             // a gaiji notation by plane-row-cell that CP932 has
+        {"髙木", 1, 0},             // one by Unicode that CP932 has
+        {"る。仡", 1, 0},
+        {"字下げ", 0, 3},           // annotations: neither searched
+        {"はる", 0, 1},             // nor rubies
+        {"｜", 0, 1},
+        {"傍点", 0, 1},
+        {"第3水準1-84-77］んだ", 1, 1},  // a notation of a character CP932 lacks stays as text
+        {"U+6798、56-8］は無い", 1, 1},
+        {"風が吹く", 1, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KwicHits(c.key, true), c.hitsRead) << c.key;
+        EXPECT_EQ(KwicHits(c.key, false), c.hitsAsText) << c.key;
+    }
+    std::string context;
+    ASSERT_EQ(KwicHits("仡", true, &context), 1u);
+    EXPECT_EQ(context, Sj("水準1-88-85］る。[仡]然として立つ。髙木と書く"));
+    ASSERT_EQ(KwicHits("傍", false, &context), 1u);
+    EXPECT_NE(context.find(Sj("［＃「注記」に")), std::string::npos);
+}
+
+// The hit's offsets are those of the file: the gaiji's code spans its notation, and a key
+// across a ruby spans the ruby too.
+TEST(AozoraNotation, HitsHaveTheOffsetsOfTheFile) {
+    const std::string file = FileBytes(FixturePath());
+    for (const char* key : {"仡", "春の風", "髙木"}) {
+        SearchSettings settings;
+        settings.SearchString = Sj(key);
+        settings.AozoraNotation = 1;
+        ResultHits hits(ResultKind::Kwic);
+        RecordedMessages messages;
+        KwicSearch(hits, messages).SearchKwicFile(settings, FixturePath());
+        ASSERT_EQ(hits.Size(), 1u) << key;
+        const ResultHit& hit = hits.Hits().front();
+        EXPECT_EQ(ReadNotationModel(file.substr(hit.hitBegin, hit.hitEnd - hit.hitBegin)).text, Sj(key)) << key;
+    }
+}
+
+TEST(AozoraNotation, TheGaijiScanListsEachNotationWithItsCharacter) {
+    Reported reported;
+    ASSERT_TRUE(ScanGaijiFile(FixturePath(), reported, MakeTextDecoder, true));
+    const std::vector<std::pair<CharCode, std::string>> expected = {
+        {0, Sj("※［＃「てへん＋劣」、第3水準1-84-77］")},
+        {0, Sj("※［＃「目＋爭」、第3水準1-88-85］")},
+        {0xFA69, Sj("※［＃「にんべん＋乞」、第3水準1-14-8］")},
+        {0xFBFC, Sj("※［＃「高」の「口」に代えて「はしご」、U+9AD9、45-6］")},
+        {0, Sj("※［＃「木＋吶のつくり」、U+6798、56-8］")},
+    };
+    EXPECT_EQ(reported.notations, expected);
+    EXPECT_TRUE(reported.gaiji.empty());
+    // Read as text, the file has no gaiji.
+    Reported asText;
+    ASSERT_TRUE(ScanGaijiFile(FixturePath(), asText));
+    EXPECT_TRUE(asText.notations.empty());
+    EXPECT_TRUE(asText.gaiji.empty());
+}
+
+TEST(AozoraGaiji, TheCharacterANotationNames) {
+    struct Case {
+        const char* notation;
+        std::optional<std::string> cp932;
+    };
+    const Case cases[] = {
+        {"「にんべん＋乞」、第3水準1-14-8", "\xFA\x69"},
+        {"「にんべん＋乞」、1-14-8", "\xFA\x69"},
+        {"「高」の「口」に代えて「はしご」、U+9AD9、45-6", "\xFB\xFC"},
+        {"「髙」、u+9ad9", "\xFB\xFC"},
+        {"ローマ数字1、1-13-21", "\x87\x54"},
+        {"縦線、1-1-35", "\x81\x62"},
+        {"「てへん＋劣」、第3水準1-84-77", std::nullopt},     // 挘: no CP932 code
+        {"「木＋吶のつくり」、U+6798、56-8", std::nullopt},   // 枘
+        {"「口＋世」、第4水準2-3-94", std::nullopt},
+        {"「、」、U+3001", "\x81\x41"},                       // a quoted 、 is the description's
+        {"「さんずい＋垂」、56-8、U+6DB6", std::nullopt},      // page-line is no cell; 涶 has no code
+        {"「にんべん＋乞」、56-8、1-14-8", "\xFA\x69"},
+        {"「にんべん＋乞」、1-14", std::nullopt},
+        {"「にんべん＋乞」、3-14-8", std::nullopt},
+        {"「にんべん＋乞」、1-95-8", std::nullopt},
+        {"「にんべん＋乞」、第5水準1-14-8", std::nullopt},
+        {"「にんべん＋乞」、U+12", std::nullopt},
+        {"「にんべん＋乞」、U+D800", std::nullopt},
+        {"「にんべん＋乞」", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Cp932OfGaijiNotation(Sj(c.notation)), c.cp932) << c.notation;
+    }
+}
+
+}  // namespace
