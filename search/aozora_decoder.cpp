@@ -7,7 +7,8 @@
 
 #include "search/aozora_gaiji.h"
 #include "search/char_code.h"
-#include "search/needle_search.h"
+#include "search/code_start_mask.h"
+#include "search/simd.h"
 
 namespace {
 
@@ -20,13 +21,35 @@ constexpr unsigned char kBracketOpen = 0x6D;   // ［
 constexpr unsigned char kBracketClose = 0x6E;  // ］
 constexpr unsigned char kGaijiMark = 0xA6;     // ※
 
-// Where a notation begins: ｜, 《, ［＃ and ※［＃. A code's second byte may look like the first of
-// these: where one is found, the codes before it tell whether it begins a code.
-const std::string kNotationStarts[] = {"\x81\x62", "\x81\x73", "\x81\x6D\x81\x94", "\x81\xA6\x81\x6D\x81\x94"};
+// Where a notation begins: ｜, 《, ［＃ and ※［＃.
+const std::string_view kNotationStarts[] = {"\x81\x62", "\x81\x73", "\x81\x6D\x81\x94", "\x81\xA6\x81\x6D\x81\x94"};
 constexpr std::size_t kGaijiOpening = 6;  // ※［＃
 
+// A block of 64 bytes, and the byte after it, read 16 at a time.
+constexpr std::size_t kBlock = 64;
+
+// Bit i: byte i of the block is 0x81 and byte i + 1 the second byte of a notation's first code.
+// high: bit i, byte i is 0x80 or above.
+std::uint64_t NotationCodes(const unsigned char* block, std::uint64_t& high) {
+    const simde__m128i lead = simde_mm_set1_epi8(static_cast<char>(kNotationLead));
+    std::uint64_t codes = 0;
+    high = 0;
+    for (std::size_t part = 0; part < kBlock; part += 16) {
+        const simde__m128i first = simde_mm_loadu_si128(reinterpret_cast<const simde__m128i*>(block + part));
+        const simde__m128i second = simde_mm_loadu_si128(reinterpret_cast<const simde__m128i*>(block + part + 1));
+        simde__m128i seconds = simde_mm_cmpeq_epi8(second, simde_mm_set1_epi8(static_cast<char>(kRubyBase)));
+        for (const unsigned char opening : {kRubyOpen, kBracketOpen, kGaijiMark}) {
+            seconds = simde_mm_or_si128(seconds, simde_mm_cmpeq_epi8(second, simde_mm_set1_epi8(static_cast<char>(opening))));
+        }
+        const simde__m128i found = simde_mm_and_si128(simde_mm_cmpeq_epi8(first, lead), seconds);
+        codes |= static_cast<std::uint64_t>(simd::TopBits(found)) << part;
+        high |= static_cast<std::uint64_t>(simd::TopBits(first)) << part;
+    }
+    return codes;
+}
+
 bool CouldBeginNotation(const unsigned char* at, std::size_t size) {
-    return std::any_of(std::begin(kNotationStarts), std::end(kNotationStarts), [&](const std::string& start) {
+    return std::any_of(std::begin(kNotationStarts), std::end(kNotationStarts), [&](std::string_view start) {
         return size < start.size() && std::memcmp(at, start.data(), size) == 0;
     });
 }
@@ -37,11 +60,11 @@ AozoraDecoder::AozoraDecoder(std::unique_ptr<TextDecoder> encoding)
     : TextDecoder(false), encoding_(std::move(encoding)) {}
 
 bool AozoraDecoder::Open(TextModeReader& reader, const std::string& path) {
-    text_.clear();
+    length_ = 0;
     carried_.clear();
     carriedPlace_ = 0;
     dropped_.clear();
-    jumps_.assign(1, Jump{0, 0});
+    jumps_.Reset();
     noted_.clear();
     notations_.clear();
     chunkOffset_ = textEnd_ = 0;
@@ -54,7 +77,7 @@ std::span<const unsigned char> AozoraDecoder::NextChunk() {
     const std::span<const unsigned char> raw = NextRawChunk(0);
     dropped_.clear();
     if (raw.empty()) return raw;
-    unsigned char* const end = DropCarriageReturnsBeforeLineFeeds(text_.data(), text_.data() + raw.size(), dropped_);
+    unsigned char* const end = DropCarriageReturnsBeforeLineFeeds(text_.data(), text_.data() + length_, dropped_);
     // The k-th CR left out stood at dropped_[k] + k of the raw piece.
     std::size_t before = 0;
     for (NotedCharacter& noted : noted_) {
@@ -65,26 +88,24 @@ std::span<const unsigned char> AozoraDecoder::NextChunk() {
 }
 
 std::span<const unsigned char> AozoraDecoder::NextRawChunk(std::size_t keep) {
-    text_.erase(text_.begin(), text_.end() - static_cast<std::ptrdiff_t>(keep));
+    std::memmove(text_.data(), text_.data() + length_ - keep, keep);
+    length_ = keep;
     chunkOffset_ = textEnd_ - keep;
     noted_.clear();
     notations_.clear();
     // Text left out between a CR and an LF puts them side by side: a piece that ends in a CR
     // goes on until it is told what follows.
-    while (!ended_ && (text_.size() == keep || text_.back() == '\r')) ReadOn();
+    while (!ended_ && (length_ == keep || text_[length_ - 1] == '\r')) ReadOn();
     std::size_t begin = 0;
     for (NotedCharacter& noted : noted_) {
         noted.notation = std::string_view(notations_).substr(begin, noted.notation.size());
         begin += noted.notation.size();
     }
-    return {text_.data(), text_.size()};
+    return {text_.data(), length_};
 }
 
 std::uint64_t AozoraDecoder::MappedFileOffset(std::uint64_t place) const {
-    const Jump& jump = *(std::upper_bound(jumps_.begin(), jumps_.end(), place,
-                                          [](std::uint64_t at, const Jump& next) { return at < next.place; }) -
-                         1);
-    return encoding_->FileOffset(jump.encodingPlace + (place - jump.place));
+    return encoding_->FileOffset(place + jumps_.ShiftAt(place));
 }
 
 void AozoraDecoder::ReadOn() {
@@ -109,50 +130,35 @@ void AozoraDecoder::ReadOn() {
     carriedPlace_ += taken;
 }
 
-// Text runs are appended whole, from run on up to the next notation.
+// Text runs are appended whole, from run on up to the next notation. The codes are framed 64
+// bytes at a time (CodeStartMask) from a byte known to begin one, and each byte pair that may
+// begin a notation and begins a code is looked at.
 std::size_t AozoraDecoder::Read(std::span<const unsigned char> input, std::uint64_t encodingPlace, bool ended) {
     const unsigned char* const data = input.data();
     const std::size_t size = input.size();
-    std::size_t at = 0;   // a code begins here
+    Reserve(size);
     std::size_t run = 0;  // the text not appended yet begins here
-    for (;;) {
-        const std::size_t found = static_cast<std::size_t>(FindAnyBytes(data + at, data + size, kNotationStarts) - data);
-        if (found >= size) break;
-        // Bytes of 0x80 and above pair off from the last byte below 0x80, which ends a code.
-        std::size_t codeStart = found;
-        while (codeStart > at && data[codeStart - 1] >= 0x80) --codeStart;
-        if ((found - codeStart) % 2 != 0) {
-            at = found + 1;  // a second byte: the code after it begins there
-            continue;
-        }
-        at = found;
+    // Reads the notation that may begin at the code at at: where the text goes on after it (at
+    // + 2 for a code that begins none), or size + 1 when only what follows the input can tell.
+    auto readNotationAt = [&](std::size_t at) -> std::size_t {
         const unsigned char second = data[at + 1];
         if (second == kRubyBase) {
             Append(data + run, data + at, encodingPlace + run);
-            run = at += 2;
-            continue;
+            return run = at + 2;
         }
         const bool gaiji = second == kGaijiMark;
+        const std::string_view opening = gaiji ? kNotationStarts[3] : second == kRubyOpen ? kNotationStarts[1] : kNotationStarts[2];
+        const std::size_t compared = std::min(opening.size(), size - at);
+        if (std::memcmp(data + at, opening.data(), compared) != 0) return at + 2;
+        if (compared < opening.size()) return ended ? at + 2 : size + 1;
         const std::size_t close = CloseOf(input, gaiji ? at + 2 : at, second != kRubyOpen, ended);
-        if (close > size) {
-            // Told only by what follows: read again with it.
-            Append(data + run, data + at, encodingPlace + run);
-            JumpTo(encodingPlace + at);
-            return at;
-        }
-        if (close == 0) {
-            at += 2;
-            continue;
-        }
-        if (!gaiji) {
-            Append(data + run, data + at, encodingPlace + run);
-            run = at = close;
-            continue;
-        }
+        if (close == 0) return at + 2;
+        if (close > size) return close;
+        Append(data + run, data + at, encodingPlace + run);
+        if (!gaiji) return run = close;
         const std::span<const unsigned char> notation(data + at, close - at);
         const std::string_view named(reinterpret_cast<const char*>(data + at + kGaijiOpening),
                                      close - at - kGaijiOpening - 2);
-        Append(data + run, data + at, encodingPlace + run);
         if (const std::optional<std::string> code = Cp932OfGaijiNotation(named)) {
             const auto first = static_cast<unsigned char>((*code)[0]);
             NoteCharacter(code->size(),
@@ -160,16 +166,53 @@ std::size_t AozoraDecoder::Read(std::span<const unsigned char> input, std::uint6
                                             : first,
                           notation);
             JumpTo(encodingPlace + at);
-            text_.insert(text_.end(), code->begin(), code->end());
+            std::memcpy(text_.data() + length_, code->data(), code->size());
+            length_ += code->size();
             textEnd_ += code->size();
             run = close;
         } else {
             NoteCharacter(notation.size(), 0, notation);
             run = at;
         }
-        at = close;
+        return close;
+    };
+    auto holdBack = [&](std::size_t at) {
+        Append(data + run, data + at, encodingPlace + run);
+        JumpTo(encodingPlace + at);
+        return at;
+    };
+    std::size_t at = 0;  // a code begins here
+    while (at + kBlock < size) {
+        CodeStartMask starts;
+        std::size_t block = at;
+        std::size_t next = at;  // where the text goes on
+        for (; block + kBlock < size && next < block + kBlock; block += kBlock) {
+            std::uint64_t high = 0;
+            std::uint64_t found = NotationCodes(data + block, high);
+            found &= starts.Next(high);
+            if (next > block) found &= ~0ull << (next - block);
+            while (found != 0) {
+                next = readNotationAt(block + static_cast<std::size_t>(__builtin_ctzll(found)));
+                if (next > size) return holdBack(block + static_cast<std::size_t>(__builtin_ctzll(found)));
+                if (next >= block + kBlock) break;
+                found &= ~0ull << (next - block);
+            }
+        }
+        // On from the code after the last notation, or from the block the framing reached.
+        at = next > block ? next : block;
+        if (next <= block && starts.NextIsSecondByte()) ++at;
     }
-    const std::size_t taken = ended ? size : HeldBack(input, at);
+    // The last bytes code by code.
+    while (at + 1 < size) {
+        if (data[at] != kNotationLead) {
+            at += StartsTwoByteCode(data[at]) ? 2 : 1;
+            continue;
+        }
+        const std::size_t next = readNotationAt(at);
+        if (next > size) return holdBack(at);
+        at = next;
+    }
+    const std::size_t taken = ended ? size : HeldBack(input, std::min(at, size));
     Append(data + run, data + taken, encodingPlace + run);
     JumpTo(encodingPlace + taken);
     return taken;
@@ -204,18 +247,13 @@ std::size_t AozoraDecoder::CloseOf(std::span<const unsigned char> input, std::si
 void AozoraDecoder::Append(const unsigned char* begin, const unsigned char* end, std::uint64_t encodingPlace) {
     if (begin == end) return;
     JumpTo(encodingPlace);
-    text_.insert(text_.end(), begin, end);
+    std::memcpy(text_.data() + length_, begin, static_cast<std::size_t>(end - begin));
+    length_ += static_cast<std::size_t>(end - begin);
     textEnd_ += static_cast<std::uint64_t>(end - begin);
 }
 
 void AozoraDecoder::JumpTo(std::uint64_t encodingPlace) {
-    Jump& last = jumps_.back();
-    if (last.encodingPlace + (textEnd_ - last.place) == encodingPlace) return;
-    if (last.place == textEnd_) {
-        last.encodingPlace = encodingPlace;
-    } else {
-        jumps_.push_back({textEnd_, encodingPlace});
-    }
+    if (textEnd_ + jumps_.LastShift() != encodingPlace) jumps_.JumpTo(textEnd_, encodingPlace - textEnd_);
 }
 
 // Only the last bytes may begin a notation that goes on after them: the codes are framed from
@@ -238,8 +276,13 @@ std::size_t AozoraDecoder::HeldBack(std::span<const unsigned char> input, std::s
     return size;
 }
 
+// Read's text never outgrows its input.
+void AozoraDecoder::Reserve(std::size_t input) {
+    if (text_.size() < length_ + input) text_.resize(length_ + input);
+}
+
 void AozoraDecoder::NoteCharacter(std::size_t length, CharCode code, std::span<const unsigned char> notation) {
     // The notation is read from notations_ once the piece is whole.
-    noted_.push_back({text_.size(), length, code, std::string_view(reinterpret_cast<const char*>(notation.data()), notation.size())});
+    noted_.push_back({length_, length, code, std::string_view(reinterpret_cast<const char*>(notation.data()), notation.size())});
     notations_.append(reinterpret_cast<const char*>(notation.data()), notation.size());
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "search/place_jumps.h"
 #include "search/text_decoder.h"
 
 // The text of a file in Aozora Bunko's notation as the notation reads, over the text of the
@@ -32,11 +33,6 @@ public:
     std::span<const NotedCharacter> NotedCharacters() const override { return noted_; }
 
 private:
-    // From place on, each byte of the text is a byte of the encoding's text, from encodingPlace on.
-    struct Jump {
-        std::uint64_t place, encodingPlace;
-    };
-
     std::uint64_t MappedFileOffset(std::uint64_t place) const override;
     // Reads the encoding's text until new text has come, or the encoding's text has ended.
     void ReadOn();
@@ -52,14 +48,16 @@ private:
     void JumpTo(std::uint64_t encodingPlace);
     // Where a code of input begins at or after from, for the last bytes of a piece.
     std::size_t HeldBack(std::span<const unsigned char> input, std::size_t from) const;
+    void Reserve(std::size_t input);
     void NoteCharacter(std::size_t length, CharCode code, std::span<const unsigned char> notation);
 
     std::unique_ptr<TextDecoder> encoding_;
-    std::vector<unsigned char> text_;           // the last piece
+    std::vector<unsigned char> text_;           // the last piece, its first length_ bytes
+    std::size_t length_ = 0;
     std::vector<unsigned char> carried_;        // of the encoding's text, not read yet
     std::uint64_t carriedPlace_ = 0;            // where carried_ stands in the encoding's text
     std::vector<std::uint32_t> dropped_;
-    std::vector<Jump> jumps_;
+    PlaceJumps jumps_;  // where the text's places stand in the encoding's text
     std::vector<NotedCharacter> noted_;         // of the new text of the last piece
     std::string notations_;                     // their notations, one after the other
     std::uint64_t chunkOffset_ = 0;

@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Times the searches of zanod-cli with Aozora Bunko's notation read (--aozora) against the same
+searches without it, on the KWIC benchmark's text (the shared corpus repeated: its works are
+Aozora texts with their notation, ruby on nearly every word of one of them).
+
+Each search is run once to warm the page cache and then timed best of five; the two readings of
+each alternate, so that both meet the machine as it is. Prints the seconds of each and their
+ratio.
+
+Usage: python3 bench/aozora_bench.py [--cli build/zanod-cli] [--shared ../shared] [...]
+or, from a configured build, as the last part of: cmake --build build --target bench
+"""
+
+import argparse
+import os
+import tempfile
+from pathlib import Path
+
+from bench_common import VARIANT_FILE_MISSING, add_common_arguments, build_text, corpus_sources, fail, time_best
+
+
+def parse_args():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    add_common_arguments(parser)
+    parser.add_argument("--size-mb", type=int, default=100, help="least size of the text in MiB (default 100)")
+    return parser.parse_args()
+
+
+def check(stdout, stderr, code):
+    messages = [line for line in stderr.decode("cp932", "replace").splitlines() if line]
+    if code not in (0, 1) or any(not line.endswith(VARIANT_FILE_MISSING) for line in messages):
+        fail(f"zanod-cli exited with {code}: " + " / ".join(messages))
+    return stdout.count(b"\r\n")
+
+
+def main():
+    args = parse_args()
+    cli = args.cli.resolve()
+    if not os.access(cli, os.X_OK):
+        fail(f"{cli} is not built (cmake --build build)")
+    text = build_text(corpus_sources(args.shared), args.out.resolve(), args.size_mb << 20)
+    out = text.parent
+    print(f"text: {text} ({text.stat().st_size / 1e6:.1f} MB), best of {args.runs} after one warm-up")
+    with tempfile.TemporaryDirectory(prefix="zanod-bench-") as temp:
+        profile = Path(temp) / "zanod.ini"
+        profile.write_bytes(b"")
+        def argv(command, key, notation):
+            return [os.fsencode(cli), command.encode(), b"--encoding", b"cp932", b"--profile", os.fsencode(profile),
+                    b"--key", key.encode("cp932"), b"--delimiter", "。".encode("cp932"),
+                    b"--except-start", "（".encode("cp932"), b"--except-end", "）".encode("cp932")] + \
+                ([b"--aozora"] if notation else []) + \
+                ([os.fsencode(text)] if command == "kwic" else [b"--dir", os.fsencode(out), text.name.encode()])
+        for command, key in (("kwic", args.key), ("kwic", "の"), ("grep", args.key), ("grep", "の")):
+            best = {False: float("inf"), True: float("inf")}
+            lines = {}
+            for round in range(args.runs):
+                for notation in (False, True):
+                    seconds, _, lines[notation], _ = time_best(f"aozora-{command}", argv(command, key, notation), 1,
+                                                               out, check)
+                    best[notation] = min(best[notation], seconds)
+            print(f"{command} {key}: without {best[False]:.3f} s ({lines[False]} lines), "
+                  f"with the notation {best[True]:.3f} s ({lines[True]} lines); "
+                  f"with / without: {best[True] / best[False]:.2f}")
+
+
+if __name__ == "__main__":
+    main()
