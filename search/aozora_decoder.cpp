@@ -1,6 +1,7 @@
 #include "search/aozora_decoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -88,7 +89,7 @@ std::span<const unsigned char> AozoraDecoder::NextChunk() {
 }
 
 std::span<const unsigned char> AozoraDecoder::NextRawChunk(std::size_t keep) {
-    std::memmove(text_.data(), text_.data() + length_ - keep, keep);
+    if (keep > 0) std::memmove(text_.data(), text_.data() + length_ - keep, keep);
     length_ = keep;
     chunkOffset_ = textEnd_ - keep;
     noted_.clear();
@@ -192,8 +193,8 @@ std::size_t AozoraDecoder::Read(std::span<const unsigned char> input, std::uint6
             found &= starts.Next(high);
             if (next > block) found &= ~0ull << (next - block);
             while (found != 0) {
-                next = readNotationAt(block + static_cast<std::size_t>(__builtin_ctzll(found)));
-                if (next > size) return holdBack(block + static_cast<std::size_t>(__builtin_ctzll(found)));
+                next = readNotationAt(block + static_cast<std::size_t>(std::countr_zero(found)));
+                if (next > size) return holdBack(block + static_cast<std::size_t>(std::countr_zero(found)));
                 if (next >= block + kBlock) break;
                 found &= ~0ull << (next - block);
             }

@@ -138,6 +138,22 @@ TEST(HitRecord, OffsetsCutTheRecordAndMarkTheMatch) {
 
 // The record of a hit in a file whose text a decoder makes, read back through the same decoder:
 // the same record, the same match, as of the same text as plain CP932.
+// A search that read the notation has its records read back the same way.
+TEST(HitRecord, ARecordOfASearchThatReadAozoraNotationIsReadAsItRead) {
+    TempFolder folder;
+    const std::string path = folder.Write("aozora.txt", Sj("［＃５字下げ］一［＃「一」は見出し］\r\n春《はる》の風｜東京《とうきょう》\r\n"));
+    ResultHits hits(ResultKind::Kwic);
+    hits.SetAozoraNotation(true);
+    SearchSettings settings = KwicSettings(Sj("の風東"));
+    settings.AozoraNotation = 1;
+    RecordedMessages messages;
+    KwicSearch(hits, messages).SearchKwicFile(settings, path);
+    ASSERT_EQ(hits.Size(), 1u);
+    const std::optional<HitRecord> record = ReadHitRecord(hits, hits.Hits()[0]);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(Marked(*record), Sj("一\n春[の風東]京\n"));
+}
+
 TEST(HitRecord, ARecordIsReadBackThroughTheDecoderOfItsFile) {
     std::vector<std::string> texts;
     for (const char* name : {"yumejuya_799_ruby_6024.txt", "db/yumejuya.db"}) {

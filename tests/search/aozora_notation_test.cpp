@@ -9,6 +9,7 @@
 #include <random>
 
 #include "reported_search.h"
+#include "results/gaiji_list_printer.h"
 #include "results/result_hits.h"
 #include "search/aozora_decoder.h"
 #include "search/aozora_gaiji.h"
@@ -322,6 +323,18 @@ TEST(AozoraNotation, TheGaijiScanListsEachNotationWithItsCharacter) {
     ASSERT_TRUE(ScanGaijiFile(FixturePath(), asText));
     EXPECT_TRUE(asText.notations.empty());
     EXPECT_TRUE(asText.gaiji.empty());
+}
+
+// A notation's line: its number among the codes' and the notation's, its character, the notation.
+TEST(AozoraNotation, TheGaijiListNumbersTheNotationsAmongTheCodes) {
+    TempFolder folder;
+    const std::string notation = Sj("※［＃「にんべん＋乞」、第3水準1-14-8］");
+    const std::string lacking = Sj("※［＃「てへん＋劣」、第3水準1-84-77］");
+    const std::string path = folder.Write("gaiji.txt", "\xF0\x40" + notation + lacking + notation + "\xF0\x41");
+    TextSink sink;
+    GaijiListPrinter printer(sink);
+    ASSERT_TRUE(ScanGaijiFile(path, printer, MakeTextDecoder, true));
+    EXPECT_EQ(sink.text, "0001/\xF0\x40\r\n0002/\xFA\x69" + notation + "\r\n0003/" + lacking + "\r\n0004/\xF0\x41\r\n");
 }
 
 TEST(AozoraGaiji, TheCharacterANotationNames) {
