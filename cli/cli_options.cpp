@@ -11,6 +11,8 @@
 
 const char* const kCliUsage =
     "usage: zanod-cli kwic [OPTIONS] FILE      the KWIC search of FILE\n"
+    "       zanod-cli kwic --all-files [OPTIONS] PATTERN  the KWIC search of every file\n"
+    "                                          that grep would search, file by file\n"
     "       zanod-cli grep [OPTIONS] PATTERN   the GREP search of the files of the search\n"
     "                                          directory that match PATTERN (* and ?;\n"
     "                                          of a ;-list the first name)\n"
@@ -26,6 +28,7 @@ const char* const kCliUsage =
     "      --except-end C      the end character of excluded text\n"
     "      --grep-delimiter C  the GREP record delimiter (and use it)\n"
     "      --ignore-blanks     GREP skips half-width and full-width spaces\n"
+    "      --all-files         kwic: every file that matches PATTERN, as grep finds them\n"
     "      --aozora            read Aozora Bunko's notation: ruby, annotations and | are\n"
     "                          no text, a gaiji notation is the character it names\n"
     "      --dir DIR           the search directory (default the profile's, else .)\n"
@@ -103,6 +106,7 @@ constexpr int kCountCode = kSortCode + 1;
 constexpr int kFormatCode = kCountCode + 1;
 constexpr int kStatsCode = kFormatCode + 1;
 constexpr int kAozoraCode = kStatsCode + 1;
+constexpr int kAllFilesCode = kAozoraCode + 1;
 
 int CodeOf(const TextOption& option) {
     return option.shortName ? option.shortName : kFirstLongCode + static_cast<int>(&option - kTextOptions);
@@ -114,6 +118,7 @@ std::vector<option> LongOptions() {
     options.push_back({"encoding", required_argument, nullptr, kEncodingCode});
     options.push_back({"ignore-blanks", no_argument, nullptr, kIgnoreBlanksCode});
     options.push_back({"aozora", no_argument, nullptr, kAozoraCode});
+    options.push_back({"all-files", no_argument, nullptr, kAllFilesCode});
     options.push_back({"sort", required_argument, nullptr, kSortCode});
     options.push_back({"count", no_argument, nullptr, kCountCode});
     options.push_back({"format", required_argument, nullptr, kFormatCode});
@@ -157,6 +162,8 @@ std::string RefusalReason(const std::vector<option>& options, int result, int re
 std::string RefusedOutputOptions(const CliOptions& options) {
     const bool searches = options.command == "kwic" || options.command == "grep";
     if (options.sort && options.command != "kwic") return "--sort takes a kwic search";
+    if (options.allFiles && options.command != "kwic") return "--all-files takes a kwic search";
+    if (options.sort && options.allFiles) return "--sort takes a kwic search of one file, not --all-files";
     if (options.count && !searches) return "--count takes a kwic or grep search";
     if (options.format && !searches) return "--format takes a kwic or grep search; gaiji writes its list as text";
     if (options.count && (options.sort || options.format)) return "--count writes no result: it takes no --sort or --format";
@@ -206,6 +213,8 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
             options.ignoreBlanks = true;
         } else if (code == kAozoraCode) {
             options.aozoraNotation = true;
+        } else if (code == kAllFilesCode) {
+            options.allFiles = true;
         } else if (code == kSortCode) {
             options.sort = HitOrderNamed(optarg);
             if (!options.sort) return Fail("unknown order '" + std::string(optarg) + "' (right, left or location)");
@@ -236,7 +245,7 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
 
     if (operands.empty()) return Fail("no command given (kwic, grep or gaiji)");
     options.command = operands[0];
-    const bool takesPattern = options.command == "grep";
+    const bool takesPattern = options.command == "grep" || (options.command == "kwic" && options.allFiles);
     if (!takesPattern && options.command != "kwic" && options.command != "gaiji") {
         return Fail("unknown command '" + options.command + "' (kwic, grep or gaiji)");
     }

@@ -26,6 +26,7 @@ struct CliOptions {
         exceptEnd, grepDelimiter, dir;
     bool ignoreBlanks = false;
     bool aozoraNotation = false;  // --aozora
+    bool allFiles = false;        // --all-files: operand is the file field of a KWIC of many files
     // The hit tables as TSV on stdout in place of the result text (--stats); the dispersion
     // plot written as SVG to this native path (--plot).
     bool stats = false;

@@ -19,6 +19,7 @@
 #include "platform/user_profile_path.h"
 #include "results/gaiji_list_printer.h"
 #include "search/gaiji_scan.h"
+#include "search/kwic_files_command.h"
 #include "search/grep_command.h"
 #include "search/kwic_search.h"
 #include "texts/cp932_texts.h"
@@ -37,7 +38,12 @@ void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink&
                 MessageReporter& messages) {
     if (options.command == "kwic") {
         ResultOutput output(options, ResultKind::Kwic, sink, stdout);
-        KwicSearch(output.Events(), messages).SearchKwicFile(settings, options.operand);
+        KwicSearch search(output.Events(), messages);
+        if (!options.allFiles) {
+            search.SearchKwicFile(settings, options.operand);
+        } else if (!RunKwicFilesCommand(settings, search, messages)) {
+            messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
+        }
         output.Finish();
         WriteCharts(options, output.Hits(), settings, sink, messages);
     } else if (options.command == "grep") {
@@ -66,7 +72,7 @@ bool RefusesToSearch(const CliOptions& options, const SearchSettings& settings, 
     }
     // The window shows an empty result for a directory it cannot read; here a mistyped name
     // must not look like a search without hits.
-    if (options.command == "grep") {
+    if (options.command == "grep" || options.allFiles) {
         const auto location = LocateGrepFiles(settings);
         const auto failure = location ? DirectoryListingFailure(location->directory) : std::nullopt;
         if (failure) {
@@ -145,7 +151,7 @@ int main(int argc, char** argv) {
         }
         LoadSearchSettings(profile.AsRead(), settings);
         options.ApplyTo(settings);
-        if (options.command == "grep") settings.FilePattern = options.operand;
+        if (options.command == "grep" || options.allFiles) settings.FilePattern = options.operand;
         // The profile's directory is taken as the window takes it; --dir names one as it is (on
         // Windows a name of two bytes is one, not a drive letter with its colon).
         const bool givenDirectory = options.dir && !options.dir->empty();

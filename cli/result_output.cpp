@@ -40,12 +40,15 @@ ResultOutput::ResultOutput(const CliOptions& options, ResultKind kind, ResultSin
             sink = collected_.get();
         }
         if (kind == ResultKind::Kwic) {
-            printer_ = std::make_unique<KwicTextPrinter>(*sink);
+            auto kwic = std::make_unique<KwicTextPrinter>(*sink);
+            kwic->NameFiles(options.allFiles);
+            printer_ = std::move(kwic);
         } else {
             printer_ = std::make_unique<GrepTextPrinter>(*sink);
         }
         events_.Add(*printer_);
     }
+    hits_.SetFileLines(options.allFiles);
     if (KeepsHits(options)) events_.Add(hits_);
 }
 

@@ -17,6 +17,10 @@ public:
 
     explicit KwicTextPrinter(ResultSink& sink);
 
+    // A search of many files: each file's hits come under a line that names it, as GREP's do.
+    void NameFiles(bool name) { nameFiles_ = name; }
+
+    Flow OnFileStart(std::string_view path) override { return nameFiles_ ? WriteFileLine(path) : Flow::Go; }
     Flow OnHit(const SearchHit& hit) override;
 
 private:
@@ -32,4 +36,5 @@ private:
 
     // Written in place, two bytes a code: it grows only for a longer line than any before.
     std::string line_;
+    bool nameFiles_ = false;
 };

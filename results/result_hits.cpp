@@ -47,7 +47,7 @@ Flow ResultHits::OnFileStart(std::string_view path) {
     files_.emplace_back(path);
     fileBytes_.push_back(0);
     fileStamps_.emplace_back();
-    if (kind_ == ResultKind::Grep) ++nextLine_;
+    if (FileLines()) ++nextLine_;
     return Flow::Go;
 }
 

@@ -67,6 +67,10 @@ public:
     // Whether the results to come are of files read through Aozora Bunko's notation, so that a
     // hit's record is read back as the search read it.
     void SetAozoraNotation(bool read) { aozoraNotation_ = read; }
+    // Whether a line names each file before its hits in the KWIC results to come (the GREP
+    // results have one always).
+    void SetFileLines(bool lines) { fileLines_ = lines; }
+    bool FileLines() const { return kind_ == ResultKind::Grep || fileLines_; }
     bool AozoraNotation() const { return aozoraNotation_; }
 
     void OnSearchStart() override { Clear(); }
@@ -117,6 +121,7 @@ private:
 
     ResultKind kind_;
     bool aozoraNotation_ = false;
+    bool fileLines_ = false;
     std::vector<ResultHit> hits_;
     std::vector<std::string> forms_;
     std::vector<std::string> files_;

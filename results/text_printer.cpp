@@ -1,6 +1,13 @@
 #include "results/text_printer.h"
 
 #include "results/key_header.h"
+#include "texts/cp932_texts.h"
+
+Flow TextPrinter::WriteFileLine(std::string_view path) {
+    std::string line(texts::kGrepFileOpen);
+    line.append(path).append(texts::kGrepFileClose);
+    return WriteLine(line);
+}
 
 Flow TextPrinter::OnKey(std::span<const std::string> forms) {
     return WriteKeyHeader(forms, sink_) ? Flow::Go : Flow::Fail;

@@ -19,6 +19,8 @@ public:
 
 protected:
     Flow WriteLine(std::string_view line) { return sink_.AppendResultLine(line) ? Flow::Go : Flow::Fail; }
+    // The line that names a file before its hits: "[File# " and its path, "]".
+    Flow WriteFileLine(std::string_view path);
 
     ResultSink& sink_;
 };

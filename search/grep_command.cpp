@@ -41,18 +41,12 @@ std::optional<GrepFileLocation> LocateGrepFiles(const SearchSettings& settings) 
     return GrepFileLocation{pathPattern.substr(0, directoryLength), pathPattern.substr(directoryLength)};
 }
 
-GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& search,
-                                  MessageReporter& messages, std::size_t workers) {
-    SearchEvents& events = search.Events();
-    events.OnSearchStart();
+std::optional<FieldFiles> ListFieldFiles(const SearchSettings& settings, MessageReporter& messages) {
     const std::optional<GrepFileLocation> location = LocateGrepFiles(settings);
-    if (!location) {
-        events.OnSearchEnd();
-        return GrepCommandOutcome::NoFileName;
-    }
+    if (!location) return std::nullopt;
     const auto& [directory, namePattern] = *location;
-
-    std::vector<std::string> names;
+    FieldFiles files{directory, {}};
+    std::vector<std::string>& names = files.names;
     for (const DirectoryEntry& entry : ListDirectory(directory).entries) {
         if (entry.kind != EntryKind::RegularFile || entry.hidden ||
             !MatchesWildcards(namePattern, entry.name)) {
@@ -65,6 +59,19 @@ GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& se
         names.push_back(entry.name);
     }
     std::sort(names.begin(), names.end());
+    return files;
+}
+
+GrepCommandOutcome RunGrepCommand(const SearchSettings& settings, GrepSearch& search,
+                                  MessageReporter& messages, std::size_t workers) {
+    SearchEvents& events = search.Events();
+    events.OnSearchStart();
+    const std::optional<FieldFiles> files = ListFieldFiles(settings, messages);
+    if (!files) {
+        events.OnSearchEnd();
+        return GrepCommandOutcome::NoFileName;
+    }
+    const auto& [directory, names] = *files;
     // With one worker, or one file, the files are searched here, one after the other.
     std::optional<ParallelGrep> parallel;
     if (workers > 1 && names.size() > 1) parallel.emplace(settings, directory, names, workers, search.KeyMatcher());

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/message_reporter.h"
 #include "search/grep_search.h"
@@ -24,6 +25,16 @@ struct GrepFileLocation {
 
 // Nothing when the file field names no file.
 std::optional<GrepFileLocation> LocateGrepFiles(const SearchSettings& settings);
+
+// The files the file field names, as the GREP command finds them: every regular file that is
+// not hidden, of the located directory, whose name matches the pattern, in byte order of the
+// names. A name with no CP932 form is reported (to messages) and left out. Nothing when the
+// field names no file.
+struct FieldFiles {
+    std::string directory;  // ends in a separator, or is empty
+    std::vector<std::string> names;
+};
+std::optional<FieldFiles> ListFieldFiles(const SearchSettings& settings, MessageReporter& messages);
 
 // The GREP command once the search bar has been read into settings (SearchString, FilePattern,
 // SearchPath): starts the search (a printer empties the result), takes the first name of the

@@ -105,21 +105,40 @@ bool KwicSearch::CanPassOverRecords() {
     return skim_.Prepare(needles, markers, kCodesOfAnyRecord);
 }
 
-void KwicSearch::SearchKwicFile(const SearchSettings& settings, const std::string& path) {
+Flow KwicSearch::BeginSearch(const SearchSettings& settings) {
     events_.OnSearchStart();
     SetMarkers(settings);
     key_.PrepareSearchKey(settings, messages_);
     KeyMatcher().PrepareMatcher(key_);
-    Flow flow = events_.OnKey(key_.KeyForms());
+    return events_.OnKey(key_.KeyForms());
+}
+
+void KwicSearch::SearchKwicFile(const SearchSettings& settings, const std::string& path) {
+    Flow flow = BeginSearch(settings);
     if (flow == Flow::Go) flow = SearchFile(path, settings.AozoraNotation != 0);
     ReportSearchEnd(events_, flow);
 }
 
-Flow KwicSearch::SearchFile(const std::string& path, bool aozoraNotation) {
+void KwicSearch::SearchKwicFiles(const SearchSettings& settings, const std::string& directory,
+                                 std::span<const std::string> names) {
+    Flow flow = BeginSearch(settings);
+    for (std::size_t done = 0; done < names.size() && flow == Flow::Go; ++done) {
+        flow = events_.OnProgress(ProgressUnit::Files, done, names.size());
+        if (flow == Flow::Go) flow = SearchFile(directory + names[done], settings.AozoraNotation != 0, true);
+    }
+    ReportSearchEnd(events_, flow);
+}
+
+Flow KwicSearch::SearchFile(const std::string& path, bool aozoraNotation, bool nameIfUnopened) {
     const std::string openPath(UpToZeroByte(path));
     decoder_ = MakeReadingDecoder(makeDecoder_, openPath, aozoraNotation);
     if (!decoder_->Open(reader_, openPath)) {
-        messages_.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
+        if (nameIfUnopened) {
+            std::string message(texts::kMsgSearchFileErrorOf);
+            messages_.ShowMessage(message.append(openPath), texts::kCaptionError);
+        } else {
+            messages_.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
+        }
         return Flow::Go;
     }
     hitEvents_ = &fileOffsetHits_.HitsOf(*decoder_);

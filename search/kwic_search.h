@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/message_reporter.h"
@@ -44,6 +45,12 @@ public:
                TextDecoderFactory makeDecoder = MakeTextDecoder);
 
     void SearchKwicFile(const SearchSettings& settings, const std::string& path);
+    // The KWIC search of the files directory + names[i], one after the other, as one search: the
+    // key is reported once, then each file as SearchKwicFile reads it, the files' progress before
+    // each. A file that cannot be opened is named in a message ("検索ファイルの誤り：" and its path)
+    // and the search goes on with the next.
+    void SearchKwicFiles(const SearchSettings& settings, const std::string& directory,
+                         std::span<const std::string> names);
 
     // Every record is read code by code by the rules, none passed over and none a block at a
     // time: the reference that tests compare the faster reading with.
@@ -58,7 +65,10 @@ private:
 
     void SetMarkers(const SearchSettings& settings);
     bool CanPassOverRecords();
-    Flow SearchFile(const std::string& path, bool aozoraNotation);
+    // Starts the search and reports the key.
+    Flow BeginSearch(const SearchSettings& settings);
+    // nameIfUnopened: a file that cannot be opened is named in the message.
+    Flow SearchFile(const std::string& path, bool aozoraNotation, bool nameIfUnopened = false);
     Flow ReadText();
     Flow PassOverRecords(const unsigned char* at, const unsigned char* end);
     // Reads [at, end) of the current chunk code by code, by the rules. With untilRecordEnd it

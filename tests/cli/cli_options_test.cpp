@@ -43,6 +43,14 @@ TEST(ParseCliOptions, TakesTheOptionsOfTheKwicCommand) {
     EXPECT_EQ(settings.AozoraNotation, 1);
 }
 
+TEST(ParseCliOptions, TakesAPatternForAKwicOfAllFiles) {
+    const auto parse = Parse({"kwic", "--all-files", "--dir", "d", "*.txt"});
+    ASSERT_TRUE(parse.options) << parse.error;
+    EXPECT_TRUE(parse.options->allFiles);
+    EXPECT_EQ(parse.options->operand, "*.txt");
+    EXPECT_FALSE(Parse({"kwic", "a.db"}).options->allFiles);
+}
+
 TEST(ParseCliOptions, LeavesTheProfileSettingsAloneWithoutOptions) {
     const auto parse = Parse({"kwic", "a.db"});
     ASSERT_TRUE(parse.options);
@@ -258,6 +266,9 @@ TEST(ParseCliOptions, TakesWhatIsWrittenOfTheSearch) {
         {{"kwic", "--sort", "up", "a.db"}, "unknown order 'up' (right, left or location)"},
         {{"kwic", "--format", "xml", "a.db"}, "unknown format 'xml' (text, tsv, csv or jsonl)"},
         {{"grep", "--sort", "right", "*.db"}, "--sort takes a kwic search"},
+        {{"grep", "--all-files", "*.db"}, "--all-files takes a kwic search"},
+        {{"kwic", "--all-files", "--sort", "left", "*.db"}, "--sort takes a kwic search of one file, not --all-files"},
+        {{"kwic", "--all-files", "a.db", "b.db"}, "kwic needs exactly one PATTERN"},
         {{"gaiji", "--count", "a.db"}, "--count takes a kwic or grep search"},
         {{"gaiji", "--format", "tsv", "a.db"}, "--format takes a kwic or grep search; gaiji writes its list as text"},
         {{"kwic", "--count", "--sort", "left", "a.db"}, "--count writes no result: it takes no --sort or --format"},

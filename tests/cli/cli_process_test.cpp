@@ -225,6 +225,13 @@ TEST_F(CliProcessTest, WritesTheResultSortedCountedOrAsRows) {
         {"kwic" + options + "a.txt", header + hitLine('z') + hitLine('y') + hitLine('x')},
         {"kwic" + options + "--sort right a.txt", header + hitLine('x') + hitLine('y') + hitLine('z')},
         {"kwic" + options + "--count a.txt", "hits: 3\n"},
+        // Each file under a line that names it; g1.txt is one record, "bab".
+        {"kwic" + options + "--all-files 'g*.txt'",
+         header + "[File# ./g1.txt]\r\n" + spaces + "\x81m" "b" "\x81n" "ab\r\n" + spaces.substr(4) +
+             "ba\x81m" "b" "\x81n\r\n[File# ./g2.txt]\r\n"},
+        {"kwic" + options + "--all-files --format tsv 'g*.txt'",
+         "file\tfirst_line\tlast_line\tlocation\tleft_context\tmatched\tright_context\r\n"
+         "./g1.txt\t\t\t\t\tb\tab\r\n./g1.txt\t\t\t\tba\tb\t\r\n"},
         {"grep" + options + "--count 'g*.txt'", "hits: 2\nfiles with hits: 1\nfiles searched: 2\n"},
         {"kwic" + options + "--sort right --format tsv a.txt",
          "file\tfirst_line\tlast_line\tlocation\tleft_context\tmatched\tright_context\r\n"
