@@ -63,6 +63,8 @@ void CliOptions::ApplyTo(SearchSettings& settings) const {
     if (grepDelimiter) settings.UseGrepDelimiter = 1;
     if (ignoreBlanks) settings.IgnoreBlanks = 1;
     if (aozoraNotation) settings.AozoraNotation = 1;
+    // A KWIC of one FILE or of a PATTERN is the command line's word, whatever the profile says.
+    settings.KwicAllFiles = allFiles ? 1 : 0;
 }
 
 namespace {

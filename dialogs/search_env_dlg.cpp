@@ -37,6 +37,7 @@ constexpr std::tuple kEditedSettings{
     EditedSetting<int, bool>{&SearchSettings::UseGrepDelimiter, &CSearchEnvDlg::UseGrepDelimiterChecked, false},
     EditedSetting<int, bool>{&SearchSettings::IgnoreBlanks, &CSearchEnvDlg::IgnoreBlanksChecked, true},
     EditedSetting<int, bool>{&SearchSettings::AozoraNotation, &CSearchEnvDlg::AozoraNotationChecked, true},
+    EditedSetting<int, bool>{&SearchSettings::KwicAllFiles, &CSearchEnvDlg::KwicAllFilesChecked, true},
 };
 
 void Show(const std::string& value, ComboBoxState& box) { box.ShowValue(value); }

@@ -26,6 +26,7 @@ public:
     bool UseGrepDelimiterChecked = false;  // 1021, a delimiter of one's own
     bool IgnoreBlanksChecked = false;      // 1022, "空白（スペース）を無視する"
     bool AozoraNotationChecked = false;    // 1023, "青空文庫の注記を読む"
+    bool KwicAllFilesChecked = false;      // 1024, "KWICで全ファイルを検索"
 
     // Shows the settings; then the GREP records end at line ends again, whatever was chosen,
     // and the box of the own delimiter starts empty.

@@ -2,6 +2,7 @@
 #include "frame/main_frame.h"
 #include "search/gaiji_scan.h"
 #include "search/grep_command.h"
+#include "search/kwic_files_command.h"
 #include "texts/cp932_texts.h"
 
 void CMainFrame::OnSearchKwic() {
@@ -12,6 +13,17 @@ void CMainFrame::OnSearchKwic() {
     StartNewResult();
     hits_.SetKind(ResultKind::Kwic);
     hits_.SetAozoraNotation(settings_.AozoraNotation != 0);
+    const bool allFiles = settings_.KwicAllFiles != 0;
+    hits_.SetFileLines(allFiles);
+    kwicText_.NameFiles(allFiles);
+    if (allFiles) {
+        if (!RunKwicFilesCommand(settings_, kwic_, platform_.messages)) {
+            ShowFileError();
+            return;
+        }
+        ShowSearchEnded();
+        return;
+    }
     fileField_.SetSearchDirectory(settings_.SearchPath);
     // Only the first name of the field is searched.
     if (!fileField_.SplitNamesAFile(settings_.FilePattern)) {

@@ -36,6 +36,7 @@ constexpr IntKey kIntKeys[] = {
 constexpr std::string_view kOptionsSection = "Zanod Options";
 constexpr IntKey kOptionKeys[] = {
     {"AozoraNotation", &SearchSettings::AozoraNotation},
+    {"KwicAllFiles", &SearchSettings::KwicAllFiles},
 };
 
 }  // namespace

@@ -68,6 +68,8 @@ constexpr ControlSpec kSearchEnvControls[] = {
     {GroupBox, -1, "オプション", 182, 4, 112, 68},
     {CheckBox, ids::kAozoraNotationCheck, "", 188, 20, 8, 10, true},
     {Label, -1, "青空文庫の注記を読む", 200, 22, 90, 12},
+    {CheckBox, ids::kKwicAllFilesCheck, "", 188, 36, 8, 10, true},
+    {Label, -1, "KWICで全ファイルを検索", 200, 38, 90, 12},
 };
 
 constexpr ControlSpec kJumpControls[] = {

@@ -67,11 +67,11 @@ public:
     // Whether the results to come are of files read through Aozora Bunko's notation, so that a
     // hit's record is read back as the search read it.
     void SetAozoraNotation(bool read) { aozoraNotation_ = read; }
+    bool AozoraNotation() const { return aozoraNotation_; }
     // Whether a line names each file before its hits in the KWIC results to come (the GREP
     // results have one always).
     void SetFileLines(bool lines) { fileLines_ = lines; }
     bool FileLines() const { return kind_ == ResultKind::Grep || fileLines_; }
-    bool AozoraNotation() const { return aozoraNotation_; }
 
     void OnSearchStart() override { Clear(); }
     Flow OnKey(std::span<const std::string> forms) override;

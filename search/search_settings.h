@@ -20,6 +20,7 @@ struct SearchSettings {
 
     // Kept in the profile, section "Zanod Options".
     int AozoraNotation = 0;  // read Aozora Bunko's notation as notation (AozoraDecoder)
+    int KwicAllFiles = 0;    // KWIC searches every file of the file field (RunKwicFilesCommand)
 
     // Live only while the program runs.
     std::string GrepDelimiter;

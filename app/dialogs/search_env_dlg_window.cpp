@@ -46,7 +46,8 @@ CSearchEnvDlgWindow::CSearchEnvDlgWindow(wxWindow* parent, CSearchEnvDlg& dialog
       newlineDelimiter_(Find<wxCheckBox>(ids::kNewlineDelimiterCheck)),
       useGrepDelimiter_(Find<wxCheckBox>(ids::kOwnDelimiterCheck)),
       ignoreBlanks_(Find<wxCheckBox>(ids::kIgnoreBlanksCheck)),
-      aozoraNotation_(Find<wxCheckBox>(ids::kAozoraNotationCheck)) {
+      aozoraNotation_(Find<wxCheckBox>(ids::kAozoraNotationCheck)),
+      kwicAllFiles_(Find<wxCheckBox>(ids::kKwicAllFilesCheck)) {
     Bind(wxEVT_INIT_DIALOG, &CSearchEnvDlgWindow::OnInit, this);
     Bind(wxEVT_BUTTON, &CSearchEnvDlgWindow::OnOK, this, wxID_OK);
     newlineDelimiter_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
@@ -64,6 +65,7 @@ void CSearchEnvDlgWindow::OnInit(wxInitDialogEvent&) {
     for (const auto& [combo, state] : boxes_) ShowState(combo, *state);
     ignoreBlanks_->SetValue(dialog_.IgnoreBlanksChecked);
     aozoraNotation_->SetValue(dialog_.AozoraNotationChecked);
+    kwicAllFiles_->SetValue(dialog_.KwicAllFilesChecked);
     ShowGrepDelimiterMode();
 }
 
@@ -71,6 +73,7 @@ void CSearchEnvDlgWindow::OnOK(wxCommandEvent&) {
     for (const auto& [combo, state] : boxes_) TakeState(combo, *state);
     dialog_.IgnoreBlanksChecked = ignoreBlanks_->GetValue();
     dialog_.AozoraNotationChecked = aozoraNotation_->GetValue();
+    dialog_.KwicAllFilesChecked = kwicAllFiles_->GetValue();
     if (dialog_.OnOK()) EndModal(wxID_OK);
 }
 

@@ -28,4 +28,5 @@ private:
     wxCheckBox* useGrepDelimiter_;
     wxCheckBox* ignoreBlanks_;
     wxCheckBox* aozoraNotation_;
+    wxCheckBox* kwicAllFiles_;
 };

@@ -186,6 +186,29 @@ class SearchEnvDialogTest(WindowTest):
         self.assertEqual(window.close(), 0)
         self.assertIn(b"\r\n[Zanod Options]\r\nAozoraNotation=1\r\n", window.profile.read_bytes())
 
+    def test_a_kwic_of_all_files_once_it_is_chosen(self):
+        folder = pathlib.Path(tempfile.mkdtemp())
+        for name, text in (("b.txt", "【二】学と学"), ("a.txt", "【一】学"), ("c.db", "【三】学")):
+            (folder / name).write_bytes(text.encode("cp932"))
+        self.addCleanup(lambda: [path.unlink() for path in folder.iterdir()])
+        lines = [b"[Zanod]", b"SearchString=" + "学".encode("cp932"), b"FilePattern=?.txt",  # "*.txt" would start as an empty field
+                 b"SearchPath=" + str(folder).encode(), b"ItaijiPath=" + str(ARGS.data / "itaiji.txt").encode(),
+                 b"Delimiter=" + "【".encode("cp932")]
+        window = self.start(b"\r\n".join(lines) + b"\r\n")
+        dialog = window.open_window("dialog 138", "d", "Down", "Return")
+        window.click_unit(dialog, ENV, 192, 41)  # check 1024
+        window.click_unit(dialog, ENV, 65, 263)  # OK
+        window.wait_closed(dialog)
+        empty = folder / "empty.ini"
+        empty.write_bytes(b"")
+        cli = subprocess.run([ARGS.cli, "kwic", "--all-files", "--profile", str(empty), "--encoding", "utf-8",
+                              "--key", "学", "--delimiter", "【", "--variants", str(ARGS.data / "itaiji.txt"),
+                              "--dir", str(folder), "?.txt"], capture_output=True, check=True).stdout
+        self.assertIn(f"[File# {folder}/a.txt]".encode(), cli)
+        self.assertEqual(self.search_result(window, "alt+s"), cli)
+        self.assertEqual(window.close(), 0)
+        self.assertIn(b"\r\nKwicAllFiles=1\r\n", window.profile.read_bytes())
+
     def test_own_grep_delimiter_typed_texts_and_the_reset_at_every_opening(self):
         window = self.start(profile())
         dialog = window.open_window("dialog 138", "d", "Down", "Return")

@@ -126,6 +126,33 @@ TEST_F(SearchCommandTest, GrepSearchesEveryMatchingFileAndEnds) {
     EXPECT_EQ(text.find("three"), std::string::npos);
 }
 
+// Chosen in the settings, the KWIC search takes the file field as GREP does and names each file
+// before its hits; its result is not put in another order.
+TEST_F(SearchCommandTest, KwicOfAllFilesSearchesEveryMatchingFile) {
+    files_.Write("b.txt", "two key\n");
+    files_.Write("a.txt", "one key\n");
+    files_.Write("c.db", "three key\n");
+    CreateWithBar(files_.Path(), "*.txt", "key");
+    settings().KwicAllFiles = 1;
+
+    frame().OnSearchKwic();
+
+    const std::vector<UiEvent> screens = Screens();
+    ASSERT_EQ(screens.size(), 4u);
+    EXPECT_EQ(screens[3], kSearchEnded);
+    const std::string& text = screens[1].text;
+    const std::size_t a = text.find("[File# " + files_.Path() + kPathSeparator + "a.txt]");
+    const std::size_t b = text.find("[File# " + files_.Path() + kPathSeparator + "b.txt]");
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(b, std::string::npos);
+    EXPECT_LT(a, text.find("one"));
+    EXPECT_LT(text.find("one"), b);
+    EXPECT_LT(b, text.find("two"));
+    EXPECT_EQ(text.find("three"), std::string::npos);
+    EXPECT_EQ(frame().CurrentHits().Files().size(), 3u);  // itaiji.txt, the variant file, too
+    EXPECT_FALSE(frame().CanSortHits());
+}
+
 // The hits of the current result are those of the last search, whatever its kind.
 TEST_F(SearchCommandTest, TheCurrentHitsAreThoseOfTheLastSearch) {
     files_.Write("a.txt", "one key\nkey two key\n");

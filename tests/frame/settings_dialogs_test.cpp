@@ -135,6 +135,7 @@ TEST_F(EnvSettingsTest, OkAtOnceKeepsEverySettingAndResetsTheGrepMode) {
     settings().GrepDelimiter = "\x81{";
     settings().IgnoreBlanks = 1;
     settings().AozoraNotation = 1;
+    settings().KwicAllFiles = 1;
     const SearchSettings before = settings();
     CSearchEnvDlg opened;
     Answer({script::Act([&](CSearchEnvDlg& dialog) { opened = dialog; }), script::Ok});
@@ -152,6 +153,7 @@ TEST_F(EnvSettingsTest, OkAtOnceKeepsEverySettingAndResetsTheGrepMode) {
     EXPECT_FALSE(opened.UseGrepDelimiterChecked);
     EXPECT_TRUE(opened.IgnoreBlanksChecked);
     EXPECT_TRUE(opened.AozoraNotationChecked);
+    EXPECT_TRUE(opened.KwicAllFilesChecked);
     for (auto field : {&SearchSettings::Delimiter, &SearchSettings::KwicPosStart, &SearchSettings::KwicPosEnd,
                        &SearchSettings::ExceptStart, &SearchSettings::ExceptEnd, &SearchSettings::ItaijiPath,
                        &SearchSettings::GrepDelimiter}) {
@@ -159,6 +161,7 @@ TEST_F(EnvSettingsTest, OkAtOnceKeepsEverySettingAndResetsTheGrepMode) {
     }
     EXPECT_EQ(settings().IgnoreBlanks, 1);
     EXPECT_EQ(settings().AozoraNotation, 1);
+    EXPECT_EQ(settings().KwicAllFiles, 1);
     EXPECT_EQ(settings().UseGrepDelimiter, 0);
     EXPECT_TRUE(platform_.log.All() == std::vector<UiEvent>{ui::Dialog("CSearchEnvDlg")});
 }

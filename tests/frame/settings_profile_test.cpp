@@ -88,15 +88,21 @@ TEST(SettingsProfile, OptionsAreKeptInTheirOwnSection) {
     ASSERT_EQ(profile.Save(), std::nullopt);
     const std::string written = ReadBytes(path).value_or("");
     EXPECT_TRUE(written.ends_with("SubDir=0\r\n[Zanod Options]\r\nAozoraNotation=1\r\n")) << written;
+    UserProfile more(path);
+    saved.KwicAllFiles = 1;
+    SaveSearchSettings(saved, more);
+    ASSERT_EQ(more.Save(), std::nullopt);
+    EXPECT_TRUE(ReadBytes(path).value_or("").ends_with("AozoraNotation=1\r\nKwicAllFiles=1\r\n"));
 
     SearchSettings loaded;
     UserProfile again(path);
     LoadSearchSettings(again.AsRead(), loaded);
     EXPECT_EQ(loaded.AozoraNotation, 1);
+    EXPECT_EQ(loaded.KwicAllFiles, 1);
     loaded.AozoraNotation = 0;
     SaveSearchSettings(loaded, again);
     ASSERT_EQ(again.Save(), std::nullopt);
-    EXPECT_TRUE(ReadBytes(path).value_or("").ends_with("[Zanod Options]\r\nAozoraNotation=0\r\n"));
+    EXPECT_TRUE(ReadBytes(path).value_or("").ends_with("[Zanod Options]\r\nAozoraNotation=0\r\nKwicAllFiles=1\r\n"));
 }
 
 class SettingsValueRoundTrip : public testing::TestWithParam<std::string> {};
