@@ -4,9 +4,10 @@
 #   build-portable/  the engines without processor-specific instructions (-DZANOD_SIMD=OFF):
 #                    the engine and command-line tests and the shared cases;
 #   build-tsan/      ThreadSanitizer (-DZANOD_TSAN=ON): the tests that search on several
-#                    threads: the parallel GREP and the GREP command, the frame's (whose GREP
-#                    runs on every core, and whose searches run on a worker thread beside the
-#                    windows' thread as well) and the shared cases.
+#                    threads: the parallel GREP, the GREP command and the KWIC of many
+#                    files, the frame's (whose GREP runs on every core, and whose searches run
+#                    on a worker thread beside the windows' thread as well) and the shared
+#                    cases.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
 
@@ -34,6 +35,6 @@ fi
 "${launch[@]}" cmake --build "$tsan" -j"$jobs" --target search_tests frame_tests zanod-cli
 export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}"
 "${launch[@]}" ctest --test-dir "$tsan/tests/search" --output-on-failure -j"$jobs" \
-    -R '^(ParallelGrep|RunGrepCommand|LocateGrepFiles)\.'
+    -R '^(ParallelGrep|RunGrepCommand|LocateGrepFiles|KwicFiles)\.'
 "${launch[@]}" ctest --test-dir "$tsan/tests/frame" --output-on-failure -j"$jobs"
 "${launch[@]}" ctest --test-dir "$tsan/tests/cli" --output-on-failure -j"$jobs" -R '^cli_expected_output_cases$'

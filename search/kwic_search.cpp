@@ -4,6 +4,7 @@
 
 #include "search/changed_file.h"
 #include "search/mbcs.h"
+#include "search/parallel_grep.h"
 #include "search/record_hits.h"
 #include "texts/cp932_texts.h"
 
@@ -119,13 +120,56 @@ void KwicSearch::SearchKwicFile(const SearchSettings& settings, const std::strin
     ReportSearchEnd(events_, flow);
 }
 
+namespace {
+
+// A worker's engine of a KWIC search of many files.
+class KwicFileSearcher final : public FileSearcher {
+public:
+    KwicFileSearcher(const SearchSettings& settings, SearchEvents& events, MessageReporter& messages,
+                     Matcher& matcher)
+        : search_(events, messages) {
+        search_.UseMatcher(matcher);
+        search_.PrepareWorker(settings);
+    }
+    void SearchFile(const std::string& path) override { search_.SearchFileOfMany(path); }
+
+private:
+    KwicSearch search_;
+};
+
+class Unsaid final : public MessageReporter {
+public:
+    void ShowMessage(std::string_view, std::string_view) override {}
+};
+
+}  // namespace
+
+void KwicSearch::PrepareWorker(const SearchSettings& settings) {
+    SetMarkers(settings);
+    Unsaid unsaid;
+    key_.PrepareSearchKey(settings, unsaid);
+    KeyMatcher().PrepareMatcher(key_);
+    aozoraNotation_ = settings.AozoraNotation != 0;
+}
+
 void KwicSearch::SearchKwicFiles(const SearchSettings& settings, const std::string& directory,
-                                 std::span<const std::string> names) {
+                                 std::span<const std::string> names, std::size_t workers) {
     Flow flow = BeginSearch(settings);
+    std::optional<ParallelGrep> parallel;
+    if (flow == Flow::Go && workers > 1 && names.size() > 1) {
+        parallel.emplace(
+            [&settings](SearchEvents& events, MessageReporter& messages, Matcher& matcher) {
+                return std::make_unique<KwicFileSearcher>(settings, events, messages, matcher);
+            },
+            directory, names, workers, KeyMatcher());
+    }
     for (std::size_t done = 0; done < names.size() && flow == Flow::Go; ++done) {
         flow = events_.OnProgress(ProgressUnit::Files, done, names.size());
-        if (flow == Flow::Go) flow = SearchFile(directory + names[done], settings.AozoraNotation != 0, true);
+        if (flow != Flow::Go) break;
+        flow = parallel ? parallel->HandOn(done, events_, messages_)
+                        : SearchFile(directory + names[done], settings.AozoraNotation != 0, true);
     }
+    parallel.reset();  // the workers are called off and gone before the search ends
     ReportSearchEnd(events_, flow);
 }
 

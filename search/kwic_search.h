@@ -48,9 +48,17 @@ public:
     // The KWIC search of the files directory + names[i], one after the other, as one search: the
     // key is reported once, then each file as SearchKwicFile reads it, the files' progress before
     // each. A file that cannot be opened is named in a message ("検索ファイルの誤り：" and its path)
-    // and the search goes on with the next.
+    // and the search goes on with the next. With more than one worker the files are searched at
+    // once (parallel_grep.h), each engine with a matcher of this one's kind, and the events and
+    // messages come as from this engine alone, on the calling thread.
     void SearchKwicFiles(const SearchSettings& settings, const std::string& directory,
-                         std::span<const std::string> names);
+                         std::span<const std::string> names, std::size_t workers = 1);
+
+    // For a worker of a search of many files: the markers and the key of settings, prepared
+    // without a word (the search's own engine says what there is to say), then one file of them
+    // after another, as SearchKwicFiles searches it.
+    void PrepareWorker(const SearchSettings& settings);
+    void SearchFileOfMany(const std::string& path) { SearchFile(path, aozoraNotation_, true); }
 
     // Every record is read code by code by the rules, none passed over and none a block at a
     // time: the reference that tests compare the faster reading with.
@@ -114,6 +122,7 @@ private:
     KwicRecordSkim skim_;
     bool passOver_ = false;
     bool readEveryCode_ = false;
+    bool aozoraNotation_ = false;  // of the worker's search (PrepareWorker)
     // Plain text is read a block at a time.
     RecordBlockReader blocks_;
     bool readBlocks_ = false;

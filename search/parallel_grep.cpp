@@ -54,7 +54,7 @@ private:
 
 class ParallelGrep::Pool {
 public:
-    Pool(const SearchSettings& settings, const std::string& directory, std::span<const std::string> names,
+    Pool(FileSearcherMaker makeSearcher, const std::string& directory, std::span<const std::string> names,
          std::size_t workers, const Matcher& matcher);
     // Stops the workers and waits for them, whatever ended the search.
     ~Pool();
@@ -95,7 +95,7 @@ private:
     void EndInError(std::size_t file, std::exception_ptr error);
     void Stop();
 
-    const SearchSettings& settings_;
+    const FileSearcherMaker makeSearcher_;
     const std::string& directory_;
     const std::span<const std::string> names_;
     std::vector<File> files_;
@@ -175,9 +175,9 @@ Flow Recorder::Recorded(bool handOnWhenAwaited) {
 
 }  // namespace
 
-ParallelGrep::Pool::Pool(const SearchSettings& settings, const std::string& directory, std::span<const std::string> names,
+ParallelGrep::Pool::Pool(FileSearcherMaker makeSearcher, const std::string& directory, std::span<const std::string> names,
            std::size_t workers, const Matcher& matcher)
-    : settings_(settings), directory_(directory), names_(names), files_(names.size()), workers_(workers) {
+    : makeSearcher_(std::move(makeSearcher)), directory_(directory), names_(names), files_(names.size()), workers_(workers) {
     for (Worker& worker : workers_) worker.matcher = matcher.MakeAnother();
     try {
         for (std::size_t worker = 0; worker < workers_.size(); ++worker) {
@@ -206,18 +206,15 @@ void ParallelGrep::Pool::Stop() {
 
 void ParallelGrep::Pool::Work(std::size_t worker) {
     Recorder recorder(*this, worker);
-    std::unique_ptr<GrepSearch> search;
+    std::unique_ptr<FileSearcher> search;
     for (;;) {
         const std::size_t file = nextFile_.fetch_add(1);
         if (file >= files_.size() || Stopped()) return;
         std::exception_ptr error;
         try {
-            if (!search) {
-                search = std::make_unique<GrepSearch>(recorder, recorder);
-                search->UseMatcher(*workers_[worker].matcher);
-            }
+            if (!search) search = makeSearcher_(recorder, recorder, *workers_[worker].matcher);
             recorder.StartFile(file);
-            search->GrepFile(settings_, directory_ + names_[file]);
+            search->SearchFile(directory_ + names_[file]);
         } catch (...) {
             error = std::current_exception();
         }
@@ -313,10 +310,36 @@ std::size_t GrepWorkerCount() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+namespace {
+
+// A GREP worker: GrepSearch::GrepFile with the settings of the search.
+class GrepFileSearcher final : public FileSearcher {
+public:
+    GrepFileSearcher(const SearchSettings& settings, SearchEvents& events, MessageReporter& messages, Matcher& matcher)
+        : settings_(settings), search_(events, messages) {
+        search_.UseMatcher(matcher);
+    }
+    void SearchFile(const std::string& path) override { search_.GrepFile(settings_, path); }
+
+private:
+    const SearchSettings& settings_;
+    GrepSearch search_;
+};
+
+}  // namespace
+
 ParallelGrep::ParallelGrep(const SearchSettings& settings, const std::string& directory,
                            std::span<const std::string> names, std::size_t workers, const Matcher& matcher)
-    : pool_(std::make_unique<Pool>(settings, directory, names, std::max<std::size_t>(1, std::min(workers, names.size())),
-                                   matcher)) {}
+    : ParallelGrep(
+          [&settings](SearchEvents& events, MessageReporter& messages, Matcher& workerMatcher) {
+              return std::make_unique<GrepFileSearcher>(settings, events, messages, workerMatcher);
+          },
+          directory, names, workers, matcher) {}
+
+ParallelGrep::ParallelGrep(FileSearcherMaker makeSearcher, const std::string& directory,
+                           std::span<const std::string> names, std::size_t workers, const Matcher& matcher)
+    : pool_(std::make_unique<Pool>(std::move(makeSearcher), directory, names,
+                                   std::max<std::size_t>(1, std::min(workers, names.size())), matcher)) {}
 
 ParallelGrep::~ParallelGrep() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,6 +14,16 @@
 // How many files the GREP command searches at once: one for each core.
 std::size_t GrepWorkerCount();
 
+// A worker's engine, made on its thread the first time it takes a file: it searches one file
+// after another, reporting to the worker's recorder.
+class FileSearcher {
+public:
+    virtual ~FileSearcher() = default;
+    virtual void SearchFile(const std::string& path) = 0;
+};
+// Makes a worker's engine, given the recorder as events and messages and the worker's matcher.
+using FileSearcherMaker = std::function<std::unique_ptr<FileSearcher>(SearchEvents&, MessageReporter&, Matcher&)>;
+
 // Searches the files directory + names[i], each as GrepSearch::GrepFile searches it, with up to
 // `workers` threads that each have an engine of their own, and hands the events and messages of
 // one file after the other on, on the calling thread, exactly as one search of the files one
@@ -22,6 +33,9 @@ std::size_t GrepWorkerCount();
 class ParallelGrep {
 public:
     ParallelGrep(const SearchSettings& settings, const std::string& directory, std::span<const std::string> names,
+                 std::size_t workers, const Matcher& matcher);
+    // The same with the engines that makeSearcher makes (the KWIC search of many files).
+    ParallelGrep(FileSearcherMaker makeSearcher, const std::string& directory, std::span<const std::string> names,
                  std::size_t workers, const Matcher& matcher);
     // Calls the search off, whatever ended it, and waits for the workers.
     ~ParallelGrep();

@@ -37,7 +37,8 @@ SearchSettings FolderSettings(const TempFolder& folder, const std::string& key) 
     return settings;
 }
 
-KwicRun RunKwicFiles(const SearchSettings& settings, ResultHits* hits = nullptr) {
+// workers: 1, one file after the other; more, the files at once.
+KwicRun RunKwicFiles(const SearchSettings& settings, ResultHits* hits = nullptr, std::size_t workers = 4) {
     KwicRun run;
     TextSink sink;
     KwicTextPrinter printer(sink);
@@ -49,7 +50,7 @@ KwicRun RunKwicFiles(const SearchSettings& settings, ResultHits* hits = nullptr)
     }
     RecordedMessages messages;
     KwicSearch search(events, messages);
-    EXPECT_TRUE(RunKwicFilesCommand(settings, search, messages));
+    EXPECT_TRUE(RunKwicFilesCommand(settings, search, messages, workers));
     return {sink.text, messages.shown};
 }
 
@@ -99,8 +100,9 @@ TEST(KwicFiles, IsTheConcatenationOfTheSearchOfEachFileOnRandomFolders) {
         folder.Write("other.db", Sj("【一】国"));
         SearchSettings settings = FolderSettings(folder, keys[random() % keys.size()]);
         settings.AozoraNotation = random() % 2;
-        SCOPED_TRACE(testing::Message() << "round " << round);
-        const KwicRun run = RunKwicFiles(settings);
+        const std::size_t workers = 1 + random() % 4;
+        SCOPED_TRACE(testing::Message() << "round " << round << ", workers " << workers);
+        const KwicRun run = RunKwicFiles(settings, nullptr, workers);
         EXPECT_TRUE(run.messages.empty());
         if (names.empty()) {
             EXPECT_EQ(run.text, KwicOfFile(settings, folder.Write("none", "")).first);
@@ -125,7 +127,10 @@ TEST(KwicFiles, IsTheConcatenationOfTheSearchOfEachFileOnTheCorpus) {
             SearchSettings settings = FolderSettings(folder, Sj(key));
             settings.Delimiter = Sj("。");
             settings.AozoraNotation = notation;
-            EXPECT_EQ(RunKwicFiles(settings).text, ConcatenatedKwic(settings, folder.Path(), names)) << key;
+            const std::string expected = ConcatenatedKwic(settings, folder.Path(), names);
+            for (const std::size_t workers : {std::size_t{1}, std::size_t{3}}) {
+                EXPECT_EQ(RunKwicFiles(settings, nullptr, workers).text, expected) << key << ", workers " << workers;
+            }
         }
     }
 }
@@ -168,6 +173,7 @@ TEST(KwicFiles, NamesTheFilesItCannotSearchAndGoesOn) {
     const SearchSettings settings = FolderSettings(folder, Sj("国"));
     const KwicRun run = RunKwicFiles(settings);
     EXPECT_EQ(run.text, ConcatenatedKwic(settings, folder.Path(), searched));
+    EXPECT_EQ(RunKwicFiles(settings, nullptr, 1).messages, run.messages);
     std::vector<ShownMessage> expected = {
         {std::string(texts::kCaptionError), std::string(texts::kMsgUnconvertibleFileName) + "\\xF0\\x9F\\x98\\x80.txt"}};
 #ifndef _WIN32
