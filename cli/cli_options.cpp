@@ -165,7 +165,6 @@ std::string RefusedOutputOptions(const CliOptions& options) {
     const bool searches = options.command == "kwic" || options.command == "grep";
     if (options.sort && options.command != "kwic") return "--sort takes a kwic search";
     if (options.allFiles && options.command != "kwic") return "--all-files takes a kwic search";
-    if (options.sort && options.allFiles) return "--sort takes a kwic search of one file, not --all-files";
     if (options.count && !searches) return "--count takes a kwic or grep search";
     if (options.format && !searches) return "--format takes a kwic or grep search; gaiji writes its list as text";
     if (options.count && (options.sort || options.format)) return "--count writes no result: it takes no --sort or --format";

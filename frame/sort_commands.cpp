@@ -6,10 +6,8 @@ void CMainFrame::OnSortByLocation() { SortHits(HitOrder::Location); }
 void CMainFrame::OnSortByFile() { SortHits(HitOrder::File); }
 
 bool CMainFrame::CanSortHits() const {
-    // The sort rewrites the view from the result: edits the user made there would be lost. The
-    // lines of a KWIC of many files stand under their files' lines, which no order keeps yet.
-    return hits_.Kind() == ResultKind::Kwic && !hits_.FileLines() && !hits_.Empty() &&
-           !platform_.view.EditedSinceResult();
+    // The sort rewrites the view from the result: edits the user made there would be lost.
+    return hits_.Kind() == ResultKind::Kwic && !hits_.Empty() && !platform_.view.EditedSinceResult();
 }
 
 void CMainFrame::SortHits(HitOrder order) {

@@ -66,6 +66,8 @@ std::vector<std::size_t> SortedHitIndices(const ResultHits& hits, HitOrder order
     std::vector<std::string> keys(all.size());
     for (std::size_t i = 0; i < all.size(); ++i) keys[i] = SortKey(hits, all[i], order);
     std::stable_sort(indices.begin(), indices.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    // The hits of many files stay under their files, the files in their order.
+    std::stable_sort(indices.begin(), indices.end(), [&](std::size_t a, std::size_t b) { return all[a].file < all[b].file; });
     return indices;
 }
 
@@ -81,10 +83,18 @@ std::string SortResult(ResultHits& hits, std::string_view text, HitOrder order) 
     }
 
     const std::vector<std::size_t> indices = SortedHitIndices(hits, order);
+    // Each file's hits fill the lines its hits had; the lines between (the files' own) stay.
+    const std::vector<ResultHits::LineSpan> spans = hits.FileLineSpans();
     std::string sorted(text.substr(0, lineOffset(first)));
     sorted.reserve(text.size());
+    std::size_t copied = first;  // the lines of text before this one are in sorted
     for (std::size_t index : indices) {
         const ResultHit& hit = hits.Hits()[index];
+        const ResultHits::LineSpan& span = spans[hit.file];
+        if (copied < span.first) {
+            sorted.append(text.substr(lineOffset(copied), lineOffset(span.first) - lineOffset(copied)));
+        }
+        copied = std::max(copied, span.end);
         const std::size_t begin = lineOffset(hit.textLine);
         sorted.append(text.substr(begin, lineOffset(hit.textLine + hit.textLines) - begin));
     }

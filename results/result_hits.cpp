@@ -120,15 +120,28 @@ void ResultHits::KeepWithin(std::size_t textLines) {
     std::erase_if(hits_, [&](const ResultHit& hit) { return hit.textLine + hit.textLines > textLines; });
 }
 
+std::vector<ResultHits::LineSpan> ResultHits::FileLineSpans() const {
+    std::vector<LineSpan> spans(files_.size());
+    std::vector<bool> seen(spans.size(), false);
+    for (const ResultHit& hit : hits_) {
+        LineSpan& span = spans[hit.file];
+        if (!seen[hit.file]) span = {hit.textLine, hit.textLine};
+        seen[hit.file] = true;
+        span.first = std::min(span.first, hit.textLine);
+        span.end = std::max(span.end, hit.textLine + hit.textLines);
+    }
+    return spans;
+}
+
 void ResultHits::Reorder(std::span<const std::size_t> order) {
     if (hits_.empty()) return;
-    std::size_t line = std::min_element(hits_.begin(), hits_.end(), [](const ResultHit& a, const ResultHit& b) {
-                           return a.textLine < b.textLine;
-                       })->textLine;
+    const std::vector<LineSpan> spans = FileLineSpans();
     std::vector<ResultHit> reordered;
     reordered.reserve(hits_.size());
-    for (std::size_t index : order) {
-        ResultHit& hit = reordered.emplace_back(hits_[index]);
+    std::size_t line = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        ResultHit& hit = reordered.emplace_back(hits_[order[i]]);
+        if (i == 0 || reordered[i - 1].file != hit.file) line = spans[hit.file].first;
         hit.textLine = line;
         line += hit.textLines;
     }

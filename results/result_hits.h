@@ -106,9 +106,16 @@ public:
     void KeepWithin(std::size_t textLines);
 
     // Puts the hits in the order given (order[i] is the index of the hit that comes i-th, a
-    // permutation) and gives them their lines anew, one after the other from the first hit's.
-    // For a result whose hit lines follow one another, as a KWIC result's do.
+    // permutation that keeps each file's hits together, the files in their order) and gives them
+    // their lines anew: each file's hits one after the other from its first hit's line. For a
+    // result whose hit lines of a file follow one another, as a KWIC result's do.
     void Reorder(std::span<const std::size_t> order);
+    // The lines of the result text that each file's hits take, [first, end) (empty where a
+    // file has none), by the index of the file.
+    struct LineSpan {
+        std::size_t first = 0, end = 0;
+    };
+    std::vector<LineSpan> FileLineSpans() const;
 
 private:
     std::string_view Stored(std::size_t begin, std::size_t end) const {

@@ -267,7 +267,6 @@ TEST(ParseCliOptions, TakesWhatIsWrittenOfTheSearch) {
         {{"kwic", "--format", "xml", "a.db"}, "unknown format 'xml' (text, tsv, csv or jsonl)"},
         {{"grep", "--sort", "right", "*.db"}, "--sort takes a kwic search"},
         {{"grep", "--all-files", "*.db"}, "--all-files takes a kwic search"},
-        {{"kwic", "--all-files", "--sort", "left", "*.db"}, "--sort takes a kwic search of one file, not --all-files"},
         {{"kwic", "--all-files", "a.db", "b.db"}, "kwic needs exactly one PATTERN"},
         {{"gaiji", "--count", "a.db"}, "--count takes a kwic or grep search"},
         {{"gaiji", "--format", "tsv", "a.db"}, "--format takes a kwic or grep search; gaiji writes its list as text"},

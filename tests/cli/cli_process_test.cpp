@@ -229,6 +229,9 @@ TEST_F(CliProcessTest, WritesTheResultSortedCountedOrAsRows) {
         {"kwic" + options + "--all-files 'g*.txt'",
          header + "[File# ./g1.txt]\r\n" + spaces + "\x81m" "b" "\x81n" "ab\r\n" + spaces.substr(4) +
              "ba\x81m" "b" "\x81n\r\n[File# ./g2.txt]\r\n"},
+        {"kwic" + options + "--all-files --sort right 'g*.txt'",
+         header + "[File# ./g1.txt]\r\n" + spaces.substr(4) + "ba\x81m" "b" "\x81n\r\n" + spaces + "\x81m" "b" "\x81n" +
+             "ab\r\n[File# ./g2.txt]\r\n"},
         {"kwic" + options + "--all-files --format tsv 'g*.txt'",
          "file\tfirst_line\tlast_line\tlocation\tleft_context\tmatched\tright_context\r\n"
          "./g1.txt\t\t\t\t\tb\tab\r\n./g1.txt\t\t\t\tba\tb\t\r\n"},

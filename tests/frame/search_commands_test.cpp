@@ -127,7 +127,7 @@ TEST_F(SearchCommandTest, GrepSearchesEveryMatchingFileAndEnds) {
 }
 
 // Chosen in the settings, the KWIC search takes the file field as GREP does and names each file
-// before its hits; its result is not put in another order.
+// before its hits; a sort keeps each file's hits under its line.
 TEST_F(SearchCommandTest, KwicOfAllFilesSearchesEveryMatchingFile) {
     files_.Write("b.txt", "two key\n");
     files_.Write("a.txt", "one key\n");
@@ -150,7 +150,11 @@ TEST_F(SearchCommandTest, KwicOfAllFilesSearchesEveryMatchingFile) {
     EXPECT_LT(b, text.find("two"));
     EXPECT_EQ(text.find("three"), std::string::npos);
     EXPECT_EQ(frame().CurrentHits().Files().size(), 3u);  // itaiji.txt, the variant file, too
-    EXPECT_FALSE(frame().CanSortHits());
+    ASSERT_TRUE(frame().CanSortHits());
+    frame().OnSortByLeft();
+    const std::string sorted = view().Text();
+    EXPECT_LT(sorted.find("[File# " + files_.Path() + kPathSeparator + "a.txt]"), sorted.find("one"));
+    EXPECT_LT(sorted.find("one"), sorted.find("[File# " + files_.Path() + kPathSeparator + "b.txt]"));
 }
 
 // The hits of the current result are those of the last search, whatever its kind.

@@ -15,6 +15,7 @@
 #include <set>
 
 #include "platform/native_path.h"
+#include "results/hit_order.h"
 #include "results/kwic_text_printer.h"
 #include "results/result_hits.h"
 #include "results/search_events_tee.h"
@@ -130,6 +131,54 @@ TEST(KwicFiles, IsTheConcatenationOfTheSearchOfEachFileOnTheCorpus) {
             const std::string expected = ConcatenatedKwic(settings, folder.Path(), names);
             for (const std::size_t workers : {std::size_t{1}, std::size_t{3}}) {
                 EXPECT_EQ(RunKwicFiles(settings, nullptr, workers).text, expected) << key << ", workers " << workers;
+            }
+        }
+    }
+}
+
+// A sorted result of many files is each file's sorted result under its line, the files in
+// their order, and each hit's lines are where the sorted text has them.
+TEST(KwicFiles, ASortKeepsEachFilesHitsUnderItsLine) {
+    std::mt19937 random(37);
+    for (int round = 0; round < 20; ++round) {
+        TempFolder folder;
+        std::vector<std::string> names;
+        for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"}) {
+            std::string text;
+            for (std::size_t n = random() % 12; n > 0; --n) {
+                text += Sj(random() % 2 ? "【一】国は" : "【二】山と国") + std::string(1, static_cast<char>('a' + random() % 5));
+            }
+            folder.Write(name, text);
+            names.push_back(name);
+        }
+        const SearchSettings settings = FolderSettings(folder, Sj(random() % 3 ? "国" : "国？と"));
+        for (const HitOrder order : {HitOrder::Right, HitOrder::Left, HitOrder::Location}) {
+            ResultHits hits(ResultKind::Kwic);
+            const KwicRun run = RunKwicFiles(settings, &hits);
+            const std::string sorted = SortResult(hits, run.text, order);
+            std::string expected;
+            for (const std::string& name : names) {
+                const std::string path = folder.Path() + kPathSeparator + name;
+                ResultHits fileHits(ResultKind::Kwic);
+                TextSink sink;
+                KwicTextPrinter printer(sink);
+                SearchEventsTee events{&printer, &fileHits};
+                RecordedMessages messages;
+                KwicSearch(events, messages).SearchKwicFile(settings, path);
+                const std::string fileSorted = SortResult(fileHits, sink.text, order);
+                const auto [header, lines] = KwicOfFile(settings, path);
+                if (expected.empty()) expected = header;
+                expected += std::string(texts::kGrepFileOpen) + path + std::string(texts::kGrepFileClose) + "\r\n" +
+                            fileSorted.substr(header.size());
+            }
+            ASSERT_EQ(sorted, expected) << "round " << round;
+            std::vector<std::string> lines;
+            for (std::size_t end, at = 0; (end = sorted.find("\r\n", at)) != std::string::npos; at = end + 2) {
+                lines.push_back(sorted.substr(at, end - at));
+            }
+            for (const ResultHit& hit : hits.Hits()) {
+                ASSERT_LT(hit.textLine, lines.size());
+                EXPECT_NE(lines[hit.textLine].find(std::string(hits.Matched(hit)).substr(0, 2)), std::string::npos);
             }
         }
     }
