@@ -172,8 +172,12 @@ class ZanodWindow:
         self.keys("Return")
         wait_for(lambda: box not in [w for w, _, _ in self.windows()], "the message box to close")
 
-    def new_window(self, before, what):
-        return wait_for(lambda: next((w for w, _, _ in self.windows() if w not in before), None), what)
+    def new_window(self, before, what, accept=lambda window: True):
+        """Waits for a window not among before that accept takes. The main window is never the
+        new one, even when a look at it failed while before was listed (its geometry asked while
+        a dialog closed, under load)."""
+        return wait_for(lambda: next((w for w, _, _ in self.windows() if w not in before and w != self.main
+                                      and accept(w)), None), what)
 
     def menu(self, mnemonic, *keys):
         """Opens a menu by its mnemonic, waits for its popup, then presses the keys."""
