@@ -15,6 +15,10 @@ import time
 TIMEOUT = 120.0  # seconds; a slow machine only waits longer, no test depends on speed
 
 
+# Where a wait that timed out leaves a picture of the screen (set by the window with artifacts).
+_timeout_pictures = None
+
+
 def wait_for(condition, what, timeout=TIMEOUT):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -22,7 +26,13 @@ def wait_for(condition, what, timeout=TIMEOUT):
         if value:
             return value
         time.sleep(0.1)
-    raise AssertionError(f"timed out waiting for {what}")
+    message = f"timed out waiting for {what}"
+    if _timeout_pictures:
+        os.makedirs(_timeout_pictures, exist_ok=True)
+        picture = os.path.join(_timeout_pictures, f"timed-out-{os.getpid()}-{time.time_ns()}.png")
+        subprocess.run(["import", "-window", "root", picture], check=False, capture_output=True)
+        message += f" (the screen: {picture})"
+    raise AssertionError(message)
 
 
 def xdotool(*args):
@@ -85,6 +95,9 @@ class ZanodWindow:
             (self.dir / name).write_bytes(data)
         self.log = self.dir / "messages.log"
         self.artifacts = artifacts
+        if artifacts:
+            global _timeout_pictures
+            _timeout_pictures = artifacts
         env = dict(os.environ, **(environment or {}), ZANOD_PROFILE=str(self.profile),
                    ZANOD_MESSAGE_LOG=str(self.log))
         # What the program and its toolkit write on their error stream, kept to be read back.
