@@ -15,6 +15,7 @@ bool VariantTable::LoadVariantTable(const std::string& path) {
     entries_.clear();
     lastEntryOfBase_.clear();
     everyLine_ = false;
+    foundAt_.clear();
     read_.Forget();
     const auto readStart = std::chrono::system_clock::now();
     if (!now || !reader_.Open(path)) return false;
@@ -37,6 +38,7 @@ bool VariantTable::LoadVariantTable(const std::string& path) {
 
 void VariantTable::AddEntryLine(std::string_view line) {
     read_.Forget();  // the table is no longer the file's alone
+    foundAt_.clear();
     line = UpToZeroByte(line);
     if (entries_.empty() && line == kEveryLineMark) {
         everyLine_ = true;
@@ -57,15 +59,21 @@ void VariantTable::AddEntryLine(std::string_view line) {
     variants_.append(variant).append(width - variant.size(), ' ');
 }
 
+std::size_t VariantTable::FirstPlaceOf(std::string_view unit) const {
+    const auto [found, isNew] = foundAt_.try_emplace(std::string(unit), 0);
+    if (isNew) found->second = FindAtCharBoundary(bases_, unit);
+    return found->second;
+}
+
 std::optional<std::string_view> VariantTable::LookupVariant(std::string_view unit) const {
-    const std::size_t at = FindAtCharBoundary(bases_, unit);
+    const std::size_t at = FirstPlaceOf(unit);
     if (at == std::string_view::npos) return std::nullopt;
     return VariantAt(at);
 }
 
 void VariantTable::LookupVariants(std::string_view unit, std::vector<std::string_view>& variants) const {
     variants.clear();
-    const std::size_t at = FindAtCharBoundary(bases_, unit);
+    const std::size_t at = FirstPlaceOf(unit);
     if (at == std::string_view::npos) return;
     variants.push_back(VariantAt(at));
     if (!everyLine_) return;

@@ -46,12 +46,18 @@ private:
         std::size_t nextSameBase;  // the index of the next entry with the same base, or npos
     };
     std::string_view VariantAt(std::size_t offset) const;
+    // Where a unit first stands in the bases, or npos.
+    std::size_t FirstPlaceOf(std::string_view unit) const;
 
     std::string bases_;
     std::string variants_;
     std::vector<Entry> entries_;
     std::unordered_map<std::string, std::size_t> lastEntryOfBase_;
     bool everyLine_ = false;
+    // The places units were found at since the bases last changed: a search looks up the same
+    // units for every file it reads, and a scan of a shipped table's bases takes thousands of
+    // steps each time.
+    mutable std::unordered_map<std::string, std::size_t> foundAt_;
     TextModeReader reader_{1 << 12};
     ReadFileStamp read_;  // the file the table holds, while it holds one whole
 };

@@ -71,6 +71,15 @@ TEST(VariantTable, ABaseOnSeveralLinesHasAVariantOnEachInATableThatSaysSo) {
     }
 }
 
+TEST(VariantTable, ALookupSeesTheLinesAddedAfterIt) {
+    VariantTable table;
+    table.AddEntryLine("ab/X");
+    EXPECT_FALSE(table.LookupVariant("c").has_value());
+    EXPECT_EQ(table.LookupVariant("ab").value_or("-"), "X");
+    table.AddEntryLine("c/Y");
+    EXPECT_EQ(table.LookupVariant("c").value_or("-"), "Y");
+}
+
 TEST(VariantTable, AUnitRunningIntoThePaddingHasOneVariantOnly) {
     VariantTable table;
     for (std::string_view line : {VariantTable::kEveryLineMark, std::string_view("a/long"), std::string_view("a/other")}) {
