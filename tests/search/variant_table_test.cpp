@@ -157,6 +157,18 @@ TEST(VariantTable, TheSharedTableGivesEachPairBothWays) {
     EXPECT_FALSE(table.LookupVariant(Sj("あ")).has_value());
 }
 
+// The tables written before the mark read as they always have: 弁 stands on three lines of the
+// shared table, and its first counts alone.
+TEST(VariantTable, TheTablesWithoutTheMarkGiveEveryBaseItsFirstLine) {
+    for (const std::string& path : {CorpusPath("itaiji.txt"), std::string(ZANOD_SOURCE_DIR "/data/itaiji.txt")}) {
+        VariantTable table;
+        ASSERT_TRUE(table.LoadVariantTable(path));
+        std::vector<std::string_view> variants;
+        table.LookupVariants(Sj("弁"), variants);
+        EXPECT_EQ(variants, (std::vector<std::string_view>{Sj("辨")})) << path;
+    }
+}
+
 // A table loaded again from the same path is the file's as it is now, however soon after.
 TEST(VariantTable, IsReadAgainWhenItsFileChanged) {
     TempFolder folder;
