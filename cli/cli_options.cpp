@@ -19,6 +19,9 @@ const char* const kCliUsage =
     "options (each overrides the profile's setting of the same role):\n"
     "  -k, --key TEXT          the search key\n"
     "      --variants PATH     the variant-character file\n"
+    "      --shipped-variants narrow|wide  in place of --variants, a variant table that\n"
+    "                          comes with the program: the Japanese old and new forms, or\n"
+    "                          those and Unihan's variants\n"
     "      --delimiter C       the KWIC record delimiter\n"
     "      --pos-start C       the start character of the location information\n"
     "      --pos-end C         the end character of the location information\n"
@@ -99,6 +102,7 @@ constexpr int kSortCode = kIgnoreBlanksCode + 1;
 constexpr int kCountCode = kSortCode + 1;
 constexpr int kFormatCode = kCountCode + 1;
 constexpr int kStatsCode = kFormatCode + 1;
+constexpr int kShippedVariantsCode = kStatsCode + 1;
 
 int CodeOf(const TextOption& option) {
     return option.shortName ? option.shortName : kFirstLongCode + static_cast<int>(&option - kTextOptions);
@@ -113,6 +117,7 @@ std::vector<option> LongOptions() {
     options.push_back({"count", no_argument, nullptr, kCountCode});
     options.push_back({"format", required_argument, nullptr, kFormatCode});
     options.push_back({"stats", no_argument, nullptr, kStatsCode});
+    options.push_back({"shipped-variants", required_argument, nullptr, kShippedVariantsCode});
     options.push_back({"help", no_argument, nullptr, 'h'});
     options.push_back({nullptr, 0, nullptr, 0});
     return options;
@@ -211,6 +216,11 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
             }
         } else if (code == kStatsCode) {
             options.stats = true;
+        } else if (code == kShippedVariantsCode) {
+            options.shippedVariants = ShippedVariantTableNamed(optarg);
+            if (!options.shippedVariants) {
+                return Fail("unknown shipped variant table '" + std::string(optarg) + "' (narrow or wide)");
+            }
         } else if (code == kEncodingCode) {
             const auto encoding = EncodingNamed(optarg);
             if (!encoding) return Fail("unknown encoding '" + std::string(optarg) + "' (cp932 or utf-8)");
@@ -238,6 +248,7 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
     }
     options.operand = operands[1];
     if (const std::string refused = RefusedOutputOptions(options); !refused.empty()) return Fail(refused);
+    if (options.variants && options.shippedVariants) return Fail("--variants and --shipped-variants each name the variant file: give one");
 
     // Then every text in CP932, never changed on the way: a UTF-8 text must convert (a name so
     // that it comes back as itself), and a name given in CP932 must be one the system can be

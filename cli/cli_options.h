@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/shipped_variant_tables.h"
 #include "results/hit_export.h"
 #include "results/hit_order.h"
 #include "search/search_settings.h"
@@ -25,6 +26,8 @@ struct CliOptions {
     std::optional<std::string> key, variants, delimiter, posStart, posEnd, exceptStart,
         exceptEnd, grepDelimiter, dir;
     bool ignoreBlanks = false;
+    // A variant table that comes with the program, in place of --variants.
+    std::optional<ShippedVariantTable> shippedVariants;
     // The hit tables as TSV on stdout in place of the result text (--stats); the dispersion
     // plot written as SVG to this native path (--plot).
     bool stats = false;

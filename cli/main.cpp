@@ -10,12 +10,14 @@
 #include "cli/result_output.h"
 #include "cli/stream_output.h"
 #include "frame/profile.h"
+#include "frame/shipped_variant_tables.h"
 #include "frame/user_profile.h"
 #include "platform/directory_listing.h"
 #include "platform/encoding.h"
 #include "platform/interruption.h"
 #include "platform/native_path.h"
 #include "platform/program_arguments.h"
+#include "platform/system_services.h"
 #include "platform/user_profile_path.h"
 #include "results/gaiji_list_printer.h"
 #include "search/gaiji_scan.h"
@@ -145,6 +147,10 @@ int main(int argc, char** argv) {
         }
         LoadSearchSettings(profile.AsRead(), settings);
         options.ApplyTo(settings);
+        // A table whose place is not known is a file that cannot be opened, as an empty path is.
+        if (options.shippedVariants) {
+            settings.ItaijiPath = ShippedVariantTablePath(SystemProgramLocation(), *options.shippedVariants).value_or("");
+        }
         if (options.command == "grep") settings.FilePattern = options.operand;
         // The profile's directory is taken as the window takes it; --dir names one as it is (on
         // Windows a name of two bytes is one, not a drive letter with its colon).

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "texts/cp932_texts.h"
@@ -13,8 +14,12 @@ ComboBoxState BoxOf(std::span<const std::string_view> items) {
     return ComboBoxState::Sorted(std::vector<std::string>(items.begin(), items.end()));
 }
 
-// The variant file's box offers nothing to pick: its list holds six empty items.
-ComboBoxState PathBox() { return ComboBoxState::Sorted(std::vector<std::string>(6)); }
+// The variant file's box offers the shipped tables; where none is known, its list holds six
+// empty items.
+ComboBoxState PathBox(std::vector<std::string> shipped) {
+    if (shipped.empty()) shipped.resize(6);
+    return ComboBoxState::Sorted(std::move(shipped));
+}
 
 // A setting the dialog edits, with its control; shownAtOpening is false for a setting the
 // dialog opens without (the GREP records end at line ends at every opening).
@@ -49,10 +54,10 @@ void Take(bool checked, int& value) { value = checked ? 1 : 0; }
 
 }  // namespace
 
-CSearchEnvDlg::CSearchEnvDlg()
+CSearchEnvDlg::CSearchEnvDlg(std::vector<std::string> shippedVariantTables)
     : DelimiterBox(BoxOf(texts::kKwicDelimiterItems)),
       KwicPosStartBox(BoxOf(texts::kOpeningMarkItems)),
-      ItaijiPathBox(PathBox()),
+      ItaijiPathBox(PathBox(std::move(shippedVariantTables))),
       ExceptEndBox(BoxOf(texts::kClosingMarkItems)),
       ExceptStartBox(BoxOf(texts::kExceptStartItems)),
       KwicPosEndBox(BoxOf(texts::kClosingMarkItems)),
@@ -64,6 +69,8 @@ void CSearchEnvDlg::OnInitDialog() {
     }, kEditedSettings);
     ChooseGrepDelimiterMode(false);
 }
+
+void CSearchEnvDlg::OnVariantFileChosen(const std::string& path) { ItaijiPathBox.Type(path); }
 
 void CSearchEnvDlg::OnNewlineDelimiterClicked() { ChooseGrepDelimiterMode(false); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "dialogs/combo_box_state.h"
 #include "search/search_settings.h"
@@ -8,7 +9,8 @@
 // Dialog 138, "検索環境設定": the delimiters and brackets of the searches and the variant file.
 class CSearchEnvDlg {
 public:
-    CSearchEnvDlg();
+    // The variant file's box offers the variant tables that come with the program (full paths).
+    explicit CSearchEnvDlg(std::vector<std::string> shippedVariantTables = {});
 
     // The settings as the dialog opens on them and, after OK, as it leaves them. Which of them
     // it edits, and in which control, search_env_dlg.cpp names once for both ways.
@@ -29,6 +31,8 @@ public:
     // Shows the settings; then the GREP records end at line ends again, whatever was chosen,
     // and the box of the own delimiter starts empty.
     void OnInitDialog();
+    // Button 1023, "参照...": the file the user chose in the file chooser becomes the variant file.
+    void OnVariantFileChosen(const std::string& path);
     // Checks 1019 and 1021 are a pair of options: a click on either turns it on, the other off.
     void OnNewlineDelimiterClicked();
     void OnUseGrepDelimiterClicked();

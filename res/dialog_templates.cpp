@@ -45,6 +45,7 @@ constexpr ControlSpec kSearchEnvControls[] = {
     {Label, -1, "KWICレコード識別デリミタ", 92, 14, 80, 10},
     {Label, -1, "除外識別終了文字", 94, 156, 70, 10},
     {Label, -1, "パス・ファイル名", 14, 210, 98, 10},
+    {Button, ids::kBrowseVariantFileButton, "参照...", 126, 206, 42, 13, true},
     {DropDownCombo, ids::kExceptEndBox, "", 96, 166, 60, 70, true},
     {DropDownCombo, ids::kExceptStartBox, "", 16, 166, 60, 70, true},
     {DropDownCombo, ids::kKwicPosEndBox, "", 96, 52, 60, 70, true},

@@ -20,6 +20,8 @@ inline constexpr std::string_view kNoSearchBar = "ダイアログバーを作成
 inline constexpr std::string_view kAskSaveChanges = "%s への変更を保存しますか?";
 inline constexpr std::string_view kOpenCaption = "開く";
 inline constexpr std::string_view kSaveAsCaption = "名前を付けて保存";
+// The file chooser of the search environment dialog's "参照...".
+inline constexpr std::string_view kVariantFileCaption = "異体字ファイルの選択";
 inline constexpr std::string_view kCannotOpen = "%s を開けません.";
 inline constexpr std::string_view kCannotSave = "%s に保存できません.";
 inline constexpr std::string_view kShownWithGeta =

@@ -27,7 +27,8 @@ cmake --build "$build" -j"$(nproc)"
 # The prefix is made (or found) before the first test lists its cases.
 scripts/wine-run.sh "$PWD/$build/wine-prefix" cmd /c exit
 
-# The package: both programs, the sample with a profile of its own, the read-me.
+# The package: both programs, the variant tables that come with them (variants\ beside the
+# programs, where they look for them), the sample with a profile of its own, the read-me.
 package="$build/package/zanod"
 rm -rf "$build/package"
 mkdir -p "$package"
@@ -35,6 +36,7 @@ for program in zanod zanod-cli; do
     x86_64-w64-mingw32-strip -o "$package/$program.exe" "$build/$program.exe"
 done
 cp data/sample.db data/itaiji.txt "$package/"
+cp -r data/variants "$package/variants"
 {
     sed 's|^ItaijiPath=data/itaiji.txt|ItaijiPath=itaiji.txt|' data/zanod.ini
     printf 'FilePattern=sample.db\r\n'

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Writes a profile for the bundled sample: data/zanod.ini with its variant file made absolute,
-and the search bar set on data/sample.db, so the program opens ready for a KWIC search.
+"""Writes a profile for the bundled sample: data/zanod.ini with the shipped narrow variant table
+(data/variants/narrow.txt, by its full path) as its variant file, as a first start of the
+program writes it, and the search bar set on data/sample.db, so the program opens ready for a
+KWIC search.
 
     python3 scripts/sample_profile.py OUT.ini [KEY]"""
 
@@ -13,7 +15,7 @@ DATA = pathlib.Path(__file__).resolve().parent.parent / "data"
 def sample_profile(key=None, data=DATA):
     """The profile's bytes (CP932); key replaces the sample's search key when given."""
     text = (data / "zanod.ini").read_bytes()
-    text = text.replace(b"ItaijiPath=data/itaiji.txt", b"ItaijiPath=" + str(data / "itaiji.txt").encode())
+    text = text.replace(b"ItaijiPath=data/itaiji.txt", b"ItaijiPath=" + str(data / "variants" / "narrow.txt").encode())
     lines = [line for line in text.split(b"\r\n") if line]
     if key is not None:
         lines = [line for line in lines if not line.startswith(b"SearchString=")]

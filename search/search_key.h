@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/message_reporter.h"
@@ -16,7 +17,8 @@
 // (matcher.h) prepared from it.
 class SearchKey {
 public:
-    // Every unit with a variant doubles the forms; expansion stops before it would pass this.
+    // Every unit with variants multiplies the forms by their number and one (the unit itself);
+    // expansion stops before it would pass this.
     static constexpr std::size_t kMaxForms = 1024;
 
     // Reads SearchString and ItaijiPath, loads the variant table, expands the key into its
@@ -33,6 +35,7 @@ private:
     void ExpandForms(std::string_view key, MessageReporter& messages);
 
     VariantTable variantTable_;
+    std::vector<std::string_view> variants_;  // of the unit being expanded
     std::vector<std::string> forms_;
     std::vector<KeyPattern> patterns_;  // reused from search to search
 };

@@ -3,10 +3,12 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/filedlg.h>
 
 #include "dialogs/search_env_dlg.h"
 #include "platform/wx/wx_text.h"
 #include "res/resource_ids.h"
+#include "res/string_table.h"
 
 namespace {
 
@@ -56,6 +58,21 @@ CSearchEnvDlgWindow::CSearchEnvDlgWindow(wxWindow* parent, CSearchEnvDlg& dialog
         dialog_.OnUseGrepDelimiterClicked();
         ShowGrepDelimiterMode();
     });
+    Bind(wxEVT_BUTTON, &CSearchEnvDlgWindow::OnBrowseVariantFile, this, ids::kBrowseVariantFileButton);
+}
+
+void CSearchEnvDlgWindow::OnBrowseVariantFile(wxCommandEvent&) {
+    wxComboBox* box = Find<wxComboBox>(ids::kItaijiPathBox);
+    wxFileDialog chooser(this, Utf8ToWx(strings::kVariantFileCaption), "", "",
+                         Utf8ToWx(strings::kAllFilesFilter) + "|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    chooser.SetPath(box->GetValue());
+    if (chooser.ShowModal() != wxID_OK) return;
+    // A name with no CP932 form could not be opened through the setting; the box keeps its text.
+    const std::optional<std::string> path = WxToCp932(chooser.GetPath());
+    if (!path) return;
+    TakeState(box, dialog_.ItaijiPathBox);
+    dialog_.OnVariantFileChosen(*path);
+    ShowState(box, dialog_.ItaijiPathBox);
 }
 
 void CSearchEnvDlgWindow::OnInit(wxInitDialogEvent&) {

@@ -19,6 +19,7 @@ public:
 private:
     void OnInit(wxInitDialogEvent& event);
     void OnOK(wxCommandEvent& event);
+    void OnBrowseVariantFile(wxCommandEvent& event);
     void ShowGrepDelimiterMode();
 
     CSearchEnvDlg& dialog_;

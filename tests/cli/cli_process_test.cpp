@@ -78,7 +78,8 @@ TEST_F(CliProcessTest, ExitsWithZeroWhenNoMessageWasShown) {
 TEST_F(CliProcessTest, AUsageErrorIsOneLineAndStatusTwo) {
     // The last quotes a value whose line feed and tab come out as escapes, on the one line.
     for (const char* arguments : {"", "kwic", "grep", "gaiji a b", "find x", "kwic --key '\xF0\x9F\x98\x80' a.txt --encoding utf-8",
-                                  "kwic --key \"$(printf '\\377\\n\\t')\" a.txt --encoding utf-8"}) {
+                                  "kwic --key \"$(printf '\\377\\n\\t')\" a.txt --encoding utf-8",
+                                  "kwic --shipped-variants old -k a a.txt", "kwic --shipped-variants=narrow --variants v.txt -k a a.txt"}) {
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "");
@@ -268,5 +269,39 @@ TEST_F(CliProcessTest, WritesAResultOfManyBlocksWholeOrSaysItCouldNot) {
         const CliRun full = RunCli(options + "many.txt >/dev/full");
         EXPECT_EQ(full.status, 1) << encoding;
         EXPECT_EQ(full.err, "zanod-cli: the result could not be written\n") << encoding;
+    }
+}
+
+// The command line's shipped tables are those of the source tree for the program in its build folder.
+TEST_F(CliProcessTest, TheShippedNarrowTableFindsEveryFormOfAKeyInTheCorpus) {
+    const std::string corpus = "--encoding utf-8 --profile empty.ini --dir '" ZANOD_SHARED_DIR "/corpus' --count";
+    const auto hits = [&](const std::string& key, const std::string& variants) {
+        const CliRun run = RunCli("grep " + corpus + " " + variants + " --key '" + key + "' '*.txt;*.db'");
+        EXPECT_EQ(run.err, "") << key;
+        return std::stoi(run.out.substr(run.out.find(' ') + 1));
+    };
+    // Each form alone, against an empty table (no variants), added up.
+    Write("none.txt", "");
+    const std::string none = "--variants '" + folder_ + "/none.txt'";
+    const int kuni = hits("\xE5\x9B\xBD", none), oldKuni = hits("\xE5\x9C\x8B", none), kuniOfMitsukuni = hits("\xE5\x9C\x80", none);
+    ASSERT_GT(kuni, 0);
+    ASSERT_GT(oldKuni, 0);
+    EXPECT_EQ(hits("\xE5\x9B\xBD", "--shipped-variants narrow"), kuni + oldKuni + kuniOfMitsukuni);  // 国: 國, 圀
+    EXPECT_EQ(hits("\xE5\x9C\x8B", "--shipped-variants narrow"), oldKuni + kuni);                     // 國: 国
+}
+
+TEST_F(CliProcessTest, AShippedTableJoinsTheCodesCp932GivesOneCharacter) {
+    // 纊 at the NEC-selected 0xED40 in the text, typed as the IBM extension's 0xFA5C.
+    Write("a.txt", "\x82\xA0\xED\x40\x82\xA2\r\n\x82\xA4\r\n");
+    const std::string key = " --encoding cp932 --profile empty.ini --key \"$(printf '\\372\\134')\" ";
+    for (const char* table : {"narrow", "wide"}) {
+        const CliRun kwic = RunCli(std::string("kwic --shipped-variants ") + table + key + "a.txt");
+        EXPECT_EQ(kwic.status, 0) << kwic.err;
+        // 検索キー：［纊］［纊］ and 纊's variant 絖 at either code.
+        EXPECT_TRUE(kwic.out.starts_with("\x8C\x9F\x8D\xF5\x83L\x81[\x81\x46\x81m\xFA\x5C\x81n\x81m\xED\x40\x81n")) << table;
+        EXPECT_NE(kwic.out.find("\x81m\xED\x40\x81n\x82\xA2"), std::string::npos) << table;
+        const CliRun grep = RunCli(std::string("grep --shipped-variants ") + table + key + "--dir . a.txt");
+        EXPECT_EQ(grep.status, 0) << grep.err;
+        EXPECT_NE(grep.out.find("[Line#000001-000001] \x82\xA0\xED\x40\x82\xA2"), std::string::npos) << table;
     }
 }

@@ -10,6 +10,7 @@ import tempfile
 import unittest
 
 from desktop_window import DesktopWindow, main
+from zanod_window import wait_for, xdotool
 
 ARGS = None
 JUMP = (150, 75)  # the templates' sizes in dialog units
@@ -202,6 +203,24 @@ class SearchEnvDialogTest(WindowTest):
         window.wait_closed(dialog)
         self.assertEqual(window.close(), 0)
         self.assertEqual(profile_value(window, "Delimiter"), "【")
+
+    def test_the_variant_file_is_chosen_in_a_file_chooser(self):
+        window = self.start(profile())
+        dialog = window.open_window("dialog 138", "d", "Down", "Return")
+        before = window.others()
+        window.click_unit(dialog, ENV, 147, 212)  # "参照..."
+        chooser = wait_for(lambda: next((w for w in window.others() if w not in before), None), "the file chooser")
+        xdotool("windowfocus", "--sync", chooser)
+        chosen = ARGS.data / "variants" / "wide.txt"
+        window.keys("ctrl+l")  # the chooser's location field
+        window.type(str(chosen))
+        window.keys("Return")
+        window.wait_closed(chooser)
+        window.screenshot("variant-file-chosen")
+        window.click_unit(dialog, ENV, 65, 263)  # OK
+        window.wait_closed(dialog)
+        self.assertEqual(window.close(), 0)
+        self.assertEqual(profile_value(window, "ItaijiPath"), str(chosen))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "frame_fixture.h"
+#include "tests/common/posix_paths.h"
 
 namespace {
 
@@ -185,6 +186,38 @@ TEST_F(EnvSettingsTest, EachBoxEditsItsOwnSetting) {
         EXPECT_EQ(settings().GrepDelimiter, before.GrepDelimiter);
         settings() = before;
     }
+}
+
+// The variant file's box lists the shipped tables; a file chosen with "参照..." is taken at OK.
+TEST_F(EnvSettingsTest, TheVariantFileIsAShippedTableOrAFileChosen) {
+    SKIP_UNLESS_POSIX_PATHS();
+    const std::string narrow = "/opt/zanod/share/zanod/variants/narrow.txt";
+    const std::string wide = "/opt/zanod/share/zanod/variants/wide.txt";
+    CSearchEnvDlg opened;
+    Answer({script::Act([&](CSearchEnvDlg& dialog) {
+                opened = dialog;
+                dialog.ItaijiPathBox.Pick(1);
+            }),
+            script::Ok});
+    frame().OnSearchEnvSettings();
+    EXPECT_EQ(opened.ItaijiPathBox.items, (std::vector<std::string>{narrow, wide}));
+    EXPECT_EQ(settings().ItaijiPath, wide);
+
+    // Shown again, the setting selects its item; then a file chosen in the file chooser.
+    Answer({script::Act([&](CSearchEnvDlg& dialog) {
+                opened = dialog;
+                dialog.OnVariantFileChosen("/home/u/my itaiji.txt");
+            }),
+            script::Ok});
+    frame().OnSearchEnvSettings();
+    EXPECT_EQ(opened.ItaijiPathBox.selected, 1u);
+    EXPECT_EQ(settings().ItaijiPath, "/home/u/my itaiji.txt");
+
+    // Without the program's path the box offers nothing to pick: six empty items.
+    platform_.program.path.reset();
+    Answer({script::Act([&](CSearchEnvDlg& dialog) { opened = dialog; }), script::Cancel});
+    frame().OnSearchEnvSettings();
+    EXPECT_EQ(opened.ItaijiPathBox.items, std::vector<std::string>(6));
 }
 
 TEST_F(EnvSettingsTest, AnOwnDelimiterIsTakenAndTheNextOpeningStartsInNewlineModeAgain) {

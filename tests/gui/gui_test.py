@@ -155,6 +155,16 @@ class ProfileTest(WindowTest):
                 self.assertEqual(recent_files(window.profile)[:1], [os.path.realpath(window.dir / "first.txt")])
 
 
+    def test_the_first_start_gives_the_new_profile_the_shipped_narrow_table(self):
+        """No profile yet: the program from its build folder takes the source tree's tables."""
+        folder = pathlib.Path(tempfile.mkdtemp(prefix="zanod-first-start-"))
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        window = self.start(folder / "zanod.ini")
+        self.assertEqual(window.close(), 0)
+        narrow = ARGS.data / "variants" / "narrow.txt"
+        self.assertIn(b"\r\nItaijiPath=" + str(narrow).encode() + b"\r\n", window.profile.read_bytes())
+
+
 class SplashTest(WindowTest):
     def test_a_key_press_closes_the_splash_and_still_reaches_the_window(self):
         window = self.start(sample_profile(), ())

@@ -70,7 +70,7 @@ class Run:
         self.prefix = args.prefix or str(pathlib.Path(args.program).resolve().parent / "wine-prefix")
         data = pathlib.Path(args.data).resolve()
         profile = sample_profile(data=data)
-        for path in (data / "itaiji.txt", data):
+        for path in (data / "variants" / "narrow.txt", data):
             profile = profile.replace(str(path).encode(), windows_path(path).encode())
         self.profile = self.dir / "zanod.ini"
         self.profile.write_bytes(profile)
