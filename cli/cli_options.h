@@ -25,6 +25,7 @@ struct CliOptions {
     std::optional<std::string> key, variants, delimiter, posStart, posEnd, exceptStart,
         exceptEnd, grepDelimiter, dir;
     bool ignoreBlanks = false;
+    bool regex = false;  // the key is a regular expression
     // The hit tables as TSV on stdout in place of the result text (--stats); the dispersion
     // plot written as SVG to this native path (--plot).
     bool stats = false;
