@@ -84,6 +84,13 @@ int CompiledRegex::Search(const unsigned char* begin, const unsigned char* end, 
     return at;
 }
 
+int CompiledRegex::MatchAt(const unsigned char* begin, const unsigned char* end, const unsigned char* at,
+                           std::size_t& matchEnd) {
+    const int length = onig_match_with_param(regex_, begin, end, at, region_, ONIG_OPTION_NONE, param_);
+    if (length >= 0) matchEnd = static_cast<std::size_t>(region_->end[0]);
+    return length;
+}
+
 bool CompiledRegex::OverRetryLimit(int code) {
     return code == ONIGERR_RETRY_LIMIT_IN_MATCH_OVER || code == ONIGERR_RETRY_LIMIT_IN_SEARCH_OVER;
 }

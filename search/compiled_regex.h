@@ -34,7 +34,11 @@ public:
     int Search(const unsigned char* begin, const unsigned char* end, const unsigned char* start,
                std::size_t& matchEnd);
 
-    // Whether a Search failed by passing a retry limit.
+    // The match that begins at at: its length in bytes, its end's offset from begin in
+    // matchEnd; kNoMatch, or another negative code when the match failed.
+    int MatchAt(const unsigned char* begin, const unsigned char* end, const unsigned char* at, std::size_t& matchEnd);
+
+    // Whether a Search or MatchAt failed by passing a retry limit.
     static bool OverRetryLimit(int code);
 
     // Oniguruma's text of an error code of the last Compile or Search (ASCII).

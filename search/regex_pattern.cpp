@@ -1,5 +1,6 @@
 #include "search/regex_pattern.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 
@@ -259,8 +260,37 @@ std::string ExpandRegexVariants(std::string_view pattern, const VariantTable& ta
     return expanded;
 }
 
+namespace {
+
+// Whether a token is a two-byte literal character outside every group and bracket.
+bool IsRunCharacter(const PatternToken& token, std::string_view pattern) {
+    const std::string_view character = pattern.substr(token.offset, token.length);
+    return token.kind == PatternToken::Kind::Literal && !token.inBracket && token.depth == 0 && token.length == 2 &&
+           IsWholeCharacter(character);
+}
+
+bool HasTopLevelAlternative(const std::vector<PatternToken>& tokens) {
+    return std::any_of(tokens.begin(), tokens.end(), [](const PatternToken& token) {
+        return token.kind == PatternToken::Kind::Alternation && token.depth == 0;
+    });
+}
+
+}  // namespace
+
+std::string LeadingLiteralCharacter(std::string_view pattern) {
+    const std::vector<PatternToken> tokens = PatternLexer(pattern).Tokens();
+    if (tokens.empty() || !IsRunCharacter(tokens[0], pattern) || HasTopLevelAlternative(tokens)) return {};
+    if (tokens.size() > 1 && tokens[1].kind == PatternToken::Kind::Quantifier && tokens[1].allowsNone) return {};
+    // "\K" starts the match anew where it stands.
+    const bool keeps = std::any_of(tokens.begin(), tokens.end(), [&](const PatternToken& token) {
+        return pattern.substr(token.offset, token.length) == "\\K";
+    });
+    return keeps ? std::string() : std::string(pattern.substr(0, tokens[0].length));
+}
+
 std::vector<std::string> RequiredLiteralRuns(std::string_view pattern) {
     const std::vector<PatternToken> tokens = PatternLexer(pattern).Tokens();
+    if (HasTopLevelAlternative(tokens)) return {};
     std::vector<std::string> runs;
     std::string run;
     auto endRun = [&] {
@@ -269,12 +299,8 @@ std::vector<std::string> RequiredLiteralRuns(std::string_view pattern) {
     };
     for (std::size_t k = 0; k < tokens.size(); ++k) {
         const PatternToken& token = tokens[k];
-        if (token.kind == PatternToken::Kind::Alternation && token.depth == 0) return {};
         const std::string_view character = pattern.substr(token.offset, token.length);
-        const bool twoByte = token.length == 2 && IsWholeCharacter(character) &&
-                             static_cast<CharCode>(static_cast<unsigned char>(character[0]) << 8 |
-                                                   static_cast<unsigned char>(character[1])) != kGapMarkCode;
-        if (token.kind != PatternToken::Kind::Literal || token.inBracket || token.depth > 0 || !twoByte) {
+        if (!IsRunCharacter(token, pattern) || FirstCharCode(character) == kGapMarkCode) {
             endRun();
             continue;
         }

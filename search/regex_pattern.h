@@ -25,3 +25,8 @@ std::string ExpandRegexVariants(std::string_view pattern, const VariantTable& ta
 // None when the pattern has no such run. The gap mark "？" is a character like any other here
 // but is never part of a run.
 std::vector<std::string> RequiredLiteralRuns(std::string_view pattern);
+
+// The two-byte literal character every match of the pattern begins with (思 of "思[はひ]"),
+// outside every group and bracket and not made optional, in a pattern with no alternative at
+// its top level and no "\K"; empty when there is none.
+std::string LeadingLiteralCharacter(std::string_view pattern);

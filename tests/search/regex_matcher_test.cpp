@@ -86,6 +86,18 @@ TEST(RegexNeedles, TheRequiredLiteralRunsAreThoseEveryMatchHolds) {
     }
 }
 
+TEST(RegexNeedles, TheLeadingCharacterIsTheOneEveryMatchBeginsWith) {
+    const struct {
+        const char* pattern;
+        const char* leading;
+    } cases[] = {
+        {"思[はひふへほっ]", "思"}, {"思+い", "思"}, {"思{2}", "思"}, {"思?い", ""}, {"思*", ""},
+        {"思|言", ""},           {"(思)", ""},   {"[思]", ""},    {"a思", ""},   {"思\\Kい", ""},
+        {"\\A思", ""},         {"表", "表"},   {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LeadingLiteralCharacter(Sj(c.pattern)), Sj(c.leading)) << c.pattern;
+}
+
 TEST(RegexFault, NamesTheCharacterWhereThePatternGoesWrong) {
     EXPECT_EQ(RegexPatternFault(Sj("思[はひ]")), std::nullopt);
     EXPECT_EQ(RegexPatternFault(Sj("表\\\\")), std::nullopt);
@@ -101,6 +113,42 @@ TEST(RegexFault, NamesTheCharacterWhereThePatternGoesWrong) {
         EXPECT_EQ(fault->substr(0, head.size()), head) << c.pattern;
         EXPECT_GT(fault->size(), head.size()) << c.pattern;
     }
+}
+
+// The hits of a pattern in the codes of bytes, as (position, length).
+std::vector<std::pair<std::size_t, std::size_t>> HitsIn(std::string_view pattern, std::string bytes) {
+    struct Collect final : HitSink {
+        bool OnHits(std::span<const FormHit> hits) override {
+            for (const FormHit& hit : hits) found.emplace_back(hit.where.position, hit.where.headLength);
+            return true;
+        }
+        std::vector<std::pair<std::size_t, std::size_t>> found;
+    } sink;
+    SearchSettings settings;
+    settings.SearchString = std::string(pattern);
+    settings.RegularExpression = 1;
+    SearchKey key;
+    RecordedMessages messages;
+    key.PrepareSearchKey(settings, messages);
+    RegexMatcher matcher;
+    matcher.PrepareMatcher(key);
+    const std::vector<CharCode> codes = ModelCodes(std::move(bytes));
+    EXPECT_TRUE(matcher.FindHits(codes, sink));
+    return sink.found;
+}
+
+// A half-width katakana byte is a character of its own to the pattern, while the engines' code
+// takes the byte after it with it: a match that begins or ends inside such a code is no hit,
+// and the search goes on from the next code.
+TEST(RegexMatcherCodes, AMatchThatCutsACodeIsNoHit) {
+    using Hits = std::vector<std::pair<std::size_t, std::size_t>>;
+    const std::string kanaThenSo = "\xB1" + Sj("ソ") + Sj("ソ");  // codes B183, 5C, 835C
+    EXPECT_EQ(HitsIn(Sj("ソ"), kanaThenSo), (Hits{{2, 1}}));
+    EXPECT_EQ(HitsIn(Sj("ソ+"), kanaThenSo), (Hits{{2, 1}}));
+    EXPECT_EQ(HitsIn("\\\\", kanaThenSo), (Hits{}));
+    EXPECT_EQ(HitsIn(".", kanaThenSo), (Hits{{1, 1}, {2, 1}}));
+    EXPECT_EQ(HitsIn(Sj("表."), Sj("表ソ表\\表")), (Hits{{0, 2}, {2, 2}}));
+    EXPECT_EQ(HitsIn("a*", "baab"), (Hits{{1, 2}}));  // an empty match is none
 }
 
 class RegexEngines : public testing::Test {
