@@ -8,6 +8,11 @@
 #include <algorithm>
 #include <random>
 
+#ifndef _WIN32
+#include <dlfcn.h>
+#include <regex.h>
+#endif
+
 #include "full_log.h"
 #include "search/grep_command.h"
 #include "search/grep_search.h"
@@ -150,6 +155,22 @@ TEST(RegexMatcherCodes, AMatchThatCutsACodeIsNoHit) {
     EXPECT_EQ(HitsIn(Sj("表."), Sj("表ソ表\\表")), (Hits{{0, 2}, {2, 2}}));
     EXPECT_EQ(HitsIn("a*", "baab"), (Hits{{1, 2}}));  // an empty match is none
 }
+
+#ifndef _WIN32
+// Oniguruma's library also answers to the POSIX names: in a program that links it they must
+// stay the C library's, which the other libraries (and a sanitizer) take them for.
+TEST(RegexLibrary, LeavesThePosixNamesToTheCLibrary) {
+    for (const char* name : {"regcomp", "regexec", "regfree"}) {
+        Dl_info info{};
+        ASSERT_NE(dladdr(dlsym(RTLD_DEFAULT, name), &info), 0) << name;
+        EXPECT_EQ(std::string(info.dli_fname).find("onig"), std::string::npos) << name << " of " << info.dli_fname;
+    }
+    regex_t regex;
+    ASSERT_EQ(regcomp(&regex, "a+b", REG_EXTENDED | REG_NOSUB), 0);
+    EXPECT_EQ(regexec(&regex, "xaab", 0, nullptr, 0), 0);
+    regfree(&regex);
+}
+#endif
 
 class RegexEngines : public testing::Test {
 protected:
