@@ -18,6 +18,7 @@ const char* const kCliUsage =
     "\n"
     "options (each overrides the profile's setting of the same role):\n"
     "  -k, --key TEXT          the search key\n"
+    "      --regex             kwic, grep: the key is a regular expression (Ruby syntax)\n"
     "      --variants PATH     the variant-character file\n"
     "      --shipped-variants narrow|wide  in place of --variants, a variant table that\n"
     "                          comes with the program: the Japanese old and new forms, or\n"
@@ -60,6 +61,7 @@ void CliOptions::ApplyTo(SearchSettings& settings) const {
     }
     if (grepDelimiter) settings.UseGrepDelimiter = 1;
     if (ignoreBlanks) settings.IgnoreBlanks = 1;
+    if (regex) settings.RegularExpression = 1;
 }
 
 namespace {
@@ -103,6 +105,7 @@ constexpr int kCountCode = kSortCode + 1;
 constexpr int kFormatCode = kCountCode + 1;
 constexpr int kStatsCode = kFormatCode + 1;
 constexpr int kShippedVariantsCode = kStatsCode + 1;
+constexpr int kRegexCode = kShippedVariantsCode + 1;
 
 int CodeOf(const TextOption& option) {
     return option.shortName ? option.shortName : kFirstLongCode + static_cast<int>(&option - kTextOptions);
@@ -118,6 +121,7 @@ std::vector<option> LongOptions() {
     options.push_back({"format", required_argument, nullptr, kFormatCode});
     options.push_back({"stats", no_argument, nullptr, kStatsCode});
     options.push_back({"shipped-variants", required_argument, nullptr, kShippedVariantsCode});
+    options.push_back({"regex", no_argument, nullptr, kRegexCode});
     options.push_back({"help", no_argument, nullptr, 'h'});
     options.push_back({nullptr, 0, nullptr, 0});
     return options;
@@ -204,6 +208,8 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
             options.help = true;
         } else if (code == kIgnoreBlanksCode) {
             options.ignoreBlanks = true;
+        } else if (code == kRegexCode) {
+            options.regex = true;
         } else if (code == kSortCode) {
             options.sort = HitOrderNamed(optarg);
             if (!options.sort) return Fail("unknown order '" + std::string(optarg) + "' (right, left or location)");

@@ -28,6 +28,7 @@ struct CliOptions {
     bool ignoreBlanks = false;
     // A variant table that comes with the program, in place of --variants.
     std::optional<ShippedVariantTable> shippedVariants;
+    bool regex = false;  // the key is a regular expression
     // The hit tables as TSV on stdout in place of the result text (--stats); the dispersion
     // plot written as SVG to this native path (--plot).
     bool stats = false;

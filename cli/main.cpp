@@ -23,6 +23,7 @@
 #include "search/gaiji_scan.h"
 #include "search/grep_command.h"
 #include "search/kwic_search.h"
+#include "search/regex_matcher.h"
 #include "texts/cp932_texts.h"
 
 namespace {
@@ -37,14 +38,20 @@ void WriteCharts(const CliOptions& options, const ResultHits& hits, const Search
 
 void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink& sink,
                 MessageReporter& messages) {
+    const bool regex = settings.RegularExpression == 1;
     if (options.command == "kwic") {
         ResultOutput output(options, ResultKind::Kwic, sink, stdout);
-        KwicSearch(output.Events(), messages).SearchKwicFile(settings, options.operand);
+        KwicSearch search(output.Events(), messages);
+        RegexMatcher matcher(KwicSearch::kLeadSlots);
+        if (regex) search.UseMatcher(matcher);
+        search.SearchKwicFile(settings, options.operand);
         output.Finish();
         WriteCharts(options, output.Hits(), settings, sink, messages);
     } else if (options.command == "grep") {
         ResultOutput output(options, ResultKind::Grep, sink, stdout);
         GrepSearch search(output.Events(), messages);
+        RegexMatcher matcher;
+        if (regex) search.UseMatcher(matcher);
         if (RunGrepCommand(settings, search, messages) == GrepCommandOutcome::NoFileName) {
             messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         }
@@ -156,6 +163,13 @@ int main(int argc, char** argv) {
         // Windows a name of two bytes is one, not a drive letter with its colon).
         const bool givenDirectory = options.dir && !options.dir->empty();
         if (!givenDirectory && IsIncompleteDirectory(settings.SearchPath)) settings.SearchPath = ".";
+        // A regular expression that does not compile is a mistyped argument, as an unknown option is.
+        if (options.command != "gaiji" && settings.RegularExpression == 1) {
+            if (const auto fault = RegexPatternFault(settings.SearchString)) {
+                messages.ShowMessage(*fault, texts::kCaptionKeyInput);
+                return 2;
+            }
+        }
         if (!RefusesToSearch(options, settings, messages)) RunCommand(options, settings, sink, messages);
     } catch (const std::bad_alloc&) {
         // What was written so far stays; the message says it is not all.

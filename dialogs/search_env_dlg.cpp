@@ -41,6 +41,7 @@ constexpr std::tuple kEditedSettings{
     EditedSetting<std::string, ComboBoxState>{&SearchSettings::GrepDelimiter, &CSearchEnvDlg::GrepDelimiterBox, false},
     EditedSetting<int, bool>{&SearchSettings::UseGrepDelimiter, &CSearchEnvDlg::UseGrepDelimiterChecked, false},
     EditedSetting<int, bool>{&SearchSettings::IgnoreBlanks, &CSearchEnvDlg::IgnoreBlanksChecked, true},
+    EditedSetting<int, bool>{&SearchSettings::RegularExpression, &CSearchEnvDlg::RegularExpressionChecked, true},
 };
 
 void Show(const std::string& value, ComboBoxState& box) { box.ShowValue(value); }

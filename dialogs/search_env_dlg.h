@@ -27,6 +27,7 @@ public:
     bool NewlineDelimiterChecked = false;  // 1019, "デリミッタをCR（\n）に設定する"
     bool UseGrepDelimiterChecked = false;  // 1021, a delimiter of one's own
     bool IgnoreBlanksChecked = false;      // 1022, "空白（スペース）を無視する"
+    bool RegularExpressionChecked = false; // 1024, the key is a regular expression
 
     // Shows the settings; then the GREP records end at line ends again, whatever was chosen,
     // and the box of the own delimiter starts empty.

@@ -7,7 +7,7 @@
 void CMainFrame::OnSearchKwic() {
     const ProgressScope progress(progress_);
     // A key that cannot be searched leaves the result as it was.
-    if (!ReadSearchBar()) return;
+    if (!ReadSearchBar() || !ChooseKeyMatchers()) return;
     platform_.cursor.ShowWaitCursor();
     StartNewResult();
     hits_.SetKind(ResultKind::Kwic);
@@ -23,7 +23,7 @@ void CMainFrame::OnSearchKwic() {
 
 void CMainFrame::OnSearchGrep() {
     const ProgressScope progress(progress_);
-    if (!ReadSearchBar()) return;
+    if (!ReadSearchBar() || !ChooseKeyMatchers()) return;
     platform_.cursor.ShowWaitCursor();
     StartNewResult();
     hits_.SetKind(ResultKind::Grep);
@@ -32,6 +32,21 @@ void CMainFrame::OnSearchGrep() {
         return;
     }
     ShowSearchEnded();
+}
+
+bool CMainFrame::ChooseKeyMatchers() {
+    if (settings_.RegularExpression != 1) {
+        kwic_.UseOwnMatcher();
+        grep_.UseOwnMatcher();
+        return true;
+    }
+    kwic_.UseMatcher(kwicRegex_);
+    grep_.UseMatcher(grepRegex_);
+    if (const auto fault = RegexPatternFault(settings_.SearchString)) {
+        platform_.messages.ShowMessage(*fault, texts::kCaptionKeyInput);
+        return false;
+    }
+    return true;
 }
 
 void CMainFrame::OnGaijiScan() {

@@ -31,6 +31,14 @@ constexpr IntKey kIntKeys[] = {
     {"SubDir", &SearchSettings::SubDir},
 };
 
+// The settings this program adds to those of its section, in a section of their own. A
+// profile gets one only once it is set otherwise than by default, so a profile of settings
+// left as they were stays as it was.
+constexpr std::string_view kOptionsSection = "Zanod Options";
+constexpr IntKey kOptionIntKeys[] = {
+    {"RegularExpression", &SearchSettings::RegularExpression},
+};
+
 }  // namespace
 
 void LoadSearchSettings(const ProfileFile& profile, SearchSettings& settings) {
@@ -41,9 +49,18 @@ void LoadSearchSettings(const ProfileFile& profile, SearchSettings& settings) {
     for (const auto& [name, field] : kIntKeys) {
         settings.*field = profile.GetInt(kSection, name).value_or(defaults.*field);
     }
+    for (const auto& [name, field] : kOptionIntKeys) {
+        settings.*field = profile.GetInt(kOptionsSection, name).value_or(defaults.*field);
+    }
 }
 
 void SaveSearchSettings(const SearchSettings& settings, UserProfile& profile) {
     for (const auto& [name, field] : kStringKeys) profile.SetString(kSection, name, settings.*field);
     for (const auto& [name, field] : kIntKeys) profile.SetInt(kSection, name, settings.*field);
+    const SearchSettings defaults;
+    for (const auto& [name, field] : kOptionIntKeys) {
+        if (settings.*field != defaults.*field || profile.AsRead().GetInt(kOptionsSection, name)) {
+            profile.SetInt(kOptionsSection, name, settings.*field);
+        }
+    }
 }

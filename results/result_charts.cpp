@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "search/mbcs.h"
@@ -38,11 +40,25 @@ std::string FileNameOf(std::string_view path) {
 }  // namespace
 
 HitTables TabulateResult(const ResultHits& hits, const SearchSettings& settings) {
-    HitTables tables(hits.Forms(), LocationEndMark(settings));
-    for (const std::size_t index : ReportedOrder(hits)) {
-        const ResultHit& hit = hits.Hits()[index];
-        tables.Count(hit.form, hits.Location(hit));
+    const std::vector<std::size_t> order = ReportedOrder(hits);
+    if (settings.RegularExpression != 1) {
+        HitTables tables(hits.Forms(), LocationEndMark(settings));
+        for (const std::size_t index : order) tables.Count(hits.Hits()[index].form, hits.Location(hits.Hits()[index]));
+        return tables;
     }
+    // A regular expression has one form: its hits are told apart by the texts they matched, in
+    // the order each first came.
+    std::vector<std::string> texts;
+    std::unordered_map<std::string_view, std::size_t> textIndex;
+    std::vector<std::size_t> formOfHit;
+    for (const std::size_t index : order) {
+        const std::string_view matched = hits.Matched(hits.Hits()[index]);
+        const auto [entry, isNew] = textIndex.emplace(matched, texts.size());
+        if (isNew) texts.emplace_back(matched);
+        formOfHit.push_back(entry->second);
+    }
+    HitTables tables(texts, LocationEndMark(settings));
+    for (std::size_t k = 0; k < order.size(); ++k) tables.Count(formOfHit[k], hits.Location(hits.Hits()[order[k]]));
     return tables;
 }
 

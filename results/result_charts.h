@@ -9,7 +9,8 @@
 // line writes them. Both follow the hits in the order the search reported them, so a result
 // sorted since gives the same tables and plot.
 
-// The location marks are cut at the location end mark of the settings (KwicPosEnd).
+// The location marks are cut at the location end mark of the settings (KwicPosEnd). The forms of
+// a regular-expression key (RegularExpression) are the texts its hits matched.
 HitTables TabulateResult(const ResultHits& hits, const SearchSettings& settings);
 
 // A band for every file searched that holds a hit, and for the one file of a KWIC search

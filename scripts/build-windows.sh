@@ -2,8 +2,8 @@
 # Builds zanod.exe and zanod-cli.exe for Windows x86-64 with MinGW-w64 (Release, in
 # build-windows/) and packs them with the sample data and a short read-me into
 # build-windows/zanod-windows-x86_64.zip. Installs what is missing first (scripts/install-deps.sh
-# --windows) and builds wxWidgets for MSW once into the user's cache (scripts/build-wx-msw.sh),
-# where later builds find it.
+# --windows) and builds wxWidgets for MSW and Oniguruma once into the user's cache
+# (scripts/build-wx-msw.sh, scripts/build-onig-msw.sh), where later builds find them.
 #
 #     scripts/build-windows.sh          # the zip
 #     scripts/build-windows.sh --test   # the zip, then the tests under Wine: the unit tests and
@@ -19,10 +19,12 @@ run_tests=false
 
 bash scripts/install-deps.sh --windows
 wx_prefix=$(bash scripts/build-wx-msw.sh)
+onig_prefix=$(bash scripts/build-onig-msw.sh)
 
 build=build-windows
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DwxWidgets_CONFIG_EXECUTABLE="$wx_prefix/bin/wx-config" -DZANOD_WERROR=ON
+    -DwxWidgets_CONFIG_EXECUTABLE="$wx_prefix/bin/wx-config" -DZANOD_WERROR=ON \
+    -DZANOD_ONIG_INCLUDE_DIR="$onig_prefix/include" -DZANOD_ONIG_LIBRARY="$onig_prefix/lib/libonig.a"
 cmake --build "$build" -j"$(nproc)"
 # The prefix is made (or found) before the first test lists its cases.
 scripts/wine-run.sh "$PWD/$build/wine-prefix" cmd /c exit

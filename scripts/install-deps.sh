@@ -14,6 +14,7 @@ PACKAGES=(
     pkg-config
     libgtest-dev
     libsimde-dev     # SIMDe: the search routines' vector instructions, one source for SSE2, NEON and plain C
+    libonig-dev      # Oniguruma: the regular-expression key, matched on CP932 (its Shift_JIS encoding)
     python3          # test drivers, sample data, benchmark
     ripgrep          # the benchmark's yardstick
     git

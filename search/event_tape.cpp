@@ -46,6 +46,10 @@ void EventTape::RecordFileEnd() {
     entries_.push_back({Kind::FileEnd});
 }
 
+void EventTape::RecordStop() {
+    entries_.push_back({Kind::Stop});
+}
+
 std::size_t EventTape::KeepCodes(std::span<const CharCode> codes) {
     const std::size_t at = codes_.size();
     codes_.insert(codes_.end(), codes.begin(), codes.end());
@@ -91,6 +95,8 @@ Flow EventTape::Play(SearchEvents& events, MessageReporter& messages, std::uint6
             flow = events.OnFileEnd();
             if (flow != Flow::Go) return flow;
             break;
+        case Kind::Stop:
+            return Flow::Stop;
         }
         // The file's end, as the search reports it after such an answer.
         if (flow != Flow::Go) return ReportFileEnd(events, flow, read);

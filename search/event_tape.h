@@ -27,11 +27,13 @@ public:
     void RecordProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total);
     void RecordFileRead(std::uint64_t bytes);
     void RecordFileEnd();
+    // The search stopped on its own here (GrepFile's answer Stop), its ends reported before.
+    void RecordStop();
 
     // Hands the entries on in order, answering as the search that made them would have gone
     // on: an answer that is not Go ends the play there, and after Stop the file's end is
-    // reported (unless the answer came before the file started), after Fail nothing. Returns
-    // the answer that holds from then on.
+    // reported (unless the answer came before the file started), after Fail nothing; a recorded
+    // stop ends the play with Stop. Returns the answer that holds from then on.
     // read: the bytes of the file read as the tapes of one file played so far tell them.
     Flow Play(SearchEvents& events, MessageReporter& messages, std::uint64_t& read) const;
 
@@ -43,7 +45,7 @@ public:
     void Clear(std::size_t keepBytes);
 
 private:
-    enum class Kind : std::uint8_t { Message, Key, FileStart, Hit, GaijiCode, Progress, FileRead, FileEnd };
+    enum class Kind : std::uint8_t { Message, Key, FileStart, Hit, GaijiCode, Progress, FileRead, FileEnd, Stop };
     struct Entry {
         Kind kind;
         ProgressUnit unit = ProgressUnit::FileBytes;

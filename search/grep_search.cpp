@@ -37,6 +37,11 @@ void GrepSearch::SetRecordRule(const SearchSettings& settings) {
 Flow GrepSearch::GrepFile(const SearchSettings& settings, const std::string& path) {
     key_.PrepareSearchKey(settings, messages_);
     KeyMatcher().PrepareMatcher(key_);
+    if (!KeyMatcher().Fault().empty()) {
+        // The key is the same for every file: the search ends here.
+        messages_.ShowMessage(KeyMatcher().Fault(), texts::kCaptionKeyInput);
+        return Flow::Stop;
+    }
     Flow flow = events_.OnKey(key_.KeyForms());
     if (flow != Flow::Go) return flow;
     const std::string openPath(UpToZeroByte(path));
@@ -228,7 +233,7 @@ Flow GrepSearch::EndRecord(std::uint64_t recordEnd) {
     hit.lastLine = line_;
     hit.recordBegin = recordBegin_;
     hit.recordEnd = recordEnd;
-    if (const Flow flow = ReportRecordHits(KeyMatcher(), hit, places_.data(), *hitEvents_); flow != Flow::Go) return flow;
+    if (const Flow flow = ReportRecordHits(KeyMatcher(), hit, places_.data(), *hitEvents_, messages_); flow != Flow::Go) return flow;
     length_ = 0;
     recordStart_ = true;
     return Flow::Go;

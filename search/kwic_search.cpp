@@ -110,6 +110,11 @@ void KwicSearch::SearchKwicFile(const SearchSettings& settings, const std::strin
     SetMarkers(settings);
     key_.PrepareSearchKey(settings, messages_);
     KeyMatcher().PrepareMatcher(key_);
+    if (!KeyMatcher().Fault().empty()) {
+        messages_.ShowMessage(KeyMatcher().Fault(), texts::kCaptionKeyInput);
+        ReportSearchEnd(events_, Flow::Go);
+        return;
+    }
     Flow flow = events_.OnKey(key_.KeyForms());
     if (flow == Flow::Go) flow = SearchFile(path);
     ReportSearchEnd(events_, flow);
@@ -426,5 +431,5 @@ Flow KwicSearch::ReportHits(std::uint64_t recordEnd) {
     hit.location = location_;
     hit.recordBegin = recordBegin_;
     hit.recordEnd = recordEnd;
-    return ReportRecordHits(KeyMatcher(), hit, places_->data(), *hitEvents_);
+    return ReportRecordHits(KeyMatcher(), hit, places_->data(), *hitEvents_, messages_);
 }

@@ -52,6 +52,8 @@ public:
     // The key's hits are found, and the needles of the records passed over chosen, by matcher
     // (which outlives the engine's searches) instead of the engine's own LiteralMatcher.
     void UseMatcher(Matcher& matcher) { handedMatcher_ = &matcher; }
+    // Back to the engine's own LiteralMatcher.
+    void UseOwnMatcher() { handedMatcher_ = nullptr; }
 
 private:
     enum class ReaderState : std::uint8_t { Normal, Excluded, InLocation };

@@ -28,6 +28,8 @@ public:
     void StartFile(std::size_t file);
     // The file's last tape, with the error that ended its search if one did.
     void EndFile(std::exception_ptr error);
+    // The engine's search of the file ended the search (a key it cannot search with).
+    void StopHere() { tape_->RecordStop(); }
 
     void ShowMessage(std::string_view text, std::string_view caption) override;
     Flow OnKey(std::span<const std::string> forms) override;
@@ -217,7 +219,7 @@ void ParallelGrep::Pool::Work(std::size_t worker) {
                 search->UseMatcher(*workers_[worker].matcher);
             }
             recorder.StartFile(file);
-            search->GrepFile(settings_, directory_ + names_[file]);
+            if (search->GrepFile(settings_, directory_ + names_[file]) == Flow::Stop) recorder.StopHere();
         } catch (...) {
             error = std::current_exception();
         }

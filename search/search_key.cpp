@@ -8,7 +8,7 @@ void SearchKey::PrepareSearchKey(const SearchSettings& settings, MessageReporter
     const std::string_view key = UpToZeroByte(settings.SearchString);
     forms_.assign(1, std::string(key));
     if (variantTable_.LoadVariantTable(std::string(UpToZeroByte(settings.ItaijiPath)))) {
-        ExpandForms(key, messages);
+        if (settings.RegularExpression != 1) ExpandForms(key, messages);
     } else {
         // Without a table the key is searched alone and not cut, so it reports no key errors.
         messages.ShowMessage(texts::kMsgVariantFileMissing, texts::kCaptionError);

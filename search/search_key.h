@@ -23,13 +23,15 @@ public:
 
     // Reads SearchString and ItaijiPath, loads the variant table, expands the key into its
     // forms and compiles the patterns. Shows the messages of a missing variant file, of key
-    // errors and of too many forms.
+    // errors and of too many forms. A regular expression (RegularExpression) is its one form,
+    // as typed: its matcher gives its characters their variants.
     void PrepareSearchKey(const SearchSettings& settings, MessageReporter& messages);
 
     std::size_t KeyFormCount() const { return forms_.size(); }
     std::span<const std::string> KeyForms() const { return forms_; }
     const KeyPattern& Pattern(std::size_t form) const { return patterns_[form]; }
     std::span<const KeyPattern> Patterns() const { return {patterns_.data(), forms_.size()}; }
+    const VariantTable& Variants() const { return variantTable_; }
 
 private:
     void ExpandForms(std::string_view key, MessageReporter& messages);

@@ -18,6 +18,9 @@ struct SearchSettings {
     int Case = 1;
     int SubDir = 1;
 
+    // Kept in the profile, section "Zanod Options".
+    int RegularExpression = 0;  // 1: the key is a regular expression (regex_matcher.h)
+
     // Live only while the program runs.
     std::string GrepDelimiter;
     int UseGrepDelimiter = 0;

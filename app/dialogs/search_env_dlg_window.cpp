@@ -47,7 +47,8 @@ CSearchEnvDlgWindow::CSearchEnvDlgWindow(wxWindow* parent, CSearchEnvDlg& dialog
       grepDelimiter_(Find<wxComboBox>(ids::kGrepDelimiterBox)),
       newlineDelimiter_(Find<wxCheckBox>(ids::kNewlineDelimiterCheck)),
       useGrepDelimiter_(Find<wxCheckBox>(ids::kOwnDelimiterCheck)),
-      ignoreBlanks_(Find<wxCheckBox>(ids::kIgnoreBlanksCheck)) {
+      ignoreBlanks_(Find<wxCheckBox>(ids::kIgnoreBlanksCheck)),
+      regularExpression_(Find<wxCheckBox>(ids::kRegularExpressionCheck)) {
     Bind(wxEVT_INIT_DIALOG, &CSearchEnvDlgWindow::OnInit, this);
     Bind(wxEVT_BUTTON, &CSearchEnvDlgWindow::OnOK, this, wxID_OK);
     newlineDelimiter_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
@@ -79,12 +80,14 @@ void CSearchEnvDlgWindow::OnInit(wxInitDialogEvent&) {
     dialog_.OnInitDialog();
     for (const auto& [combo, state] : boxes_) ShowState(combo, *state);
     ignoreBlanks_->SetValue(dialog_.IgnoreBlanksChecked);
+    regularExpression_->SetValue(dialog_.RegularExpressionChecked);
     ShowGrepDelimiterMode();
 }
 
 void CSearchEnvDlgWindow::OnOK(wxCommandEvent&) {
     for (const auto& [combo, state] : boxes_) TakeState(combo, *state);
     dialog_.IgnoreBlanksChecked = ignoreBlanks_->GetValue();
+    dialog_.RegularExpressionChecked = regularExpression_->GetValue();
     if (dialog_.OnOK()) EndModal(wxID_OK);
 }
 

@@ -28,4 +28,5 @@ private:
     wxCheckBox* newlineDelimiter_;
     wxCheckBox* useGrepDelimiter_;
     wxCheckBox* ignoreBlanks_;
+    wxCheckBox* regularExpression_;
 };

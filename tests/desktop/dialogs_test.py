@@ -15,12 +15,12 @@ from zanod_window import wait_for, xdotool
 ARGS = None
 JUMP = (150, 75)  # the templates' sizes in dialog units
 DRIVE = (187, 93)
-ENV = (187, 283)
+ENV = (187, 307)
 
 
-def profile(*lines):
+def profile(*lines, key="学"):
     data = ARGS.data
-    base = [b"[Zanod]", b"SearchString=" + "学".encode("cp932"), b"FilePattern=sample.db",
+    base = [b"[Zanod]", b"SearchString=" + key.encode("cp932"), b"FilePattern=sample.db",
             b"SearchPath=" + str(data).encode(), b"ItaijiPath=" + str(data / "itaiji.txt").encode()]
     return b"\r\n".join(base + [line.encode("cp932") for line in lines]) + b"\r\n"
 
@@ -32,11 +32,11 @@ def profile_value(window, key):
     return None
 
 
-def cli_grep(*options):
+def cli_grep(*options, key="学"):
     with tempfile.NamedTemporaryFile(suffix=".ini") as file:
         file.write(profile())
         file.flush()
-        return subprocess.run([ARGS.cli, "grep", "--profile", file.name, "--encoding", "utf-8", "--key", "学",
+        return subprocess.run([ARGS.cli, "grep", "--profile", file.name, "--encoding", "utf-8", "--key", key,
                                "--dir", str(ARGS.data), *options, "sample.db"], capture_output=True, check=True).stdout
 
 
@@ -140,6 +140,28 @@ class SearchDriveDialogTest(WindowTest):
         self.assertEqual(window.close(), 0)
         self.assertEqual(profile_value(window, "SearchPath"), str(ARGS.data))
 
+    def test_the_regular_expression_check_takes_effect_and_is_kept(self):
+        pattern = "学[生問]"
+        window = self.start(profile(key=pattern))
+        dialog = window.open_window("dialog 138", "d", "Down", "Return")
+        window.click_unit(dialog, ENV, 20, 264)  # check 1024
+        window.click_unit(dialog, ENV, 65, 287)  # OK
+        window.wait_closed(dialog)
+        result = self.grep_result(window)
+        self.assertEqual(result, cli_grep("--regex", key=pattern))
+        self.assertIn("学問".encode("utf-8"), result)
+        self.assertEqual(window.close(), 0)
+        self.assertIn(b"\r\n[Zanod Options]\r\nRegularExpression=1\r\n", window.profile.read_bytes())
+
+    def test_a_bad_regular_expression_is_a_key_error_and_nothing_is_searched(self):
+        window = self.start(profile("[Zanod Options]", "RegularExpression=1", key="学[生"))
+        window.focus_main()
+        window.keys("alt+g")
+        window.answer_message_over(1)
+        self.assertEqual(window.messages(),
+                         ["検索キー入力ミス: 正規表現の3文字目に誤りがあります：premature end of char-class"])
+        self.assertEqual(window.close(), 0)
+
     def test_cancel_changes_nothing(self):
         window = self.start(profile("Case=0", "SubDir=0"))
         dialog = window.open_window("dialog 136", "d", "Return")
@@ -187,7 +209,7 @@ class SearchEnvDialogTest(WindowTest):
         window = self.start(profile())
         dialog = window.open_window("dialog 138", "d", "Down", "Return")
         window.click_unit(dialog, ENV, 65, 109)
-        window.click_unit(dialog, ENV, 65, 263)  # OK
+        window.click_unit(dialog, ENV, 65, 287)  # OK
         window.wait_closed(dialog)
         window.answer_message_over(1)
         self.assertEqual(window.messages(), ["検索Grep: デリミタを指定してください"])
@@ -199,7 +221,7 @@ class SearchEnvDialogTest(WindowTest):
         window.click_unit(dialog, ENV, 110, 29)
         window.keys("ctrl+a")
         window.type("B")
-        window.click_unit(dialog, ENV, 123, 263)  # Cancel
+        window.click_unit(dialog, ENV, 123, 287)  # Cancel
         window.wait_closed(dialog)
         self.assertEqual(window.close(), 0)
         self.assertEqual(profile_value(window, "Delimiter"), "【")

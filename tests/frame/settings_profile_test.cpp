@@ -76,6 +76,37 @@ TEST(SettingsProfile, FreshProfileGetsTheKeysInTheirOrder) {
               "ItaijiPath=v.txt\r\nSearchPath=/data\r\nCase=0\r\nSubDir=0\r\n");
 }
 
+// The regular-expression mode is kept in a section of its own, written only once it is set, so
+// that the settings' own section and a profile of default options stay byte for byte.
+TEST(SettingsProfile, TheOptionsHaveTheirOwnSectionWrittenOnceSet) {
+    const std::string zanod = "[Zanod]\r\nSearchString=key\r\nFilePattern=*.txt\r\nDelimiter=d\r\n"
+                              "KwicPosStart=ks\r\nKwicPosEnd=ke\r\nExceptStart=es\r\nExceptEnd=ee\r\n"
+                              "ItaijiPath=v.txt\r\nSearchPath=/data\r\nCase=0\r\nSubDir=0\r\n";
+    SearchSettings settings;
+    EXPECT_EQ(LoadAndSave(zanod, settings), zanod);
+    EXPECT_EQ(settings.RegularExpression, 0);
+
+    TempFolder dir;
+    UserProfile profile(dir.File("zanod.ini"));
+    SearchSettings regex = Distinct();
+    regex.RegularExpression = 1;
+    SaveSearchSettings(regex, profile);
+    ASSERT_EQ(profile.Save(), std::nullopt);
+    const std::string withOptions = zanod + "[Zanod Options]\r\nRegularExpression=1\r\n";
+    EXPECT_EQ(ReadBytes(dir.File("zanod.ini")), withOptions);
+
+    SearchSettings loaded;
+    EXPECT_EQ(LoadAndSave(withOptions, loaded), withOptions);
+    EXPECT_EQ(loaded.RegularExpression, 1);
+    loaded.RegularExpression = 0;  // turned off again, it stays in its section
+    TempFolder again;
+    WriteBytes(again.File("zanod.ini"), withOptions);
+    UserProfile reread(again.File("zanod.ini"));
+    SaveSearchSettings(loaded, reread);
+    ASSERT_EQ(reread.Save(), std::nullopt);
+    EXPECT_EQ(ReadBytes(again.File("zanod.ini")), zanod + "[Zanod Options]\r\nRegularExpression=0\r\n");
+}
+
 class SettingsValueRoundTrip : public testing::TestWithParam<std::string> {};
 
 TEST_P(SettingsValueRoundTrip, ComesBackByteForByte) {
