@@ -18,6 +18,9 @@ struct SearchSettings {
     int Case = 1;
     int SubDir = 1;
 
+    // Kept in the profile, section "Zanod Options".
+    std::string InputEncoding = "cp932";  // the setting of the files' encoding (InputEncodingName)
+
     // Live only while the program runs.
     std::string GrepDelimiter;
     int UseGrepDelimiter = 0;

@@ -117,7 +117,7 @@ TEST(HitRecord, OffsetsCutTheRecordAndMarkTheMatch) {
         ResultHits hits(c.kind);
         const std::string forms[] = {"x"};
         hits.OnKey(forms);
-        hits.OnFileStart("/f.txt");
+        hits.OnFileStart("/f.txt", TextEncoding::Cp932);
         SearchHit hit;
         hit.record = codes;
         hit.where.headLength = 1;
