@@ -19,7 +19,7 @@ CliParse Parse(std::vector<std::string> args, OutputEncoding encoding = OutputEn
 TEST(ParseCliOptions, TakesTheOptionsOfTheKwicCommand) {
     const auto parse = Parse({"kwic", "-k", "", "--delimiter=|", "--variants", "v.txt", "--pos-start", "[",
                               "--pos-end", "]", "--except-start", "(", "--except-end", ")", "--dir", "d",
-                              "--grep-delimiter", ";", "--ignore-blanks", "--profile", "p.ini", "a.db"});
+                              "--grep-delimiter", ";", "--ignore-blanks", "--profile", "p.ini", "--input-encoding", "EUC-JP", "a.db"});
     ASSERT_TRUE(parse.options) << parse.error;
     const CliOptions& options = *parse.options;
     EXPECT_EQ(options.operand, "a.db");
@@ -40,6 +40,7 @@ TEST(ParseCliOptions, TakesTheOptionsOfTheKwicCommand) {
     EXPECT_EQ(settings.GrepDelimiter, ";");
     EXPECT_EQ(settings.UseGrepDelimiter, 1);
     EXPECT_EQ(settings.IgnoreBlanks, 1);
+    EXPECT_EQ(settings.InputEncoding, "euc-jp");
 }
 
 TEST(ParseCliOptions, LeavesTheProfileSettingsAloneWithoutOptions) {
@@ -47,8 +48,10 @@ TEST(ParseCliOptions, LeavesTheProfileSettingsAloneWithoutOptions) {
     ASSERT_TRUE(parse.options);
     SearchSettings settings;
     settings.Delimiter = "x";
+    settings.InputEncoding = "auto";
     parse.options->ApplyTo(settings);
     EXPECT_EQ(settings.Delimiter, "x");
+    EXPECT_EQ(settings.InputEncoding, "auto");
     EXPECT_EQ(settings.UseGrepDelimiter, 0);
 }
 
@@ -76,6 +79,7 @@ TEST(ParseCliOptions, RefusesWhatItCannotTakeAsGiven) {
         {"kwic", "--key"},
         {"kwic", "--bogus", "a.db"},
         {"kwic", "--encoding", "latin1", "a.db"},
+        {"kwic", "--input-encoding", "latin1", "a.db"},
         // An emoji has no CP932 code, and a lone 0x8D is no UTF-8: never a silently changed key.
         {"kwic", "--key", "\xF0\x9F\x98\x80", "a.db"},
         {"kwic", "--key", "\x8D", "a.db"},
@@ -143,6 +147,8 @@ TEST(ParseCliOptions, SaysWhichOptionItRefusesAndWhy) {
         {{"kwic", "a.db", "--key"}, "option --key needs a value"},
         {{"kwic", "a.db", "--ke"}, "option --key needs a value"},
         {{"kwic", "a.db", "--encoding"}, "option --encoding needs a value"},
+        {{"kwic", "--input-encoding=jis", "a.db"},
+         "unknown input encoding 'jis' (auto, cp932, utf-8, utf-16, euc-jp, shift_jis-2004 or euc-jis-2004)"},
     };
     for (const auto& [args, reason] : cases) {
         const auto parse = Parse(args);

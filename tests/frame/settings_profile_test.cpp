@@ -189,4 +189,43 @@ TEST(SettingsProfile, SharedLfProfileStaysLf) {
                                "ExceptEnd=\nItaijiPath=\nSearchPath=\nCase=1\nSubDir=1\n");
 }
 
+// The encoding of the files is kept in [Zanod Options], beside [Zanod], whose bytes stay: a
+// profile that never chose one keeps none, one that did is written with it.
+TEST(SettingsProfile, TheInputEncodingIsKeptInASectionOfItsOwn) {
+    const std::string full = std::string(kOthersBefore) +
+                             "[Zanod]\r\nSearchString=\r\nFilePattern=*.db\r\nDelimiter=\r\nKwicPosStart=\r\n"
+                             "KwicPosEnd=\r\nExceptStart=\r\nExceptEnd=\r\nItaijiPath=\r\nSearchPath=\r\n"
+                             "Case=1\r\nSubDir=1\r\n" +
+                             std::string(kOthersAfter);
+    SearchSettings settings;
+    EXPECT_EQ(LoadAndSave(full, settings), full);
+    EXPECT_EQ(settings.InputEncoding, "cp932");
+
+    TempFolder dir;
+    const std::string path = dir.File("zanod.ini");
+    WriteBytes(path, full);
+    {
+        UserProfile profile(path);
+        LoadSearchSettings(profile.AsRead(), settings);
+        settings.InputEncoding = "auto";
+        SaveSearchSettings(settings, profile);
+        EXPECT_EQ(profile.Save(), std::nullopt);
+    }
+    // The last line of the file had no line end: it gets one before the new section.
+    const std::string chosen = full + "\r\n[Zanod Options]\r\nInputEncoding=auto\r\n";
+    EXPECT_EQ(ReadBytes(path), chosen);
+    SearchSettings read;
+    EXPECT_EQ(LoadAndSave(chosen, read), chosen);
+    EXPECT_EQ(read.InputEncoding, "auto");
+    // Chosen back, CP932 is written where the choice stood.
+    {
+        UserProfile profile(path);
+        LoadSearchSettings(profile.AsRead(), settings);
+        settings.InputEncoding = "cp932";
+        SaveSearchSettings(settings, profile);
+        EXPECT_EQ(profile.Save(), std::nullopt);
+    }
+    EXPECT_EQ(ReadBytes(path), full + "\r\n[Zanod Options]\r\nInputEncoding=cp932\r\n");
+}
+
 }  // namespace
