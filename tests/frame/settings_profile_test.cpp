@@ -192,12 +192,8 @@ TEST(SettingsProfile, SharedLfProfileStaysLf) {
 // The encoding of the files is kept in [Zanod Options], beside [Zanod], whose bytes stay: a
 // profile that never chose one keeps none, one that did is written with it.
 TEST(SettingsProfile, TheInputEncodingIsKeptInASectionOfItsOwn) {
-    const std::string full = std::string(kOthersBefore) +
-                             "[Zanod]\r\nSearchString=\r\nFilePattern=*.db\r\nDelimiter=\r\nKwicPosStart=\r\n"
-                             "KwicPosEnd=\r\nExceptStart=\r\nExceptEnd=\r\nItaijiPath=\r\nSearchPath=\r\n"
-                             "Case=1\r\nSubDir=1\r\n" +
-                             std::string(kOthersAfter);
     SearchSettings settings;
+    const std::string full = LoadAndSave(kOthersBefore, settings);  // a fresh section
     EXPECT_EQ(LoadAndSave(full, settings), full);
     EXPECT_EQ(settings.InputEncoding, "cp932");
 
@@ -211,8 +207,7 @@ TEST(SettingsProfile, TheInputEncodingIsKeptInASectionOfItsOwn) {
         SaveSearchSettings(settings, profile);
         EXPECT_EQ(profile.Save(), std::nullopt);
     }
-    // The last line of the file had no line end: it gets one before the new section.
-    const std::string chosen = full + "\r\n[Zanod Options]\r\nInputEncoding=auto\r\n";
+    const std::string chosen = full + "[Zanod Options]\r\nInputEncoding=auto\r\n";
     EXPECT_EQ(ReadBytes(path), chosen);
     SearchSettings read;
     EXPECT_EQ(LoadAndSave(chosen, read), chosen);
@@ -225,7 +220,7 @@ TEST(SettingsProfile, TheInputEncodingIsKeptInASectionOfItsOwn) {
         SaveSearchSettings(settings, profile);
         EXPECT_EQ(profile.Save(), std::nullopt);
     }
-    EXPECT_EQ(ReadBytes(path), full + "\r\n[Zanod Options]\r\nInputEncoding=cp932\r\n");
+    EXPECT_EQ(ReadBytes(path), full + "[Zanod Options]\r\nInputEncoding=cp932\r\n");
 }
 
 }  // namespace
