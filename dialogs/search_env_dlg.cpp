@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "search/text_encoding.h"
 #include "texts/cp932_texts.h"
 
 namespace {
@@ -15,6 +16,12 @@ ComboBoxState BoxOf(std::span<const std::string_view> items) {
 
 // The variant file's box offers nothing to pick: its list holds six empty items.
 ComboBoxState PathBox() { return ComboBoxState::Sorted(std::vector<std::string>(6)); }
+
+ComboBoxState EncodingBox() {
+    std::vector<std::string> names;
+    for (const InputEncoding encoding : kInputEncodings) names.emplace_back(InputEncodingName(encoding));
+    return ComboBoxState::Sorted(std::move(names));
+}
 
 // A setting the dialog edits, with its control; shownAtOpening is false for a setting the
 // dialog opens without (the GREP records end at line ends at every opening).
@@ -36,6 +43,7 @@ constexpr std::tuple kEditedSettings{
     EditedSetting<std::string, ComboBoxState>{&SearchSettings::GrepDelimiter, &CSearchEnvDlg::GrepDelimiterBox, false},
     EditedSetting<int, bool>{&SearchSettings::UseGrepDelimiter, &CSearchEnvDlg::UseGrepDelimiterChecked, false},
     EditedSetting<int, bool>{&SearchSettings::IgnoreBlanks, &CSearchEnvDlg::IgnoreBlanksChecked, true},
+    EditedSetting<std::string, ComboBoxState>{&SearchSettings::InputEncoding, &CSearchEnvDlg::InputEncodingBox, true},
 };
 
 void Show(const std::string& value, ComboBoxState& box) { box.ShowValue(value); }
@@ -56,7 +64,8 @@ CSearchEnvDlg::CSearchEnvDlg()
       ExceptEndBox(BoxOf(texts::kClosingMarkItems)),
       ExceptStartBox(BoxOf(texts::kExceptStartItems)),
       KwicPosEndBox(BoxOf(texts::kClosingMarkItems)),
-      GrepDelimiterBox(BoxOf(texts::kGrepDelimiterItems)) {}
+      GrepDelimiterBox(BoxOf(texts::kGrepDelimiterItems)),
+      InputEncodingBox(EncodingBox()) {}
 
 void CSearchEnvDlg::OnInitDialog() {
     std::apply([this](const auto&... edited) {
@@ -70,8 +79,11 @@ void CSearchEnvDlg::OnNewlineDelimiterClicked() { ChooseGrepDelimiterMode(false)
 void CSearchEnvDlg::OnUseGrepDelimiterClicked() { ChooseGrepDelimiterMode(true); }
 
 bool CSearchEnvDlg::OnOK() {
+    const std::string encoding = Settings.InputEncoding;
     std::apply([this](const auto&... edited) { (Take(this->*edited.control, Settings.*edited.setting), ...); },
                kEditedSettings);
+    const std::optional<InputEncoding> chosen = ParseInputEncoding(Settings.InputEncoding);
+    Settings.InputEncoding = chosen ? std::string(InputEncodingName(*chosen)) : encoding;
     return true;
 }
 

@@ -37,8 +37,8 @@ constexpr ControlSpec kSearchDriveControls[] = {
 };
 
 constexpr ControlSpec kSearchEnvControls[] = {
-    {DefaultButton, ids::kOk, "OK", 40, 256, 50, 14, true},
-    {Button, ids::kCancel, "ｷｬﾝｾﾙ", 98, 256, 50, 14, true},
+    {DefaultButton, ids::kOk, "OK", 40, 288, 50, 14, true},
+    {Button, ids::kCancel, "ｷｬﾝｾﾙ", 98, 288, 50, 14, true},
     {DropDownCombo, ids::kKwicDelimiterBox, "", 96, 24, 60, 70, true},
     {DropDownCombo, ids::kKwicPosStartBox, "", 16, 52, 60, 78, true},
     {DropDownCombo, ids::kItaijiPathBox, "", 16, 220, 152, 56, true},
@@ -64,6 +64,9 @@ constexpr ControlSpec kSearchEnvControls[] = {
     {GroupBox, -1, "異体字ベース指示", 10, 196, 166, 48},
     {CheckBox, ids::kIgnoreBlanksCheck, "", 38, 120, 8, 10, true},
     {Label, -1, "空白（スペース）を無視する", 50, 122, 96, 14},
+    // Below the template's own controls, the encoding the files are read in.
+    {GroupBox, -1, "ファイルの文字コード", 10, 248, 166, 34},
+    {DropDownCombo, ids::kInputEncodingBox, "", 16, 262, 152, 90, true},
 };
 
 constexpr ControlSpec kJumpControls[] = {
@@ -77,7 +80,7 @@ constexpr ControlSpec kJumpControls[] = {
 constexpr DialogSpec kVersionInfo{"ﾊﾞｰｼﾞｮﾝ情報(zanod)", 217, 55, kDialogFace, kDialogPoints, kVersionInfoControls};
 constexpr DialogSpec kSearchBar{"", 418, 14, kDialogFace, kDialogPoints, kSearchBarControls};
 constexpr DialogSpec kSearchDrive{"検索ドライブ設定", 187, 93, kDialogFace, kDialogPoints, kSearchDriveControls};
-constexpr DialogSpec kSearchEnv{"検索環境設定", 187, 283, kDialogFace, kDialogPoints, kSearchEnvControls};
+constexpr DialogSpec kSearchEnv{"検索環境設定", 187, 315, kDialogFace, kDialogPoints, kSearchEnvControls};
 constexpr DialogSpec kJump{"ジャンプ先指定", 150, 75, kDialogFace, kDialogPoints, kJumpControls};
 
 }  // namespace

@@ -80,6 +80,7 @@ inline constexpr int kNewlineDelimiterCheck = 1019;
 inline constexpr int kGrepDelimiterBox = 1020;
 inline constexpr int kOwnDelimiterCheck = 1021;
 inline constexpr int kIgnoreBlanksCheck = 1022;
+inline constexpr int kInputEncodingBox = 1023;
 
 // Controls of the jump dialog, 146
 inline constexpr int kLineRadio = 1013;

@@ -14,7 +14,7 @@ from desktop_window import DesktopWindow, main
 ARGS = None
 JUMP = (150, 75)  # the templates' sizes in dialog units
 DRIVE = (187, 93)
-ENV = (187, 283)
+ENV = (187, 315)
 
 
 def profile(*lines):
@@ -186,11 +186,35 @@ class SearchEnvDialogTest(WindowTest):
         window = self.start(profile())
         dialog = window.open_window("dialog 138", "d", "Down", "Return")
         window.click_unit(dialog, ENV, 65, 109)
-        window.click_unit(dialog, ENV, 65, 263)  # OK
+        window.click_unit(dialog, ENV, 65, 295)  # OK
         window.wait_closed(dialog)
         window.answer_message_over(1)
         self.assertEqual(window.messages(), ["検索Grep: デリミタを指定してください"])
         window.close()
+
+    def test_the_encoding_chosen_reads_the_files_in_it(self):
+        # The sample in UTF-8, which read as CP932 holds no 学.
+        folder = pathlib.Path(tempfile.mkdtemp())
+        self.addCleanup(lambda: [path.unlink() for path in folder.iterdir()] and folder.rmdir())
+        (folder / "sample.db").write_bytes((ARGS.data / "sample.db").read_bytes().decode("cp932").encode("utf-8"))
+        lines = [b"[Zanod]", b"SearchString=" + "学".encode("cp932"), b"FilePattern=sample.db",
+                 b"SearchPath=" + str(folder).encode(), b"ItaijiPath=" + str(ARGS.data / "itaiji.txt").encode()]
+        window = self.start(b"\r\n".join(lines) + b"\r\n")
+        as_cp932 = self.grep_result(window)
+        dialog = window.open_window("dialog 138", "d", "Down", "Return")
+        window.click_unit(dialog, ENV, 80, 267)  # into box 1023's field
+        window.keys("ctrl+a")
+        window.type("utf-8")
+        window.keys("Return")
+        window.wait_closed(dialog)
+        as_utf8 = self.grep_result(window)
+        self.assertEqual(window.close(), 0)
+        expected = subprocess.run([ARGS.cli, "grep", "--profile", str(window.profile), "--encoding", "utf-8",
+                                   "sample.db"], capture_output=True, check=True).stdout
+        self.assertEqual(as_utf8, expected)
+        self.assertIn("[File# ".encode() + str(folder / "sample.db").encode() + b"] (UTF-8)", as_utf8)
+        self.assertNotIn(b"(UTF-8)", as_cp932)
+        self.assertIn(b"\r\n[Zanod Options]\r\nInputEncoding=utf-8\r\n", window.profile.read_bytes())
 
     def test_cancel_changes_nothing(self):
         window = self.start(profile("Delimiter=【"))
@@ -198,7 +222,7 @@ class SearchEnvDialogTest(WindowTest):
         window.click_unit(dialog, ENV, 110, 29)
         window.keys("ctrl+a")
         window.type("B")
-        window.click_unit(dialog, ENV, 123, 263)  # Cancel
+        window.click_unit(dialog, ENV, 123, 295)  # Cancel
         window.wait_closed(dialog)
         self.assertEqual(window.close(), 0)
         self.assertEqual(profile_value(window, "Delimiter"), "【")
