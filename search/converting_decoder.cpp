@@ -74,7 +74,8 @@ void ConvertingDecoder::Put(std::uint16_t code, std::uint8_t fileBytes) {
     for (int byte = 0; byte < (twoBytes ? 2 : 1); ++byte) {
         if ((places_ & ((1u << kBlockShift) - 1)) == 0) blockOffsets_.push_back(mappedEnd_);
         text_[textSize_++] = static_cast<unsigned char>(twoBytes && byte == 0 ? code >> 8 : code);
-        const std::uint8_t taken = byte == 0 ? fileBytes : 0;
+        // Counted at the code's last byte, so that a place within the code lies at its start.
+        const std::uint8_t taken = byte == (twoBytes ? 1 : 0) ? fileBytes : 0;
         fileBytes_.push_back(taken);
         mappedEnd_ += taken;
         ++places_;

@@ -14,7 +14,7 @@
 // (FirstBadByte).
 //
 // Where each place of the text stands in the file is kept compactly: the file bytes of the
-// character each code begins (a byte a place), and every 256 places the file offset there.
+// character each code ends (a byte a place), and every 256 places the file offset there.
 class ConvertingDecoder final : public TextDecoder {
 public:
     explicit ConvertingDecoder(FileEncoding file);
@@ -48,7 +48,7 @@ private:
     std::size_t handed_ = 0;  // of text_, handed out in the last piece
     std::vector<std::uint32_t> dropped_;
     std::uint64_t chunkOffset_ = 0, textEnd_ = 0;
-    std::vector<std::uint8_t> fileBytes_;  // by place: the bytes in the file of the code it begins
+    std::vector<std::uint8_t> fileBytes_;  // by place: the bytes in the file of the code it ends
     std::vector<std::uint64_t> blockOffsets_;  // by place >> kBlockShift: the file offset there
     std::uint64_t places_ = 0, mappedEnd_ = 0;  // the text converted, and the file offset after it
     std::uint64_t fileAt_ = 0;                  // the file offset of bytes_'s first byte
