@@ -28,15 +28,18 @@ public:
     std::uint64_t TextEndOffset() const override { return textEnd_; }
     TextEncoding Encoding() const override { return file_.encoding; }
     std::optional<std::uint64_t> FirstBadByte() const override { return firstBadByte_; }
+    void ForgetPlacesBefore(std::uint64_t place) override;
 
 private:
     static constexpr unsigned kBlockShift = 8;
 
     std::uint64_t MappedFileOffset(std::uint64_t place) const override;
+    class Writer;
+
     // Reads and converts the next bytes of the file onto the text; sets ended_ at its end.
     void DecodeMore();
-    void Put(std::uint16_t code, std::uint8_t fileBytes);
-    void PutCharacter(char32_t character, std::uint8_t fileBytes);
+    template <TextEncoding kEncoding>
+    const unsigned char* ConvertRun(const unsigned char* at, const unsigned char* end);
 
     const FileEncoding file_;
     TextModeReader* reader_ = nullptr;
@@ -48,8 +51,10 @@ private:
     std::size_t handed_ = 0;  // of text_, handed out in the last piece
     std::vector<std::uint32_t> dropped_;
     std::uint64_t chunkOffset_ = 0, textEnd_ = 0;
+    // Of the places from forgotten_ on (a multiple of the block), those before it forgotten.
     std::vector<std::uint8_t> fileBytes_;  // by place: the bytes in the file of the code it ends
     std::vector<std::uint64_t> blockOffsets_;  // by place >> kBlockShift: the file offset there
+    std::uint64_t forgotten_ = 0;
     std::uint64_t places_ = 0, mappedEnd_ = 0;  // the text converted, and the file offset after it
     std::uint64_t fileAt_ = 0;                  // the file offset of bytes_'s first byte
     std::optional<std::uint64_t> firstBadByte_;

@@ -82,6 +82,8 @@ Flow GrepSearch::ReadText() {
         const unsigned char* from = chunk.data();
         const unsigned char* const end = from + chunk.size();
         chunkPlaces_.Set(decoder, from);
+        // A record passed over leaves recordBegin_ behind: with none open, the chunk begins the next.
+        decoder.ForgetPlacesBefore(recordStart_ && !pendingFirstByte_ ? decoder.ChunkOffset() : recordBegin_);
         if (!passOver_) {
             if (const Flow flow = ReadCodes(from, end, false); flow != Flow::Go) return flow;
             continue;

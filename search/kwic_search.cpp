@@ -160,6 +160,7 @@ Flow KwicSearch::ReadText() {
         if (progress != Flow::Go) return progress;
         chunkBegin_ = chunk.data();
         chunkOffset_ = decoder.ChunkOffset();
+        decoder.ForgetPlacesBefore(recordBegin_);
         const unsigned char* at = chunk.data();
         const unsigned char* const end = at + chunk.size();
         // Only the record kept from the chunk before: the text ended in it.

@@ -40,6 +40,10 @@ public:
     // valid (a CP932 file's bytes are taken as they are).
     virtual std::optional<std::uint64_t> FirstBadByte() const { return std::nullopt; }
 
+    // No file offset of a place before place will be asked any more (the record being read
+    // begins there): a decoder that keeps where its places lie may forget those before it.
+    virtual void ForgetPlacesBefore(std::uint64_t /*place*/) {}
+
     // Whether every place of the text is its file offset.
     bool Linear() const { return linear_; }
     // The file offset of a place of the text handed out since the file was opened: where the

@@ -140,4 +140,32 @@ TEST(EncodedCorpus, EveryEncodingFindsWhatCp932FindsAtTheFilesOwnOffsets) {
     }
 }
 
+// A text long enough that the decoder forgets where its early places lie while it reads on:
+// the hits all through it still have their offsets.
+TEST(EncodedCorpus, ALongTextKeepsTheOffsetsOfEveryHit) {
+    TempFolder folder;
+    std::string text;
+    for (int copy = 0; copy < 12; ++copy) text += ReadCorpus("yumejuya_799_ruby_6024.txt") + ReadCorpus("db/yumejuya.db");
+    for (const Target& target : {kTargets[0], kTargets[3]}) {
+        const std::optional<Encoded> encoded = Encode(text, target);
+        ASSERT_TRUE(encoded);
+        const std::string plainPath = folder.Write("plain.txt", encoded->cp932);
+        const std::string encodedPath = folder.Write("encoded.txt", encoded->bytes);
+        for (const std::size_t bufferSize : {std::size_t{4096}, std::size_t{1} << 16}) {
+            SCOPED_TRACE(testing::Message() << target.iconvName << ", buffer " << bufferSize);
+            SearchSettings settings = KwicSettings(Sj("の"));
+            for (const Engine engine : {Engine::Kwic, Engine::Grep}) {
+                settings.InputEncoding = "cp932";
+                const Reported plain = Search(engine, settings, plainPath, bufferSize, MakeTextDecoder);
+                settings.InputEncoding = InputEncodingName(target.setting);
+                const Reported read = Search(engine, settings, encodedPath, bufferSize, MakeTextDecoder);
+                ASSERT_GT(plain.hits.size(), 1000u);
+                const Reported expected = plain.InFileOf(encoded->offsets);
+                EXPECT_EQ(read.hits, expected.hits);
+                EXPECT_EQ(read.read, expected.read);
+            }
+        }
+    }
+}
+
 }  // namespace
