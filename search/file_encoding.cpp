@@ -30,14 +30,12 @@ FileEncoding MarkOf(std::span<const unsigned char> head, bool utf8, bool utf16) 
 // A CP932 character as the platform's converter takes it, in the manner of the steps of the
 // other encodings.
 CharacterStep Cp932Step(const unsigned char* at, const unsigned char* end) {
-    thread_local std::string scratch;
-    const std::size_t size = std::min<std::ptrdiff_t>(end - at, 2);
-    scratch.clear();
+    const bool whole = end - at >= 2;
     const std::size_t taken =
-        Cp932Utf8Table::Get().ConvertValidStart(std::string_view(reinterpret_cast<const char*>(at), size), scratch);
+        Cp932Utf8Table::Get().CharacterLength(at[0], whole ? std::optional<unsigned char>(at[1]) : std::nullopt);
     if (taken > 0) return {static_cast<int>(taken)};
     const bool lead = (at[0] >= 0x81 && at[0] <= 0x9F) || (at[0] >= 0xE0 && at[0] <= 0xFC);
-    return {lead && size == 1 ? CharacterStep::kCutOff : CharacterStep::kInvalid};
+    return {lead && !whole ? CharacterStep::kCutOff : CharacterStep::kInvalid};
 }
 
 CharacterStep StepOf(TextEncoding encoding, const unsigned char* at, const unsigned char* end) {
@@ -115,7 +113,9 @@ FileEncoding FileEncodingOf(const std::string& path, InputEncoding setting) {
     if (!reader.Open(path)) return {};
     if (setting == InputEncoding::Auto) {
         EncodingGuess guess;
-        while (const std::size_t got = reader.ReadBytes(buffer.data(), buffer.size())) {
+        while (!guess.Decided()) {
+            const std::size_t got = reader.ReadBytes(buffer.data(), buffer.size());
+            if (got == 0) break;
             guess.Feed({buffer.data(), got});
         }
         return guess.Result();

@@ -27,6 +27,9 @@ class EncodingGuess {
 public:
     EncodingGuess();
     void Feed(std::span<const unsigned char> bytes);
+    // Whether the bytes still to come can change the result no more: past the marks, a text
+    // valid neither as UTF-8 nor as EUC-JP is CP932 whatever follows.
+    bool Decided() const { return headSize_ == sizeof head_ && utf8_.Failed() && eucJp_.Failed(); }
     FileEncoding Result();
 
     // Whether a text is valid in one encoding (CP932 too), fed in pieces, the last one last.
@@ -35,6 +38,8 @@ public:
         explicit Validity(TextEncoding encoding) : encoding_(encoding) {}
         void Feed(std::span<const unsigned char> bytes);
         bool Valid() const { return valid_ && carried_ == 0; }
+        // Whether some byte so far was not valid: no byte to come makes the text valid.
+        bool Failed() const { return !valid_; }
 
     private:
         TextEncoding encoding_;

@@ -55,6 +55,19 @@ TEST(EncodingGuess, TakesEachFileForTheEncodingItIsValidIn) {
     }
 }
 
+// A text that is neither UTF-8 nor EUC-JP is CP932 whatever follows: "auto" reads no further.
+TEST(EncodingGuess, IsDecidedOnceNoByteToComeCanChangeIt) {
+    const auto fed = [](std::string_view bytes) {
+        EncodingGuess guess;
+        guess.Feed({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()});
+        return guess;
+    };
+    EXPECT_TRUE(fed("ab\x93\xFA\x96\x7B").Decided());    // CP932 日本
+    EXPECT_FALSE(fed("ab\xE6\x97\xA5").Decided());       // UTF-8 so far
+    EXPECT_FALSE(fed("ab\xC6\xFC\xCB\xDC").Decided());  // EUC-JP so far
+    EXPECT_FALSE(fed("\x93\xFA").Decided());             // the marks not yet all seen
+}
+
 TEST(FileEncodingOf, TheSettingGivesEveryFileItsEncodingAndReadsItsMark) {
     TempFolder folder;
     const std::string marked = folder.Write("marked.txt", "\xEF\xBB\xBF\x93\xFA");
