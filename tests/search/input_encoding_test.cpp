@@ -65,14 +65,26 @@ TEST(InputEncoding, AFileNotValidInItsEncodingIsNamedWithItsFirstBadByte) {
     }
 }
 
-TEST(InputEncoding, Utf16WithoutItsMarkIsNotValidFromItsFirstByte) {
+// UTF-16 without its mark is not valid from its first byte; with it, a surrogate without its
+// other half and a byte left over at the end are not valid either.
+TEST(InputEncoding, Utf16IsValidOnlyWithItsMarkAndWholeCharacters) {
     TempFolder folder;
-    const std::string path = folder.Write("bare.txt", std::string("x\0", 2));
-    SearchSettings settings = KwicSettings("x");
-    settings.InputEncoding = "utf-16";
-    const Reported grep = Search(Engine::Grep, settings, path, 1 << 16, MakeTextDecoder);
-    EXPECT_TRUE(grep.hits.empty());
-    EXPECT_EQ(grep.messages, BadBytesMessages(texts::kCaptionGrep, "UTF-16LE", path, 0));
+    const std::pair<std::string, std::uint64_t> cases[] = {
+        {std::string("x\0", 2), 0},
+        {std::string("\xFF\xFEx\0\n\0\x00\xDCx\0", 10), 6},   // a low surrogate alone
+        {std::string("\xFE\xFF\0x\0\n\xD8\x00\0x", 10), 6},   // a high surrogate before x
+        {std::string("\xFF\xFEx\0\n\0x", 7), 6},                // half a character at the end
+    };
+    for (const auto& [bytes, badByte] : cases) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        const std::string path = folder.Write("wide.txt", bytes);
+        SearchSettings settings = KwicSettings("x");
+        settings.InputEncoding = "utf-16";
+        const Reported grep = Search(Engine::Grep, settings, path, 1 << 16, MakeTextDecoder);
+        EXPECT_EQ(grep.hits.size(), badByte == 0 ? 0u : 1u);
+        const char* encoding = bytes.starts_with("\xFE\xFF") ? "UTF-16BE" : "UTF-16LE";
+        EXPECT_EQ(grep.messages, BadBytesMessages(texts::kCaptionGrep, encoding, path, badByte));
+    }
 }
 
 // A byte 0x1A or 0x0D within a UTF-16 character is part of it: the text ends at the character
