@@ -52,7 +52,7 @@ bool ConvertingDecoder::Open(TextModeReader& reader, const std::string& path) {
 // held back until the next bytes tell.
 std::span<const unsigned char> ConvertingDecoder::NextRawChunk(std::size_t keep) {
     const std::size_t dropped = handed_ - keep;
-    std::memmove(text_.data(), text_.data() + dropped, textSize_ - dropped);
+    if (dropped > 0) std::memmove(text_.data(), text_.data() + dropped, textSize_ - dropped);
     textSize_ -= dropped;
     chunkOffset_ = textEnd_ - keep;
     handed_ = keep;
@@ -69,6 +69,7 @@ std::span<const unsigned char> ConvertingDecoder::NextRawChunk(std::size_t keep)
 std::span<const unsigned char> ConvertingDecoder::NextChunk() {
     const std::span<const unsigned char> raw = NextRawChunk(0);
     dropped_.clear();
+    if (raw.empty()) return raw;
     unsigned char* const end = DropCarriageReturnsBeforeLineFeeds(text_.data(), text_.data() + raw.size(), dropped_);
     return {text_.data(), end};
 }
