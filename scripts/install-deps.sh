@@ -14,7 +14,7 @@ PACKAGES=(
     pkg-config
     libgtest-dev
     libsimde-dev     # SIMDe: the search routines' vector instructions, one source for SSE2, NEON and plain C
-    python3          # test drivers, sample data, benchmark
+    python3          # test drivers, sample data, benchmark, the encodings' tables at build time
     ripgrep          # the benchmark's yardstick
     git
     time             # the benchmark's peak memory
