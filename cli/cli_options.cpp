@@ -36,6 +36,9 @@ const char* const kCliUsage =
     "                          in place of the result text\n"
     "      --plot FILE.svg     kwic, grep: also write where the hits fall in each file, as SVG\n"
     "      --encoding cp932|utf-8  of the arguments and the output (default the locale's)\n"
+    "      --input-encoding auto|cp932|utf-8|utf-16|euc-jp|shift_jis-2004|euc-jis-2004\n"
+    "                          of the files searched and the variant file (default the\n"
+    "                          profile's, else cp932); auto: each file's own, as it looks\n"
     "      --sort right|left|location  kwic: the hit lines by the key and its right\n"
     "                          context, by the left context read backwards, or by location\n"
     "      --count             the numbers of hits (and of files) instead of the result\n"
@@ -62,13 +65,14 @@ void CliOptions::ApplyTo(SearchSettings& settings) const {
     if (grepDelimiter) settings.UseGrepDelimiter = 1;
     if (ignoreBlanks) settings.IgnoreBlanks = 1;
     if (regex) settings.RegularExpression = 1;
+    if (inputEncoding) settings.InputEncoding = InputEncodingName(*inputEncoding);
 }
 
 namespace {
 
-std::optional<TextEncoding> EncodingNamed(std::string_view name) {
-    if (name == "cp932") return TextEncoding::Cp932;
-    if (name == "utf-8" || name == "utf8") return TextEncoding::Utf8;
+std::optional<OutputEncoding> EncodingNamed(std::string_view name) {
+    if (name == "cp932") return OutputEncoding::Cp932;
+    if (name == "utf-8" || name == "utf8") return OutputEncoding::Utf8;
     return std::nullopt;
 }
 
@@ -106,6 +110,7 @@ constexpr int kFormatCode = kCountCode + 1;
 constexpr int kStatsCode = kFormatCode + 1;
 constexpr int kShippedVariantsCode = kStatsCode + 1;
 constexpr int kRegexCode = kShippedVariantsCode + 1;
+constexpr int kInputEncodingCode = kRegexCode + 1;
 
 int CodeOf(const TextOption& option) {
     return option.shortName ? option.shortName : kFirstLongCode + static_cast<int>(&option - kTextOptions);
@@ -116,6 +121,7 @@ std::vector<option> LongOptions() {
     for (const TextOption& text : kTextOptions) options.push_back({text.name, required_argument, nullptr, CodeOf(text)});
     options.push_back({"encoding", required_argument, nullptr, kEncodingCode});
     options.push_back({"ignore-blanks", no_argument, nullptr, kIgnoreBlanksCode});
+    options.push_back({"input-encoding", required_argument, nullptr, kInputEncodingCode});
     options.push_back({"sort", required_argument, nullptr, kSortCode});
     options.push_back({"count", no_argument, nullptr, kCountCode});
     options.push_back({"format", required_argument, nullptr, kFormatCode});
@@ -178,7 +184,7 @@ std::string KeyTooLong(std::string_view whose, std::size_t bytes) {
            std::to_string(kKeyByteLimit) + " a search takes";
 }
 
-CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defaultEncoding) {
+CliParse ParseCliOptions(const std::vector<std::string>& args, OutputEncoding defaultEncoding) {
     CliOptions options;
     options.encoding = defaultEncoding;
 
@@ -231,6 +237,12 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
             const auto encoding = EncodingNamed(optarg);
             if (!encoding) return Fail("unknown encoding '" + std::string(optarg) + "' (cp932 or utf-8)");
             options.encoding = *encoding;
+        } else if (code == kInputEncodingCode) {
+            options.inputEncoding = ParseInputEncoding(optarg);
+            if (!options.inputEncoding) {
+                return Fail("unknown input encoding '" + std::string(optarg) +
+                            "' (auto, cp932, utf-8, utf-16, euc-jp, shift_jis-2004 or euc-jis-2004)");
+            }
         } else if (code == '?' || code == ':') {
             return Fail(RefusalReason(longOptions, code, optopt, current));
         } else {
@@ -260,13 +272,13 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
     // that it comes back as itself), and a name given in CP932 must be one the system can be
     // given as it stands.
     const auto refusal = [&](std::string_view argument, const TextOption* option) {
-        const bool utf8 = options.encoding == TextEncoding::Utf8;
+        const bool utf8 = options.encoding == OutputEncoding::Utf8;
         // Shown in the arguments' encoding, the bytes that do not convert as escapes.
         const std::string shown = utf8 ? Cp932ToUtf8(Utf8ToCp932WithEscapes(argument)) : EscapeInvalidCp932(argument);
         const std::string what = option ? "the value '" + shown + "' of --" + option->name : "the argument '" + shown + "'";
         return Fail(what + (utf8 ? " has no CP932 form" : " is not valid CP932"));
     };
-    if (options.encoding == TextEncoding::Utf8) {
+    if (options.encoding == OutputEncoding::Utf8) {
         const auto convert = [](std::string& text, bool isName) {
             const auto converted = isName ? Utf8NameToCp932(text) : Utf8ToCp932(text);
             if (converted) text = *converted;

@@ -59,7 +59,7 @@ void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink&
         WriteCharts(options, output.Hits(), settings, sink, messages);
     } else {
         GaijiListPrinter printer(sink);
-        if (!ScanGaijiFile(options.operand, printer)) {
+        if (!ScanGaijiFile(options.operand, printer, InputEncodingOrCp932(settings.InputEncoding))) {
             messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         }
     }
@@ -88,7 +88,7 @@ bool RefusesToSearch(const CliOptions& options, const SearchSettings& settings, 
 
 // The encoding --encoding chooses (or the default): the options are ASCII, and so is all that
 // decides it, so every other text is left out of the question.
-TextEncoding ChosenEncoding(std::vector<std::string> args, TextEncoding defaultEncoding) {
+OutputEncoding ChosenEncoding(std::vector<std::string> args, OutputEncoding defaultEncoding) {
     for (std::string& arg : args) {
         if (std::any_of(arg.begin(), arg.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
             arg = "x";
@@ -120,9 +120,9 @@ int UsageError(const std::string& reason) {
 
 int main(int argc, char** argv) {
     WriteStandardStreamsAsBytes();
-    const TextEncoding localeEncoding = LocaleSpeaksCp932() ? TextEncoding::Cp932 : TextEncoding::Utf8;
-    const auto arguments = [&](TextEncoding encoding) {
-        return ProgramArguments(argc, argv, encoding == TextEncoding::Cp932);
+    const OutputEncoding localeEncoding = LocaleSpeaksCp932() ? OutputEncoding::Cp932 : OutputEncoding::Utf8;
+    const auto arguments = [&](OutputEncoding encoding) {
+        return ProgramArguments(argc, argv, encoding == OutputEncoding::Cp932);
     };
     // Where the system hands the arguments over as characters, they are made in the encoding
     // that --encoding chooses.

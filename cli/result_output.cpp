@@ -71,7 +71,7 @@ void ResultOutput::Finish() {
     }
     if (options_.format) {
         HitExport rows(*options_.format,
-                       options_.encoding == TextEncoding::Utf8 ? ExportEncoding::Utf8 : ExportEncoding::Cp932);
+                       options_.encoding == OutputEncoding::Utf8 ? ExportEncoding::Utf8 : ExportEncoding::Cp932);
         if (std::fwrite(rows.Head().data(), 1, rows.Head().size(), out_) != rows.Head().size()) return;
         for (const ResultHit& hit : hits_.Hits()) {
             const std::string& row = rows.Row(hits_, hit);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "search/text_encoding.h"
 #include "texts/cp932_texts.h"
 
 namespace {
@@ -19,6 +20,12 @@ ComboBoxState BoxOf(std::span<const std::string_view> items) {
 ComboBoxState PathBox(std::vector<std::string> shipped) {
     if (shipped.empty()) shipped.resize(6);
     return ComboBoxState::Sorted(std::move(shipped));
+}
+
+ComboBoxState EncodingBox() {
+    std::vector<std::string> names;
+    for (const InputEncoding encoding : kInputEncodings) names.emplace_back(InputEncodingName(encoding));
+    return ComboBoxState::Sorted(std::move(names));
 }
 
 // A setting the dialog edits, with its control; shownAtOpening is false for a setting the
@@ -42,6 +49,7 @@ constexpr std::tuple kEditedSettings{
     EditedSetting<int, bool>{&SearchSettings::UseGrepDelimiter, &CSearchEnvDlg::UseGrepDelimiterChecked, false},
     EditedSetting<int, bool>{&SearchSettings::IgnoreBlanks, &CSearchEnvDlg::IgnoreBlanksChecked, true},
     EditedSetting<int, bool>{&SearchSettings::RegularExpression, &CSearchEnvDlg::RegularExpressionChecked, true},
+    EditedSetting<std::string, ComboBoxState>{&SearchSettings::InputEncoding, &CSearchEnvDlg::InputEncodingBox, true},
 };
 
 void Show(const std::string& value, ComboBoxState& box) { box.ShowValue(value); }
@@ -62,7 +70,8 @@ CSearchEnvDlg::CSearchEnvDlg(std::vector<std::string> shippedVariantTables)
       ExceptEndBox(BoxOf(texts::kClosingMarkItems)),
       ExceptStartBox(BoxOf(texts::kExceptStartItems)),
       KwicPosEndBox(BoxOf(texts::kClosingMarkItems)),
-      GrepDelimiterBox(BoxOf(texts::kGrepDelimiterItems)) {}
+      GrepDelimiterBox(BoxOf(texts::kGrepDelimiterItems)),
+      InputEncodingBox(EncodingBox()) {}
 
 void CSearchEnvDlg::OnInitDialog() {
     std::apply([this](const auto&... edited) {
@@ -78,8 +87,11 @@ void CSearchEnvDlg::OnNewlineDelimiterClicked() { ChooseGrepDelimiterMode(false)
 void CSearchEnvDlg::OnUseGrepDelimiterClicked() { ChooseGrepDelimiterMode(true); }
 
 bool CSearchEnvDlg::OnOK() {
+    const std::string encoding = Settings.InputEncoding;
     std::apply([this](const auto&... edited) { (Take(this->*edited.control, Settings.*edited.setting), ...); },
                kEditedSettings);
+    const std::optional<InputEncoding> chosen = ParseInputEncoding(Settings.InputEncoding);
+    Settings.InputEncoding = chosen ? std::string(InputEncodingName(*chosen)) : encoding;
     return true;
 }
 

@@ -24,6 +24,7 @@ public:
     ComboBoxState ExceptStartBox;    // 1010
     ComboBoxState KwicPosEndBox;     // 1011
     ComboBoxState GrepDelimiterBox;  // 1020, enabled only with check 1021
+    ComboBoxState InputEncodingBox;  // 1025, the names of the settings of the files' encoding
     bool NewlineDelimiterChecked = false;  // 1019, "デリミッタをCR（\n）に設定する"
     bool UseGrepDelimiterChecked = false;  // 1021, a delimiter of one's own
     bool IgnoreBlanksChecked = false;      // 1022, "空白（スペース）を無視する"
@@ -37,7 +38,9 @@ public:
     // Checks 1019 and 1021 are a pair of options: a click on either turns it on, the other off.
     void OnNewlineDelimiterClicked();
     void OnUseGrepDelimiterClicked();
-    // Takes every enabled control's text and state into the settings; the dialog always closes.
+    // Takes every enabled control's text and state into the settings (of the encoding box a
+    // name it knows, in any case; another leaves the setting as it was); the dialog always
+    // closes.
     bool OnOK();
 
 private:

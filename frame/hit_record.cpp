@@ -57,7 +57,7 @@ bool HitFileChanged(const ResultHits& hits, const ResultHit& hit) {
 
 std::optional<HitRecord> ReadHitRecord(const ResultHits& hits, const ResultHit& hit, TextDecoderFactory makeDecoder) {
     DecodedText file;
-    if (!file.Read(hits.Files()[hit.file], makeDecoder)) return std::nullopt;
+    if (!file.Read(hits.Files()[hit.file], SettingOf(hits.FileEncodings()[hit.file]), makeDecoder)) return std::nullopt;
     return CutHitRecord(hits, hit, file);
 }
 

@@ -56,7 +56,8 @@ void CMainFrame::OnGaijiScan() {
     StartNewResult();
     settings_.SearchPath = platform_.searchBar.DirectoryLabel();
     settings_.FilePattern = WholeCharsWithin(platform_.searchBar.FileText(), kBarTextLimit);
-    if (!ScanGaijiFile(JoinPathUnchecked(settings_.SearchPath, settings_.FilePattern), gaijiEvents_)) {
+    if (!ScanGaijiFile(JoinPathUnchecked(settings_.SearchPath, settings_.FilePattern), gaijiEvents_,
+                       InputEncodingOrCp932(settings_.InputEncoding))) {
         ShowFileError();
         return;
     }

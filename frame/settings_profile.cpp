@@ -31,10 +31,13 @@ constexpr IntKey kIntKeys[] = {
     {"SubDir", &SearchSettings::SubDir},
 };
 
-// The settings this program adds to those of its section, in a section of their own. A
-// profile gets one only once it is set otherwise than by default, so a profile of settings
-// left as they were stays as it was.
+// The settings this program adds to those of its section, in a section of their own so that
+// "Zanod" keeps its bytes. A profile gets one only once it is set otherwise than by default,
+// so a profile of settings left as they were stays as it was.
 constexpr std::string_view kOptionsSection = "Zanod Options";
+constexpr StringKey kOptionStringKeys[] = {
+    {"InputEncoding", &SearchSettings::InputEncoding},
+};
 constexpr IntKey kOptionIntKeys[] = {
     {"RegularExpression", &SearchSettings::RegularExpression},
 };
@@ -49,6 +52,9 @@ void LoadSearchSettings(const ProfileFile& profile, SearchSettings& settings) {
     for (const auto& [name, field] : kIntKeys) {
         settings.*field = profile.GetInt(kSection, name).value_or(defaults.*field);
     }
+    for (const auto& [name, field] : kOptionStringKeys) {
+        settings.*field = profile.GetString(kOptionsSection, name).value_or(defaults.*field);
+    }
     for (const auto& [name, field] : kOptionIntKeys) {
         settings.*field = profile.GetInt(kOptionsSection, name).value_or(defaults.*field);
     }
@@ -58,6 +64,11 @@ void SaveSearchSettings(const SearchSettings& settings, UserProfile& profile) {
     for (const auto& [name, field] : kStringKeys) profile.SetString(kSection, name, settings.*field);
     for (const auto& [name, field] : kIntKeys) profile.SetInt(kSection, name, settings.*field);
     const SearchSettings defaults;
+    for (const auto& [name, field] : kOptionStringKeys) {
+        if (settings.*field != defaults.*field || profile.AsRead().GetString(kOptionsSection, name)) {
+            profile.SetString(kOptionsSection, name, settings.*field);
+        }
+    }
     for (const auto& [name, field] : kOptionIntKeys) {
         if (settings.*field != defaults.*field || profile.AsRead().GetInt(kOptionsSection, name)) {
             profile.SetInt(kOptionsSection, name, settings.*field);

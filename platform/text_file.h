@@ -60,6 +60,10 @@ public:
     // followed by the bytes read next, so that text running across a read stays in one piece.
     // A piece no longer than what was kept means that the text has ended.
     std::span<const unsigned char> NextRawChunk(std::size_t keep = 0);
+    // Reads the next bytes of the file into [into, into + size), as they are: no end mark, no
+    // CR left out, for a decoder that keeps the rules of a text in its own text. Returns how
+    // many; 0 at the file's end. A file is read this way or one of the two others.
+    std::size_t ReadBytes(unsigned char* into, std::size_t size);
     // The most that NextRawChunk may keep: about half the buffer, so that each read still fills
     // the other half.
     std::size_t MaxKeep() const { return (buffer_.size() - 2) / 2; }

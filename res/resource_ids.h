@@ -82,6 +82,7 @@ inline constexpr int kOwnDelimiterCheck = 1021;
 inline constexpr int kIgnoreBlanksCheck = 1022;
 inline constexpr int kBrowseVariantFileButton = 1023;  // "参照...": a file chooser for box 1008
 inline constexpr int kRegularExpressionCheck = 1024;
+inline constexpr int kInputEncodingBox = 1025;
 
 // Controls of the jump dialog, 146
 inline constexpr int kLineRadio = 1013;

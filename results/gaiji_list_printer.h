@@ -11,7 +11,7 @@ class GaijiListPrinter final : public TextPrinter {
 public:
     explicit GaijiListPrinter(ResultSink& sink) : TextPrinter(sink) {}
 
-    Flow OnFileStart(std::string_view path) override;
+    Flow OnFileStart(std::string_view path, TextEncoding encoding) override;
     Flow OnGaijiCode(CharCode code) override;
 
 private:

@@ -11,9 +11,12 @@ constexpr std::size_t kLineNumberDigits = 6;
 
 GrepTextPrinter::GrepTextPrinter(ResultSink& sink) : TextPrinter(sink) { line_.reserve(kMaxLineBytes + 2); }
 
-Flow GrepTextPrinter::OnFileStart(std::string_view path) {
+Flow GrepTextPrinter::OnFileStart(std::string_view path, TextEncoding encoding) {
     std::string header(texts::kGrepFileOpen);
     header.append(path).append(texts::kGrepFileClose);
+    if (encoding != TextEncoding::Cp932) {
+        header.append(texts::kGrepFileEncodingOpen).append(TextEncodingName(encoding)).append(texts::kGrepFileEncodingClose);
+    }
     return WriteLine(header);
 }
 

@@ -33,6 +33,7 @@ void ResultHits::Clear() {
     files_.clear();
     fileBytes_.clear();
     fileStamps_.clear();
+    fileEncodings_.clear();
     store_.clear();
     nextLine_ = 0;
 }
@@ -43,8 +44,9 @@ Flow ResultHits::OnKey(std::span<const std::string> forms) {
     return Flow::Go;
 }
 
-Flow ResultHits::OnFileStart(std::string_view path) {
+Flow ResultHits::OnFileStart(std::string_view path, TextEncoding encoding) {
     files_.emplace_back(path);
+    fileEncodings_.push_back(encoding);
     fileBytes_.push_back(0);
     fileStamps_.emplace_back();
     if (kind_ == ResultKind::Grep) ++nextLine_;

@@ -67,7 +67,7 @@ public:
 
     void OnSearchStart() override { Clear(); }
     Flow OnKey(std::span<const std::string> forms) override;
-    Flow OnFileStart(std::string_view path) override;
+    Flow OnFileStart(std::string_view path, TextEncoding encoding) override;
     Flow OnHit(const SearchHit& hit) override;
     void OnFileRead(std::uint64_t bytes) override;
 
@@ -80,6 +80,8 @@ public:
     std::span<const std::string> Forms() const { return forms_; }
     // The files that were opened, in order, as the engine named them (native, CP932).
     const std::vector<std::string>& Files() const { return files_; }
+    // The encoding each file was read in, by the same index.
+    const std::vector<TextEncoding>& FileEncodings() const { return fileEncodings_; }
     // How many bytes of each of those the search read, the file as read (0 until it is told).
     const std::vector<std::uint64_t>& FileBytes() const { return fileBytes_; }
     // Each of those as it was when its first hit was found (none for a file with no hit, or
@@ -115,6 +117,7 @@ private:
     std::vector<ResultHit> hits_;
     std::vector<std::string> forms_;
     std::vector<std::string> files_;
+    std::vector<TextEncoding> fileEncodings_;
     std::vector<std::uint64_t> fileBytes_;
     std::vector<std::optional<FileStamp>> fileStamps_;
     std::string store_;

@@ -1,8 +1,8 @@
 #include "search/decoded_text.h"
 
-bool DecodedText::Read(const std::string& path, TextDecoderFactory makeDecoder) {
+bool DecodedText::Read(const std::string& path, InputEncoding encoding, TextDecoderFactory makeDecoder) {
     text_.clear();
-    decoder_ = makeDecoder(path);
+    decoder_ = makeDecoder(path, encoding);
     if (!decoder_->Open(reader_, path)) return false;
     for (auto chunk = decoder_->NextRawChunk(); !chunk.empty(); chunk = decoder_->NextRawChunk()) {
         text_.append(reinterpret_cast<const char*>(chunk.data()), chunk.size());

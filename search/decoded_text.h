@@ -12,8 +12,10 @@
 // mark), for reading back by their offsets in the file what a search found there.
 class DecodedText {
 public:
-    // Reads the file at path (CP932) to its end; false when it cannot be opened for reading.
-    bool Read(const std::string& path, TextDecoderFactory makeDecoder = MakeTextDecoder);
+    // Reads the file at path (CP932) to its end, in the encoding the setting gives it; false
+    // when it cannot be opened for reading.
+    bool Read(const std::string& path, InputEncoding encoding = InputEncoding::Cp932,
+              TextDecoderFactory makeDecoder = MakeTextDecoder);
 
     std::string_view Text() const { return text_; }
     // The first place of Text() whose file offset is fileOffset or more. An offset past the

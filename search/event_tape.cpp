@@ -10,8 +10,8 @@ void EventTape::RecordKey(KeyForms forms) {
     keys_.push_back(std::move(forms));
 }
 
-void EventTape::RecordFileStart(std::string_view path) {
-    entries_.push_back({Kind::FileStart, {}, text_.size(), path.size()});
+void EventTape::RecordFileStart(std::string_view path, TextEncoding encoding) {
+    entries_.push_back({Kind::FileStart, {}, text_.size(), path.size(), static_cast<std::uint64_t>(encoding)});
     text_.append(path);
 }
 
@@ -71,7 +71,7 @@ Flow EventTape::Play(SearchEvents& events, MessageReporter& messages, std::uint6
             break;
         case Kind::FileStart:
             read = 0;
-            flow = events.OnFileStart(text.substr(entry.at, entry.size));
+            flow = events.OnFileStart(text.substr(entry.at, entry.size), static_cast<TextEncoding>(entry.value));
             break;
         case Kind::Hit: {
             const KeptHit& kept = hits_[entry.at];

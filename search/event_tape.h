@@ -21,7 +21,7 @@ public:
 
     void RecordMessage(std::string_view text, std::string_view caption);
     void RecordKey(KeyForms forms);
-    void RecordFileStart(std::string_view path);
+    void RecordFileStart(std::string_view path, TextEncoding encoding);
     void RecordHit(const SearchHit& hit);
     void RecordGaijiCode(CharCode code);
     void RecordProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total);
@@ -51,7 +51,7 @@ private:
         ProgressUnit unit = ProgressUnit::FileBytes;
         std::uint64_t at = 0;     // where its texts, key or hit are kept; a gaiji code; progress done
         std::uint64_t size = 0;   // its text's size (a message's caption follows the text); progress total
-        std::uint64_t value = 0;  // a caption's size, or the bytes read
+        std::uint64_t value = 0;  // a caption's size, the bytes read, or a file's encoding
     };
     // A hit whose spans are kept as places in codes_.
     struct KeptHit {

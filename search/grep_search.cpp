@@ -4,6 +4,7 @@
 
 #include "search/changed_file.h"
 #include "search/code_alignment.h"
+#include "search/invalid_bytes.h"
 #include "search/mbcs.h"
 #include "search/record_hits.h"
 #include "texts/cp932_texts.h"
@@ -45,7 +46,7 @@ Flow GrepSearch::GrepFile(const SearchSettings& settings, const std::string& pat
     Flow flow = events_.OnKey(key_.KeyForms());
     if (flow != Flow::Go) return flow;
     const std::string openPath(UpToZeroByte(path));
-    decoder_ = makeDecoder_(openPath);
+    decoder_ = makeDecoder_(openPath, InputEncodingOrCp932(settings.InputEncoding));
     if (!decoder_->Open(reader_, openPath)) {
         messages_.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         return Flow::Go;
@@ -59,10 +60,13 @@ Flow GrepSearch::GrepFile(const SearchSettings& settings, const std::string& pat
     pendingFirstByte_.reset();
     recordBegin_ = 0;
     recordFull_ = false;
-    flow = events_.OnFileStart(openPath);
+    flow = events_.OnFileStart(openPath, decoder_->Encoding());
     // A first byte still pending at the end is dropped; the last record is matched.
     if (flow == Flow::Go) flow = ReadText();
-    if (flow == Flow::Go) flow = EndRecord(decoder_->TextEndOffset());
+    // A file not valid in its encoding: the record it cut is not matched, and the search goes
+    // on with the next file.
+    const bool invalid = flow == Flow::Go && ReportInvalidBytes(*decoder_, openPath, texts::kCaptionGrep, messages_);
+    if (flow == Flow::Go && !invalid) flow = EndRecord(decoder_->TextEndOffset());
     if (flow == Flow::Go) ReportChangedFile(reader_, openPath, messages_);
     if (recordFull_) {
         // A record too long for its bound ends this file's search only.
@@ -83,6 +87,8 @@ Flow GrepSearch::ReadText() {
         const unsigned char* from = chunk.data();
         const unsigned char* const end = from + chunk.size();
         chunkPlaces_.Set(decoder, from);
+        // A record passed over leaves recordBegin_ behind: with none open, the chunk begins the next.
+        decoder.ForgetPlacesBefore(recordStart_ && !pendingFirstByte_ ? decoder.ChunkOffset() : recordBegin_);
         if (!passOver_) {
             if (const Flow flow = ReadCodes(from, end, false); flow != Flow::Go) return flow;
             continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "search/changed_file.h"
+#include "search/invalid_bytes.h"
 #include "search/mbcs.h"
 #include "search/record_hits.h"
 #include "texts/cp932_texts.h"
@@ -116,13 +117,13 @@ void KwicSearch::SearchKwicFile(const SearchSettings& settings, const std::strin
         return;
     }
     Flow flow = events_.OnKey(key_.KeyForms());
-    if (flow == Flow::Go) flow = SearchFile(path);
+    if (flow == Flow::Go) flow = SearchFile(path, InputEncodingOrCp932(settings.InputEncoding));
     ReportSearchEnd(events_, flow);
 }
 
-Flow KwicSearch::SearchFile(const std::string& path) {
+Flow KwicSearch::SearchFile(const std::string& path, InputEncoding encoding) {
     const std::string openPath(UpToZeroByte(path));
-    decoder_ = makeDecoder_(openPath);
+    decoder_ = makeDecoder_(openPath, encoding);
     if (!decoder_->Open(reader_, openPath)) {
         messages_.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         return Flow::Go;
@@ -135,8 +136,12 @@ Flow KwicSearch::SearchFile(const std::string& path) {
     remembered_ = ReaderState::Normal;
     passOver_ = !readEveryCode_ && CanPassOverRecords();
     readBlocks_ = !readEveryCode_ && blocks_.Prepare(*codeFlags_);
-    Flow flow = events_.OnFileStart(openPath);
+    Flow flow = events_.OnFileStart(openPath, decoder_->Encoding());
     if (flow == Flow::Go) flow = ReadText();
+    // A file not valid in its encoding ends the search: the record it cut gives no lines.
+    if (flow == Flow::Go && ReportInvalidBytes(*decoder_, openPath, texts::kCaptionKwic, messages_)) {
+        flow = Flow::Stop;
+    }
     if (flow == Flow::Go) {
         record_->codes[record_->length] = 0;
         flow = ReportHits(decoder_->TextEndOffset());
@@ -160,6 +165,7 @@ Flow KwicSearch::ReadText() {
         if (progress != Flow::Go) return progress;
         chunkBegin_ = chunk.data();
         chunkOffset_ = decoder.ChunkOffset();
+        decoder.ForgetPlacesBefore(recordBegin_);
         const unsigned char* at = chunk.data();
         const unsigned char* const end = at + chunk.size();
         // Only the record kept from the chunk before: the text ended in it.

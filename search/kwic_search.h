@@ -60,7 +60,7 @@ private:
 
     void SetMarkers(const SearchSettings& settings);
     bool CanPassOverRecords();
-    Flow SearchFile(const std::string& path);
+    Flow SearchFile(const std::string& path, InputEncoding encoding);
     Flow ReadText();
     Flow PassOverRecords(const unsigned char* at, const unsigned char* end);
     // Reads [at, end) of the current chunk code by code, by the rules. With untilRecordEnd it

@@ -33,7 +33,7 @@ public:
 
     void ShowMessage(std::string_view text, std::string_view caption) override;
     Flow OnKey(std::span<const std::string> forms) override;
-    Flow OnFileStart(std::string_view path) override;
+    Flow OnFileStart(std::string_view path, TextEncoding encoding) override;
     Flow OnHit(const SearchHit& hit) override;
     Flow OnGaijiCode(CharCode code) override;
     Flow OnProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total) override;
@@ -134,8 +134,8 @@ Flow Recorder::OnKey(std::span<const std::string> forms) {
     return Recorded();
 }
 
-Flow Recorder::OnFileStart(std::string_view path) {
-    tape_->RecordFileStart(path);
+Flow Recorder::OnFileStart(std::string_view path, TextEncoding encoding) {
+    tape_->RecordFileStart(path, encoding);
     return Recorded();
 }
 

@@ -7,7 +7,8 @@
 void SearchKey::PrepareSearchKey(const SearchSettings& settings, MessageReporter& messages) {
     const std::string_view key = UpToZeroByte(settings.SearchString);
     forms_.assign(1, std::string(key));
-    if (variantTable_.LoadVariantTable(std::string(UpToZeroByte(settings.ItaijiPath)))) {
+    if (variantTable_.LoadVariantTable(std::string(UpToZeroByte(settings.ItaijiPath)),
+                                       InputEncodingOrCp932(settings.InputEncoding))) {
         if (settings.RegularExpression != 1) ExpandForms(key, messages);
     } else {
         // Without a table the key is searched alone and not cut, so it reports no key errors.

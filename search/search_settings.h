@@ -20,6 +20,7 @@ struct SearchSettings {
 
     // Kept in the profile, section "Zanod Options".
     int RegularExpression = 0;  // 1: the key is a regular expression (regex_matcher.h)
+    std::string InputEncoding = "cp932";  // the setting of the files' encoding (InputEncodingName)
 
     // Live only while the program runs.
     std::string GrepDelimiter;

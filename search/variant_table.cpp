@@ -6,10 +6,12 @@
 
 #include "search/mbcs.h"
 
-bool VariantTable::LoadVariantTable(const std::string& path) {
+// A file in another encoding is read through its decoder; a byte that is not valid in it ends
+// the table there.
+bool VariantTable::LoadVariantTable(const std::string& path, InputEncoding encoding) {
     // Where nothing is to be seen, nothing can be opened.
     const std::optional<FileStamp> now = StampOfFile(path);
-    if (now && read_.Holds(path, *now)) return true;
+    if (now && encoding == readAs_ && read_.Holds(path, *now)) return true;
     bases_.clear();
     variants_.clear();
     entries_.clear();
@@ -18,9 +20,11 @@ bool VariantTable::LoadVariantTable(const std::string& path) {
     foundAt_.clear();
     read_.Forget();
     const auto readStart = std::chrono::system_clock::now();
-    if (!now || !reader_.Open(path)) return false;
+    const std::unique_ptr<TextDecoder> decoder = MakeTextDecoder(path, encoding);
+    if (!now || !decoder->Open(reader_, path)) return false;
+    readAs_ = encoding;
     std::string line;
-    for (auto chunk = reader_.NextChunk(); !chunk.empty(); chunk = reader_.NextChunk()) {
+    for (auto chunk = decoder->NextChunk(); !chunk.empty(); chunk = decoder->NextChunk()) {
         for (unsigned char byte : chunk) {
             if (byte == '\n') {
                 AddEntryLine(line);

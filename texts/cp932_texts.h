@@ -23,6 +23,10 @@ inline constexpr std::string_view kMsgSearchFileError = "\x8c\x9f\x8d\xf5\x83t\x
 inline constexpr std::string_view kMsgRecordBufferFull = "\x83\x8c\x83R\x81[\x83h\x81" "E\x83o\x83" "b\x83t\x83@\x82\xaa\x82\xa0\x82\xd3\x82\xea\x82\xdc\x82\xb5\x82\xbd";  // レコード・バッファがあふれました
 inline constexpr std::string_view kMsgLocationBufferFull = "\x8f\x8a\x8d\xdd\x8f\xee\x95\xf1\x81" "E\x83o\x83" "b\x83t\x83@\x82\xaa\x82\xa0\x82\xd3\x82\xea\x82\xdc\x82\xb5\x82\xbd";  // 所在情報・バッファがあふれました
 inline constexpr std::string_view kMsgFileChanged = "\x8c\x9f\x8d\xf5\x92\x86\x82\xc9\x83t\x83@\x83" "C\x83\x8b\x82\xaa\x95\xcf\x8dX\x82\xb3\x82\xea\x82\xdc\x82\xb5\x82\xbd\x81" "F";  // 検索中にファイルが変更されました：
+// A file not valid in its encoding: the encoding's name, this, the path, the offset between these two.
+inline constexpr std::string_view kMsgInvalidBytes = "\x82\xcc\x95\xb6\x8e\x9a\x82\xc6\x82\xb5\x82\xc4\x93\xc7\x82\xdf\x82\xc8\x82\xa2\x83o\x83" "C\x83g\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb7\x81" "F";  // の文字として読めないバイトがあります：
+inline constexpr std::string_view kMsgInvalidBytesOffsetOpen = "\x81i\x83I\x83t\x83Z\x83" "b\x83g ";  // （オフセット 
+inline constexpr std::string_view kMsgInvalidBytesOffsetClose = "\x81j";  // ）
 inline constexpr std::string_view kMsgTooManyKeyForms = "\x88\xd9\x91\xcc\x8e\x9a\x82\xcc\x91g\x82\xdd\x8d\x87\x82\xed\x82\xb9\x82\xaa" "1024\x92\xca\x82\xe8\x82\xf0\x92\xb4\x82\xa6\x82\xe9\x82\xbd\x82\xdf\x81" "A\x88\xc8\x8d~\x82\xcc\x88\xd9\x91\xcc\x8e\x9a\x82\xcd\x93W\x8aJ\x82\xb5\x82\xdc\x82\xb9\x82\xf1";  // 異体字の組み合わせが1024通りを超えるため、以降の異体字は展開しません
 // A regular-expression key: "正規表現の" N "文字目に誤りがあります：" and Oniguruma's reason, and
 // the message of a pattern stopped by its retry limit.
@@ -40,6 +44,9 @@ inline constexpr std::string_view kCloseBracket = "\x81n";  // ］
 inline constexpr std::string_view kIdeographicSpace = "\x81@";  // 　
 inline constexpr std::string_view kGrepFileOpen = "[File# ";
 inline constexpr std::string_view kGrepFileClose = "]";
+// After the file's header, the encoding it was read in when that is not CP932: " (UTF-8)".
+inline constexpr std::string_view kGrepFileEncodingOpen = " (";
+inline constexpr std::string_view kGrepFileEncodingClose = ")";
 inline constexpr std::string_view kGrepLineOpen = "[Line#";
 inline constexpr std::string_view kGrepLineClose = "] ";
 

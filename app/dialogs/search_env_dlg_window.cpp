@@ -43,6 +43,7 @@ CSearchEnvDlgWindow::CSearchEnvDlgWindow(wxWindow* parent, CSearchEnvDlg& dialog
           {Find<wxComboBox>(ids::kExceptStartBox), &dialog_.ExceptStartBox},
           {Find<wxComboBox>(ids::kKwicPosEndBox), &dialog_.KwicPosEndBox},
           {Find<wxComboBox>(ids::kGrepDelimiterBox), &dialog_.GrepDelimiterBox},
+          {Find<wxComboBox>(ids::kInputEncodingBox), &dialog_.InputEncodingBox},
       },
       grepDelimiter_(Find<wxComboBox>(ids::kGrepDelimiterBox)),
       newlineDelimiter_(Find<wxCheckBox>(ids::kNewlineDelimiterCheck)),

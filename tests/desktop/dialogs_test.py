@@ -15,7 +15,7 @@ from zanod_window import wait_for, xdotool
 ARGS = None
 JUMP = (150, 75)  # the templates' sizes in dialog units
 DRIVE = (187, 93)
-ENV = (187, 307)
+ENV = (187, 345)
 
 
 def profile(*lines, key="学"):
@@ -145,7 +145,7 @@ class SearchDriveDialogTest(WindowTest):
         window = self.start(profile(key=pattern))
         dialog = window.open_window("dialog 138", "d", "Down", "Return")
         window.click_unit(dialog, ENV, 20, 264)  # check 1024
-        window.click_unit(dialog, ENV, 65, 287)  # OK
+        window.click_unit(dialog, ENV, 65, 325)  # OK
         window.wait_closed(dialog)
         result = self.grep_result(window)
         self.assertEqual(result, cli_grep("--regex", key=pattern))
@@ -209,11 +209,35 @@ class SearchEnvDialogTest(WindowTest):
         window = self.start(profile())
         dialog = window.open_window("dialog 138", "d", "Down", "Return")
         window.click_unit(dialog, ENV, 65, 109)
-        window.click_unit(dialog, ENV, 65, 287)  # OK
+        window.click_unit(dialog, ENV, 65, 325)  # OK
         window.wait_closed(dialog)
         window.answer_message_over(1)
         self.assertEqual(window.messages(), ["検索Grep: デリミタを指定してください"])
         window.close()
+
+    def test_the_encoding_chosen_reads_the_files_in_it(self):
+        # The sample in UTF-8, which read as CP932 holds no 学.
+        folder = pathlib.Path(tempfile.mkdtemp())
+        self.addCleanup(lambda: [path.unlink() for path in folder.iterdir()] and folder.rmdir())
+        (folder / "sample.db").write_bytes((ARGS.data / "sample.db").read_bytes().decode("cp932").encode("utf-8"))
+        lines = [b"[Zanod]", b"SearchString=" + "学".encode("cp932"), b"FilePattern=sample.db",
+                 b"SearchPath=" + str(folder).encode(), b"ItaijiPath=" + str(ARGS.data / "itaiji.txt").encode()]
+        window = self.start(b"\r\n".join(lines) + b"\r\n")
+        as_cp932 = self.grep_result(window)
+        dialog = window.open_window("dialog 138", "d", "Down", "Return")
+        window.click_unit(dialog, ENV, 80, 297)  # into box 1025's field
+        window.keys("ctrl+a")
+        window.type("utf-8")
+        window.keys("Return")
+        window.wait_closed(dialog)
+        as_utf8 = self.grep_result(window)
+        self.assertEqual(window.close(), 0)
+        expected = subprocess.run([ARGS.cli, "grep", "--profile", str(window.profile), "--encoding", "utf-8",
+                                   "sample.db"], capture_output=True, check=True).stdout
+        self.assertEqual(as_utf8, expected)
+        self.assertIn("[File# ".encode() + str(folder / "sample.db").encode() + b"] (UTF-8)", as_utf8)
+        self.assertNotIn(b"(UTF-8)", as_cp932)
+        self.assertIn(b"\r\n[Zanod Options]\r\nInputEncoding=utf-8\r\n", window.profile.read_bytes())
 
     def test_cancel_changes_nothing(self):
         window = self.start(profile("Delimiter=【"))
@@ -221,7 +245,7 @@ class SearchEnvDialogTest(WindowTest):
         window.click_unit(dialog, ENV, 110, 29)
         window.keys("ctrl+a")
         window.type("B")
-        window.click_unit(dialog, ENV, 123, 287)  # Cancel
+        window.click_unit(dialog, ENV, 123, 325)  # Cancel
         window.wait_closed(dialog)
         self.assertEqual(window.close(), 0)
         self.assertEqual(profile_value(window, "Delimiter"), "【")
@@ -239,7 +263,7 @@ class SearchEnvDialogTest(WindowTest):
         window.keys("Return")
         window.wait_closed(chooser)
         window.screenshot("variant-file-chosen")
-        window.click_unit(dialog, ENV, 65, 263)  # OK
+        window.click_unit(dialog, ENV, 65, 325)  # OK
         window.wait_closed(dialog)
         self.assertEqual(window.close(), 0)
         self.assertEqual(profile_value(window, "ItaijiPath"), str(chosen))

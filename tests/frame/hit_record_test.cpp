@@ -21,9 +21,10 @@
 namespace {
 
 // The hits of a GREP of the folder's files for key.
-ResultHits GrepHits(const TempFolder& folder, std::string_view key) {
+ResultHits GrepHits(const TempFolder& folder, std::string_view key, std::string_view encoding = "cp932") {
     ResultHits hits(ResultKind::Grep);
     SearchSettings settings;
+    settings.InputEncoding = encoding;
     settings.SearchString = key;
     settings.SearchPath = folder.Path();
     settings.FilePattern = "*.txt";
@@ -117,7 +118,7 @@ TEST(HitRecord, OffsetsCutTheRecordAndMarkTheMatch) {
         ResultHits hits(c.kind);
         const std::string forms[] = {"x"};
         hits.OnKey(forms);
-        hits.OnFileStart("/f.txt");
+        hits.OnFileStart("/f.txt", TextEncoding::Cp932);
         SearchHit hit;
         hit.record = codes;
         hit.where.headLength = 1;
@@ -184,6 +185,25 @@ TEST(HitRecord, ARecordIsReadBackThroughTheDecoderOfItsFile) {
             }
         }
     }
+}
+
+// The record of a hit in a file of another encoding is read back in the encoding the search
+// read the file in, whatever the setting is now.
+TEST(HitRecord, ARecordIsReadBackInTheEncodingOfItsFile) {
+    TempFolder folder;
+    folder.Write("a.txt", "x\r\n" + Sj("国の国") + "a\r\n");
+    folder.Write("b.txt", "\xEF\xBB\xBFx\r\n\xe5\x9b\xbd\xe3\x81\xae\xe5\x9b\xbd" "a\r\n");
+    folder.Write("c.txt", std::string("\xFE\xFF\0x\0\r\0\n\x56\xfd\x30\x6e\x56\xfd\0a\0\r\0\n", 20));
+    const ResultHits hits = GrepHits(folder, Sj("国"), "auto");
+    ASSERT_EQ(hits.Size(), 6u);
+    for (std::size_t i = 0; i < hits.Size(); ++i) {
+        const std::optional<HitRecord> record = ReadHitRecord(hits, hits.Hits()[i]);
+        ASSERT_TRUE(record) << i;
+        EXPECT_EQ(Marked(*record), i % 2 == 0 ? Sj("[国]の国a") : Sj("国の[国]a")) << i;
+        EXPECT_EQ(record->firstLine, 2u) << i;
+    }
+    EXPECT_EQ(hits.FileEncodings(),
+              (std::vector<TextEncoding>{TextEncoding::Cp932, TextEncoding::Utf8, TextEncoding::Utf16Be}));
 }
 
 }  // namespace

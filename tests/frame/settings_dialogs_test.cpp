@@ -220,6 +220,29 @@ TEST_F(EnvSettingsTest, TheVariantFileIsAShippedTableOrAFileChosen) {
     EXPECT_EQ(opened.ItaijiPathBox.items, std::vector<std::string>(6));
 }
 
+// The encoding box lists the settings by name and shows the one in force; a name typed in any
+// case is taken as its setting, a text that names none leaves the setting as it was.
+TEST_F(EnvSettingsTest, TheEncodingBoxChoosesTheEncodingOfTheFiles) {
+    CSearchEnvDlg opened;
+    const struct {
+        const char* typed;
+        const char* after;
+    } cases[] = {{"UTF-8", "utf-8"}, {"latin1", "utf-8"}, {"auto", "auto"}, {"", "auto"}, {"cp932", "cp932"}};
+    for (const auto& [typed, after] : cases) {
+        Answer({script::Act([&, typed = typed](CSearchEnvDlg& dialog) {
+                    opened = dialog;
+                    dialog.InputEncodingBox.Type(typed);
+                }),
+                script::Ok});
+        const std::string before = settings().InputEncoding;
+        frame().OnSearchEnvSettings();
+        EXPECT_EQ(opened.InputEncodingBox.text, before);
+        EXPECT_EQ(settings().InputEncoding, after) << typed;
+    }
+    EXPECT_EQ(opened.InputEncodingBox.items,
+              (std::vector<std::string>{"auto", "cp932", "euc-jis-2004", "euc-jp", "shift_jis-2004", "utf-16", "utf-8"}));
+}
+
 TEST_F(EnvSettingsTest, AnOwnDelimiterIsTakenAndTheNextOpeningStartsInNewlineModeAgain) {
     Answer({script::Act([](CSearchEnvDlg& dialog) {
                 dialog.UseGrepDelimiterChecked = true;

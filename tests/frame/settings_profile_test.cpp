@@ -220,4 +220,38 @@ TEST(SettingsProfile, SharedLfProfileStaysLf) {
                                "ExceptEnd=\nItaijiPath=\nSearchPath=\nCase=1\nSubDir=1\n");
 }
 
+// The encoding of the files is kept in [Zanod Options], beside [Zanod], whose bytes stay: a
+// profile that never chose one keeps none, one that did is written with it.
+TEST(SettingsProfile, TheInputEncodingIsKeptInASectionOfItsOwn) {
+    SearchSettings settings;
+    const std::string full = LoadAndSave(kOthersBefore, settings);  // a fresh section
+    EXPECT_EQ(LoadAndSave(full, settings), full);
+    EXPECT_EQ(settings.InputEncoding, "cp932");
+
+    TempFolder dir;
+    const std::string path = dir.File("zanod.ini");
+    WriteBytes(path, full);
+    {
+        UserProfile profile(path);
+        LoadSearchSettings(profile.AsRead(), settings);
+        settings.InputEncoding = "auto";
+        SaveSearchSettings(settings, profile);
+        EXPECT_EQ(profile.Save(), std::nullopt);
+    }
+    const std::string chosen = full + "[Zanod Options]\r\nInputEncoding=auto\r\n";
+    EXPECT_EQ(ReadBytes(path), chosen);
+    SearchSettings read;
+    EXPECT_EQ(LoadAndSave(chosen, read), chosen);
+    EXPECT_EQ(read.InputEncoding, "auto");
+    // Chosen back, CP932 is written where the choice stood.
+    {
+        UserProfile profile(path);
+        LoadSearchSettings(profile.AsRead(), settings);
+        settings.InputEncoding = "cp932";
+        SaveSearchSettings(settings, profile);
+        EXPECT_EQ(profile.Save(), std::nullopt);
+    }
+    EXPECT_EQ(ReadBytes(path), full + "[Zanod Options]\r\nInputEncoding=cp932\r\n");
+}
+
 }  // namespace

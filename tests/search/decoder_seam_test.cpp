@@ -7,85 +7,12 @@
 #include <iterator>
 #include <random>
 
+#include "reported_search.h"
 #include "results/result_charts.h"
 #include "results/result_hits.h"
-#include "search/gaiji_scan.h"
-#include "search/grep_search.h"
-#include "search/kwic_search.h"
 #include "tests/common/doubled_ascii_decoder.h"
-#include "test_support.h"
 
 namespace {
-
-struct ReportedHit {
-    std::size_t form, textStart;
-    std::size_t position, headLength, tailPosition, tailLength;
-    std::vector<CharCode> record, location;
-    std::uint64_t firstLine, lastLine, recordBegin, recordEnd, hitBegin, hitEnd;
-    bool operator==(const ReportedHit&) const = default;
-};
-
-void PrintTo(const ReportedHit& hit, std::ostream* out) {
-    *out << "{form " << hit.form << " at " << hit.position << "+" << hit.headLength << ", tail " << hit.tailPosition
-         << "+" << hit.tailLength << ", " << hit.record.size() << " codes, lines " << hit.firstLine << "-"
-         << hit.lastLine << ", record [" << hit.recordBegin << ", " << hit.recordEnd << "), hit [" << hit.hitBegin
-         << ", " << hit.hitEnd << ")}";
-}
-
-// What a search reports, all of it.
-class Reported final : public SearchEvents {
-public:
-    Flow OnHit(const SearchHit& hit) override {
-        const Hit& at = hit.where;
-        hits.push_back({hit.form, hit.textStart, at.position, at.headLength, at.tailPosition, at.tailLength,
-                        {hit.record.begin(), hit.record.end()}, {hit.location.begin(), hit.location.end()},
-                        hit.firstLine, hit.lastLine, hit.recordBegin, hit.recordEnd, hit.hitBegin, hit.hitEnd});
-        return Flow::Go;
-    }
-    Flow OnGaijiCode(CharCode code) override {
-        gaiji.push_back(code);
-        return Flow::Go;
-    }
-    void OnFileRead(std::uint64_t bytes) override { read.push_back(bytes); }
-
-    // The same report of the file in its DoubledAscii form, whose offsets are these.
-    Reported InDoubledAscii(const std::vector<std::uint64_t>& offsets) const {
-        Reported doubled = *this;
-        for (ReportedHit& hit : doubled.hits) {
-            for (std::uint64_t* offset : {&hit.recordBegin, &hit.recordEnd, &hit.hitBegin, &hit.hitEnd}) {
-                *offset = offsets.at(*offset);
-            }
-        }
-        for (std::uint64_t& bytes : doubled.read) bytes = offsets.at(bytes);
-        return doubled;
-    }
-
-    std::vector<ReportedHit> hits;
-    std::vector<CharCode> gaiji;
-    std::vector<std::uint64_t> read;
-    std::vector<ShownMessage> messages;
-};
-
-enum class Engine { Kwic, Grep, Gaiji };
-
-Reported Search(Engine engine, const SearchSettings& settings, const std::string& path, std::size_t bufferSize,
-                TextDecoderFactory makeDecoder) {
-    Reported reported;
-    RecordedMessages messages;
-    switch (engine) {
-    case Engine::Kwic:
-        KwicSearch(reported, messages, bufferSize, makeDecoder).SearchKwicFile(settings, path);
-        break;
-    case Engine::Grep:
-        GrepSearch(reported, messages, bufferSize, makeDecoder).GrepFile(settings, path);
-        break;
-    case Engine::Gaiji:
-        ScanGaijiFile(path, reported, makeDecoder);
-        break;
-    }
-    reported.messages = messages.shown;
-    return reported;
-}
 
 // The search of the CP932 bytes, and the same search of their DoubledAscii form through its
 // decoder, which must report the same with the offsets of that form.
@@ -95,7 +22,7 @@ void ExpectTheSameInTheFile(Engine engine, const SearchSettings& settings, const
     const Reported doubled = Search(engine, settings, folder.Write("doubled.txt", DoubledAscii(cp932)), bufferSize,
                                     DoubledAsciiDecoder::Make);
     ASSERT_EQ(plain.read.size(), 1u);
-    const Reported expected = plain.InDoubledAscii(DoubledAsciiOffsets(cp932));
+    const Reported expected = plain.InFileOf(DoubledAsciiOffsets(cp932));
     EXPECT_EQ(doubled.hits, expected.hits);
     EXPECT_EQ(doubled.gaiji, expected.gaiji);
     EXPECT_EQ(doubled.read, expected.read);
