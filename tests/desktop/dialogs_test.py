@@ -140,28 +140,6 @@ class SearchDriveDialogTest(WindowTest):
         self.assertEqual(window.close(), 0)
         self.assertEqual(profile_value(window, "SearchPath"), str(ARGS.data))
 
-    def test_the_regular_expression_check_takes_effect_and_is_kept(self):
-        pattern = "学[生問]"
-        window = self.start(profile(key=pattern))
-        dialog = window.open_window("dialog 138", "d", "Down", "Return")
-        window.click_unit(dialog, ENV, 20, 264)  # check 1024
-        window.click_unit(dialog, ENV, 65, 325)  # OK
-        window.wait_closed(dialog)
-        result = self.grep_result(window)
-        self.assertEqual(result, cli_grep("--regex", key=pattern))
-        self.assertIn("学問".encode("utf-8"), result)
-        self.assertEqual(window.close(), 0)
-        self.assertIn(b"\r\n[Zanod Options]\r\nRegularExpression=1\r\n", window.profile.read_bytes())
-
-    def test_a_bad_regular_expression_is_a_key_error_and_nothing_is_searched(self):
-        window = self.start(profile("[Zanod Options]", "RegularExpression=1", key="学[生"))
-        window.focus_main()
-        window.keys("alt+g")
-        window.answer_message_over(1)
-        self.assertEqual(window.messages(),
-                         ["検索キー入力ミス: 正規表現の3文字目に誤りがあります：premature end of char-class"])
-        self.assertEqual(window.close(), 0)
-
     def test_cancel_changes_nothing(self):
         window = self.start(profile("Case=0", "SubDir=0"))
         dialog = window.open_window("dialog 136", "d", "Return")
@@ -214,6 +192,28 @@ class SearchEnvDialogTest(WindowTest):
         window.answer_message_over(1)
         self.assertEqual(window.messages(), ["検索Grep: デリミタを指定してください"])
         window.close()
+
+    def test_the_regular_expression_check_takes_effect_and_is_kept(self):
+        pattern = "学[生問]"
+        window = self.start(profile(key=pattern))
+        dialog = window.open_window("dialog 138", "d", "Down", "Return")
+        window.click_unit(dialog, ENV, 20, 264)  # check 1024
+        window.click_unit(dialog, ENV, 65, 325)  # OK
+        window.wait_closed(dialog)
+        result = self.grep_result(window)
+        self.assertEqual(result, cli_grep("--regex", key=pattern))
+        self.assertIn("学問".encode("utf-8"), result)
+        self.assertEqual(window.close(), 0)
+        self.assertIn(b"\r\n[Zanod Options]\r\nRegularExpression=1\r\n", window.profile.read_bytes())
+
+    def test_a_bad_regular_expression_is_a_key_error_and_nothing_is_searched(self):
+        window = self.start(profile("[Zanod Options]", "RegularExpression=1", key="学[生"))
+        window.focus_main()
+        window.keys("alt+g")
+        window.answer_message_over(1)
+        self.assertEqual(window.messages(),
+                         ["検索キー入力ミス: 正規表現の3文字目に誤りがあります：premature end of char-class"])
+        self.assertEqual(window.close(), 0)
 
     def test_the_encoding_chosen_reads_the_files_in_it(self):
         # The sample in UTF-8, which read as CP932 holds no 学.
