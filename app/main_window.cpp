@@ -79,7 +79,12 @@ CMainWindow::CMainWindow()
     : wxFrame(nullptr, wxID_ANY, Utf8ToWx(strings::kAppTitle), wxDefaultPosition, wxSize(900, 640)),
       messages_(this),
       dialogs_(std::make_unique<WxDialogRunner>(this)) {
+#ifdef __WXMSW__
+    // Every size of the program's icon, from its resources, for the system to choose at its DPI.
+    SetIcons(wxIconBundle(wxS("APPLICATION_ICON"), nullptr));
+#else
     SetIcon(wxIcon(zanod_xpm));
+#endif
     wxMenu* fileMenu = nullptr;
     SetMenuBar(BuildMainMenuBar(*this, fileMenu));
     fileMenu_ = fileMenu;

@@ -35,11 +35,21 @@ for program in zanod zanod-cli; do
     x86_64-w64-mingw32-strip -o "$package/$program.exe" "$build/$program.exe"
 done
 cp data/sample.db data/itaiji.txt "$package/"
+# The variant tables, beside the programs, where they look for them.
+if [[ -d data/variants ]]; then
+    cp -r data/variants "$package/variants"
+fi
 {
     sed 's|^ItaijiPath=data/itaiji.txt|ItaijiPath=itaiji.txt|' data/zanod.ini
     printf 'FilePattern=sample.db\r\n'
 } >"$package/zanod.ini"
-sed 's/$/\r/' scripts/windows-package/README.txt >"$package/README.txt"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+# The read-me in UTF-8 with its byte-order mark and CR LF, which every Notepad reads as UTF-8
+# (without the mark, a Japanese Notepad of before Windows 10 takes it for CP932).
+{
+    printf '\xEF\xBB\xBF'
+    sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' scripts/windows-package/README.txt
+} >"$package/README.txt"
 sed 's/$/\r/' scripts/windows-package/run-sample.cmd >"$package/run-sample.cmd"
 zip_file="$PWD/$build/zanod-windows-x86_64.zip"
 rm -f "$zip_file"

@@ -20,6 +20,7 @@ PACKAGES=(
     time             # the benchmark's peak memory
     libwxgtk3.2-dev  # the desktop program (wxWidgets with its styled-text control)
     wx3.2-i18n       # wxWidgets' own dialogs in Japanese
+    gettext          # msgfmt: the program's own catalog (res/po/)
     locales          # locale-gen, for ja_JP.UTF-8
     libgtk-3-dev     # the menu bar's command entries and the directory list use GTK itself
     fonts-ipafont-gothic  # IPAGothic and IPAPGothic, the Japanese faces the program shows
@@ -50,6 +51,8 @@ WINDOWS_PACKAGES=(
     wine
     wine64
     zip
+    librsvg2-bin                # rsvg-convert: the icon's sizes from res/zanod.svg
+    icoutils                    # icotool: the programs' .ico; wrestool: their resources read back in the tests
 )
 if [[ "${1:-}" == "--windows" ]]; then
     PACKAGES+=("${WINDOWS_PACKAGES[@]}")

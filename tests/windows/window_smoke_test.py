@@ -109,8 +109,11 @@ class Run:
         process = subprocess.Popen(self.wine(str(pathlib.Path(self.args.program).resolve())), env=self.env, cwd=self.dir,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            main = wait_for(lambda: next((w for w, name, width, _ in windows()
-                                          if name.endswith("zanod") and width >= 600), None), "the main window")
+            main, title = wait_for(lambda: next(((w, name) for w, name, width, _ in windows()
+                                                 if name.endswith("zanod") and width >= 600), None), "the main window")
+            # The framework's name of a new document in Japanese: the program's catalogs are loaded
+            # from its resources.
+            assert title == "無題 - zanod", title
             xdotool("windowfocus", "--sync", main)
             keys("alt+s")  # the menu bar's entry "検索KWIC(&S)" is a command itself
             wait_for(lambda: self.messages(), "the message box")
