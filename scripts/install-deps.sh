@@ -5,6 +5,7 @@
 #
 #     install-deps.sh             # what the Linux build needs
 #     install-deps.sh --windows   # and what the Windows build needs (scripts/build-windows.sh)
+#     install-deps.sh --deb       # and what the Debian package needs (scripts/build-deb.sh)
 set -euo pipefail
 
 # Everything the project needs from Debian, in one place.
@@ -54,9 +55,20 @@ WINDOWS_PACKAGES=(
     librsvg2-bin                # rsvg-convert: the icon's sizes from res/zanod.svg
     icoutils                    # icotool: the programs' .ico; wrestool: their resources read back in the tests
 )
-if [[ "${1:-}" == "--windows" ]]; then
-    PACKAGES+=("${WINDOWS_PACKAGES[@]}")
-fi
+# The Debian package (scripts/build-deb.sh): its tools, lintian, and debootstrap for the test
+# that installs it in a fresh Debian.
+DEB_PACKAGES=(
+    dpkg-dev         # dpkg-shlibdeps: the package's dependencies from what the programs link
+    librsvg2-bin     # rsvg-convert: the icon's hicolor sizes from res/zanod.svg
+    lintian
+    appstream        # appstreamcli: the AppStream metadata checked
+    desktop-file-utils  # desktop-file-validate: the desktop entry checked
+    debootstrap
+)
+case "${1:-}" in
+    --windows) PACKAGES+=("${WINDOWS_PACKAGES[@]}") ;;
+    --deb) PACKAGES+=("${DEB_PACKAGES[@]}") ;;
+esac
 
 installed() {
     [[ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true)" == "install ok installed" ]]
