@@ -52,6 +52,7 @@ WINDOWS_PACKAGES=(
     wine
     wine64
     zip
+    nsis                        # makensis: the installer
     librsvg2-bin                # rsvg-convert: the icon's sizes from res/zanod.svg
     icoutils                    # icotool: the programs' .ico; wrestool: their resources read back in the tests
 )
