@@ -49,9 +49,9 @@ if [[ ${3:-} == --window ]]; then
 fi
 
 apt-get -q update >/dev/null
-# The window's test tools only; the package brings the rest.
+# Then the tests' tools only (the window's, bash's completion); the package brings the rest.
 apt-get -q install -y "$deb" >/tmp/apt.log 2>&1 || { tail -n 30 /tmp/apt.log >&2; exit 1; }
-apt-get -q install -y --no-install-recommends xvfb xauth xdotool x11-apps >>/tmp/apt.log 2>&1 ||
+apt-get -q install -y --no-install-recommends xvfb xauth xdotool x11-apps bash-completion >>/tmp/apt.log 2>&1 ||
     { tail -n 30 /tmp/apt.log >&2; exit 1; }
 
 # The command line on the sample, from anywhere: its profile names the installed files.
@@ -64,7 +64,20 @@ counts=$(zanod-cli grep --profile "$sample/zanod.ini" --count '*.db')
 for page in zanod zanod-cli; do
     zcat "/usr/share/man/man1/$page.1.gz" | grep -q "^\.TH ${page^^} 1" || fail "no manual page $page(1)"
 done
-bash -n /usr/share/bash-completion/completions/zanod-cli || fail "the bash completion does not parse"
+# The completion as bash-completion loads it: the commands, an option, an option's values.
+completes() {  # completes EXPECTED WORDS...: the words typed, the last being completed
+    local expected=$1
+    shift
+    local got
+    got=$(bash -c 'source /usr/share/bash-completion/bash_completion
+        COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
+        _completion_loader zanod-cli; $(complete -p zanod-cli | sed "s/.*-F \([^ ]*\) .*/\1/") zanod-cli
+        echo "${COMPREPLY[*]}"' completes "$@")
+    [[ $got == "$expected" ]] || fail "completing '$*' gave '$got', not '$expected'"
+}
+completes "kwic" zanod-cli kw
+completes "--format" zanod-cli kwic --fo
+completes "right left location" zanod-cli kwic --sort ""
 [[ -f /usr/share/icons/hicolor/48x48/apps/zanod.png && -f /usr/share/applications/org.zanod.Zanod.desktop ]] ||
     fail "no desktop entry or icon"
 
