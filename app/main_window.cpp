@@ -426,8 +426,8 @@ void CMainWindow::OnAbout() {
 
 bool CMainWindow::SaveModified() {
     if (!doc_->IsModified()) return true;
-    wxMessageDialog ask(this, wxString::Format(Utf8ToWx(strings::kAskSaveChanges), doc_->Title()),
-                        Utf8ToWx(strings::kAppTitle), wxYES_NO | wxCANCEL | wxICON_EXCLAMATION);
+    ProgramMessageDialog ask(this, wxString::Format(Utf8ToWx(strings::kAskSaveChanges), doc_->Title()),
+                             Utf8ToWx(strings::kAppTitle), wxYES_NO | wxCANCEL | wxICON_EXCLAMATION | wxCENTRE);
     switch (ask.ShowModal()) {
         case wxID_YES: return OnSave();
         case wxID_NO: return true;
