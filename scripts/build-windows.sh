@@ -70,6 +70,9 @@ if $run_tests; then
     WINEPREFIX="$PWD/$build/wine-prefix" wineserver -k || true
     xvfb-run -a -s "-screen 0 1280x800x24" python3 tests/windows/window_smoke_test.py \
         --program "$build/zanod.exe" --data data --artifacts "$build/window-artifacts"
+    # The window at 96, 144 and 192 DPI: its size, the toolbar's pictures, no button cut off.
+    xvfb-run -a -s "-screen 0 2400x1800x24" python3 tests/windows/dpi_test.py --program "$build/zanod.exe" \
+        --data data --artifacts "$build/dpi-artifacts"
     # The installer: installed silently, the installed program's window tried, uninstalled.
     xvfb-run -a -s "-screen 0 1280x800x24" python3 tests/windows/installer_test.py --setup "$setup" \
         --version "$version" --data data --prefix "$PWD/$build/wine-prefix" --artifacts "$build/installer-artifacts"

@@ -183,13 +183,18 @@ class Run:
         print("window smoke test: passed")
 
 
-def main():
+def arguments():
+    """The options of a window test: --program, --data, --prefix, --artifacts."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--data", required=True)
     parser.add_argument("--prefix")
     parser.add_argument("--artifacts")
-    Run(parser.parse_args()).main()
+    return parser.parse_args()
+
+
+def main():
+    Run(arguments()).main()
 
 
 if __name__ == "__main__":
