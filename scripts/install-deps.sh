@@ -22,6 +22,7 @@ PACKAGES=(
     libwxgtk3.2-dev  # the desktop program (wxWidgets with its styled-text control)
     wx3.2-i18n       # wxWidgets' own dialogs in Japanese
     gettext          # msgfmt: the program's own catalog (res/po/)
+    librsvg2-bin     # rsvg-convert: the icon's sizes (desktop, Windows) from res/zanod.svg
     locales          # locale-gen, for ja_JP.UTF-8
     libgtk-3-dev     # the menu bar's command entries and the directory list use GTK itself
     fonts-ipafont-gothic  # IPAGothic and IPAPGothic, the Japanese faces the program shows
@@ -53,14 +54,12 @@ WINDOWS_PACKAGES=(
     wine64
     zip
     nsis                        # makensis: the installer
-    librsvg2-bin                # rsvg-convert: the icon's sizes from res/zanod.svg
     icoutils                    # icotool: the programs' .ico; wrestool: their resources read back in the tests
 )
 # The Debian package (scripts/build-deb.sh): its tools, lintian, and debootstrap for the test
 # that installs it in a fresh Debian.
 DEB_PACKAGES=(
     dpkg-dev         # dpkg-shlibdeps: the package's dependencies from what the programs link
-    librsvg2-bin     # rsvg-convert: the icon's hicolor sizes from res/zanod.svg
     lintian
     appstream        # appstreamcli: the AppStream metadata checked
     desktop-file-utils  # desktop-file-validate: the desktop entry checked
