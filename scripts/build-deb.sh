@@ -4,7 +4,8 @@
 # Installs what is missing first (scripts/install-deps.sh --deb).
 #
 #     scripts/build-deb.sh          # the package
-#     scripts/build-deb.sh --test   # the package, then lintian on it, then the package installed
+#     scripts/build-deb.sh --test   # the package, then lintian on it (and the desktop entry and
+#                                   # the AppStream metadata validated), then the package installed
 #                                   # in a fresh minimal Debian 12 (tests/debian/install_test.sh,
 #                                   # as root: it makes a chroot)
 set -euo pipefail
@@ -32,5 +33,7 @@ echo "build-deb: $PWD/$deb"
 if $run_tests; then
     # Errors and warnings fail; what lintian only notes is shown.
     lintian --fail-on error,warning --info "$deb"
+    desktop-file-validate scripts/linux-package/org.zanod.Zanod.desktop
+    appstreamcli validate --no-net "$build/linux-package/org.zanod.Zanod.metainfo.xml"
     bash tests/debian/install_test.sh "$deb" "$build/fresh-debian-artifacts"
 fi
