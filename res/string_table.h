@@ -45,6 +45,10 @@ inline constexpr std::string_view kCannotReadRecord = "%s からこのヒット�
 // A hit whose file was written, replaced or removed since the search; %s stands for the file.
 inline constexpr std::string_view kRecordFileChanged =
     "%s は検索の後で変更されたため、このヒットのレコードを表示できません.";
+// Print preview on a system with no printer, whose page the preview would take its size from.
+inline constexpr std::string_view kNoPrinterForPreview =
+    "プリンタがインストールされていないため、印刷プレビューを表示できません. "
+    "プリンタを追加してから、もう一度お試しください.";
 // The key-state panes after the message pane, in order.
 inline constexpr std::array<std::string_view, 4> kIndicators = {"ｶﾅ", "CAP", "NUM", "SCRL"};
 // The view's find dialog.

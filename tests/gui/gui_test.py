@@ -109,7 +109,8 @@ class DocumentTest(WindowTest):
         window.focus_main()
         window.keys("alt+s")
         window.answer_message(1)
-        self.assertEqual(window.title(), "Untitled - zanod")
+        # The framework's name of a new document, in the desktop's language (the program's catalog).
+        self.assertEqual(window.title(), "無題 - zanod")
         # Ctrl+S asks for a name: the result is untitled, and nothing of the file is left in it.
         saved = window.dir / "result.txt"
         window.save_as(saved, ask=("f", "s"))
