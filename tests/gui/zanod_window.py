@@ -19,7 +19,9 @@ TIMEOUT = 120.0  # seconds; a slow machine only waits longer, no test depends on
 _timeout_pictures = None
 
 
-def wait_for(condition, what, timeout=TIMEOUT):
+def wait_for(condition, what, timeout=TIMEOUT, picture=True):
+    """The first true value of condition, asked every 0.1 s; a wait that times out fails, leaving
+    a picture of the screen unless it is a try that may fail (picture=False)."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         value = condition()
@@ -27,11 +29,11 @@ def wait_for(condition, what, timeout=TIMEOUT):
             return value
         time.sleep(0.1)
     message = f"timed out waiting for {what}"
-    if _timeout_pictures:
+    if _timeout_pictures and picture:
         os.makedirs(_timeout_pictures, exist_ok=True)
-        picture = os.path.join(_timeout_pictures, f"timed-out-{os.getpid()}-{time.time_ns()}.png")
-        subprocess.run(["import", "-window", "root", picture], check=False, capture_output=True)
-        message += f" (the screen: {picture})"
+        shot = os.path.join(_timeout_pictures, f"timed-out-{os.getpid()}-{time.time_ns()}.png")
+        subprocess.run(["import", "-window", "root", shot], check=False, capture_output=True)
+        message += f" (the screen: {shot})"
     raise AssertionError(message)
 
 
@@ -215,7 +217,7 @@ class ZanodWindow:
             self.keys("ctrl+a")
             self.type(str(path))
             self.keys("Return")
-            return wait_for(lambda: pathlib.Path(path).exists(), "the file", timeout=10.0) \
+            return wait_for(lambda: pathlib.Path(path).exists(), "the file", timeout=10.0, picture=False) \
                 if chooser in [w for w, _, _ in self.windows()] else pathlib.Path(path).exists()
         wait_for(lambda: _quietly(typed), f"{path} to be written")
         wait_for(lambda: chooser not in [w for w, _, _ in self.windows()], "the file chooser to close")
