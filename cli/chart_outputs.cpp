@@ -5,9 +5,7 @@
 #include "platform/file_bytes.h"
 #include "results/result_charts.h"
 
-std::optional<std::string> WriteChartOutputs(const CliOptions& options, const ResultHits& hits,
-                                             const SearchSettings& settings, ResultSink& sink) {
-    if (options.stats) WriteHitTables(TabulateResult(hits, settings), sink);
+std::optional<std::string> WriteChartOutputs(const CliOptions& options, const ResultHits& hits) {
     if (!options.plotPath) return std::nullopt;
     if (const std::optional<std::string> problem = ReplaceFileBytes(*options.plotPath, DispersionSvg(PlotResult(hits)))) {
         return "the plot " + Utf8ToCp932WithEscapes(*options.plotPath) + " could not be written: " + *problem;

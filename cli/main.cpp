@@ -28,26 +28,25 @@ namespace {
 // The caption of the command line's own messages, beside the engines' ones.
 constexpr std::string_view kCliCaption = "zanod-cli";
 
-void WriteCharts(const CliOptions& options, const ResultHits& hits, const SearchSettings& settings, ResultSink& sink,
-                 MessageReporter& messages) {
-    if (const auto failure = WriteChartOutputs(options, hits, settings, sink)) messages.ShowMessage(*failure, kCliCaption);
+void WriteCharts(const CliOptions& options, const ResultHits& hits, MessageReporter& messages) {
+    if (const auto failure = WriteChartOutputs(options, hits)) messages.ShowMessage(*failure, kCliCaption);
 }
 
 void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink& sink,
                 MessageReporter& messages) {
     if (options.command == "kwic") {
-        ResultOutput output(options, ResultKind::Kwic, sink, stdout);
+        ResultOutput output(options, ResultKind::Kwic, settings, sink, stdout);
         KwicSearch(output.Events(), messages).SearchKwicFile(settings, options.operand);
         output.Finish();
-        WriteCharts(options, output.Hits(), settings, sink, messages);
+        WriteCharts(options, output.Hits(), messages);
     } else if (options.command == "grep") {
-        ResultOutput output(options, ResultKind::Grep, sink, stdout);
+        ResultOutput output(options, ResultKind::Grep, settings, sink, stdout);
         GrepSearch search(output.Events(), messages);
         if (RunGrepCommand(settings, search, messages) == GrepCommandOutcome::NoFileName) {
             messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         }
         output.Finish();
-        WriteCharts(options, output.Hits(), settings, sink, messages);
+        WriteCharts(options, output.Hits(), messages);
     } else {
         GaijiListPrinter printer(sink);
         if (!ScanGaijiFile(options.operand, printer)) {

@@ -6,6 +6,7 @@
 #include "results/hit_export.h"
 #include "results/hit_order.h"
 #include "results/kwic_text_printer.h"
+#include "results/result_charts.h"
 
 // The result text kept whole until the search has ended.
 class ResultOutput::CollectedText final : public ResultSink {
@@ -23,15 +24,18 @@ namespace {
 
 bool WritesText(const CliOptions& options) { return !options.count && !options.format && !options.stats; }
 
-// The hits are kept only for what is made of them: a plain result text streams and keeps
-// nothing, however many hits it has.
-bool KeepsHits(const CliOptions& options) {
-    return options.sort || options.count || options.format || options.stats || options.plotPath;
+// The hits are kept only for what needs them all at the end: a result text, its rows or a
+// count streams and keeps nothing, however many hits it has.
+bool KeepsHits(const CliOptions& options) { return options.sort || options.plotPath; }
+
+ExportEncoding ExportEncodingOf(TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8 ? ExportEncoding::Utf8 : ExportEncoding::Cp932;
 }
 
 }  // namespace
 
-ResultOutput::ResultOutput(const CliOptions& options, ResultKind kind, ResultSink& text, std::FILE* out)
+ResultOutput::ResultOutput(const CliOptions& options, ResultKind kind, const SearchSettings& settings,
+                           ResultSink& text, std::FILE* out)
     : options_(options), text_(text), out_(out), hits_(kind) {
     if (WritesText(options)) {
         ResultSink* sink = &text_;
@@ -46,6 +50,18 @@ ResultOutput::ResultOutput(const CliOptions& options, ResultKind kind, ResultSin
         }
         events_.Add(*printer_);
     }
+    if (options.format && !options.sort) {
+        rows_ = std::make_unique<HitRowStream>(*options.format, ExportEncodingOf(options.encoding), kind,
+                                               [out](std::string_view bytes) {
+                                                   return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+                                               });
+        events_.Add(*rows_);
+    }
+    if (options.stats) {
+        tables_ = std::make_unique<HitTableCounter>(LocationEndMark(settings));
+        events_.Add(*tables_);
+    }
+    if (options.count) events_.Add(counter_);
     if (KeepsHits(options)) events_.Add(hits_);
 }
 
@@ -53,10 +69,14 @@ ResultOutput::~ResultOutput() = default;
 
 void ResultOutput::Finish() {
     if (options_.count) {
-        std::fprintf(out_, "hits: %zu\n", hits_.Size());
+        std::fprintf(out_, "hits: %zu\n", counter_.Hits());
         if (hits_.Kind() == ResultKind::Grep) {
-            std::fprintf(out_, "files with hits: %zu\nfiles searched: %zu\n", hits_.FilesWithHits(), hits_.Files().size());
+            std::fprintf(out_, "files with hits: %zu\nfiles searched: %zu\n", counter_.FilesWithHits(), counter_.Files());
         }
+        return;
+    }
+    if (tables_) {
+        WriteHitTables(tables_->Tables(), text_);
         return;
     }
     if (collected_) {
@@ -69,12 +89,11 @@ void ResultOutput::Finish() {
     } else if (options_.sort) {
         hits_.Reorder(SortedHitIndices(hits_, *options_.sort));
     }
-    if (options_.format) {
-        HitExport rows(*options_.format,
-                       options_.encoding == TextEncoding::Utf8 ? ExportEncoding::Utf8 : ExportEncoding::Cp932);
+    if (options_.format && options_.sort) {
+        HitExport rows(*options_.format, ExportEncodingOf(options_.encoding));
         if (std::fwrite(rows.Head().data(), 1, rows.Head().size(), out_) != rows.Head().size()) return;
         for (const ResultHit& hit : hits_.Hits()) {
-            const std::string& row = rows.Row(hits_, hit);
+            const std::string& row = rows.Row(RowFieldsOf(hits_, hit));
             if (std::fwrite(row.data(), 1, row.size(), out_) != row.size()) return;
         }
     }

@@ -5,25 +5,33 @@
 #include <string>
 
 #include "cli/cli_options.h"
-#include "results/result_sink.h"
+#include "results/hit_counter.h"
+#include "results/hit_row_stream.h"
+#include "results/hit_table_counter.h"
 #include "results/result_hits.h"
+#include "results/result_sink.h"
 #include "results/search_events_tee.h"
 #include "results/text_printer.h"
+#include "search/search_settings.h"
 
 // What the command line writes of a KWIC or GREP search, as its options ask: the result text
 // as the printer writes it; or, sorted, once the search has ended; or the counts of hits and
-// files; or one row per hit in an export format.
+// files; or the hit tables; or one row per hit in an export format. What can be written as
+// the search goes is, and only counters are kept for the counts and tables: the hits are kept
+// only for an order or a plot.
 class ResultOutput {
 public:
-    // The result text goes to text, line by line; the counts and the rows straight to out.
-    ResultOutput(const CliOptions& options, ResultKind kind, ResultSink& text, std::FILE* out);
+    // The result text and the tables go to text, line by line; the counts and the rows
+    // straight to out.
+    ResultOutput(const CliOptions& options, ResultKind kind, const SearchSettings& settings, ResultSink& text,
+                 std::FILE* out);
     ~ResultOutput();
 
     // What the search reports to.
     SearchEvents& Events() { return events_; }
     // Writes what waited for the end of the search.
     void Finish();
-    // The hits of the search.
+    // The hits of the search, when kept (for a plot).
     const ResultHits& Hits() const { return hits_; }
 
 private:
@@ -34,6 +42,9 @@ private:
     std::FILE* out_;
     std::unique_ptr<CollectedText> collected_;
     std::unique_ptr<TextPrinter> printer_;
+    std::unique_ptr<HitRowStream> rows_;
+    std::unique_ptr<HitTableCounter> tables_;
+    HitCounter counter_;
     ResultHits hits_;
     SearchEventsTee events_;
 };

@@ -101,16 +101,21 @@ void HitExport::AppendNumberField(std::uint64_t number) {
     }
 }
 
-const std::string& HitExport::Row(const ResultHits& hits, const ResultHit& hit) {
+HitRowFields RowFieldsOf(const ResultHits& hits, const ResultHit& hit) {
+    return {hits.Files()[hit.file], hit.firstLine, hit.lastLine, hits.Location(hit), hits.Left(hit),
+            hits.Matched(hit), hits.Right(hit)};
+}
+
+const std::string& HitExport::Row(const HitRowFields& fields) {
     row_.clear();
     field_ = 0;
-    AppendField(hits.Files()[hit.file]);
-    AppendNumberField(hit.firstLine);
-    AppendNumberField(hit.lastLine);
-    AppendField(hits.Location(hit));
-    AppendField(hits.Left(hit));
-    AppendField(hits.Matched(hit));
-    AppendField(hits.Right(hit));
+    AppendField(fields.file);
+    AppendNumberField(fields.firstLine);
+    AppendNumberField(fields.lastLine);
+    AppendField(fields.location);
+    AppendField(fields.left);
+    AppendField(fields.matched);
+    AppendField(fields.right);
     row_.append(format_ == ExportFormat::Jsonl ? "}\n" : "\r\n");
     return row_;
 }
@@ -118,6 +123,6 @@ const std::string& HitExport::Row(const ResultHits& hits, const ResultHit& hit) 
 std::string ExportHits(const ResultHits& hits, ExportFormat format, ExportEncoding encoding) {
     HitExport rows(format, encoding);
     std::string text = rows.Head();
-    for (const ResultHit& hit : hits.Hits()) text.append(rows.Row(hits, hit));
+    for (const ResultHit& hit : hits.Hits()) text.append(rows.Row(RowFieldsOf(hits, hit)));
     return text;
 }

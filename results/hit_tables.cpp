@@ -38,12 +38,20 @@ HitTables::HitTables(std::span<const std::string> forms, std::string_view locati
     : forms_(forms.begin(), forms.end()), locationEnd_(locationEnd), hitsByForm_(forms.size(), 0) {}
 
 void HitTables::Count(std::size_t form, std::string_view location) {
-    if (form >= forms_.size()) return;
-    ++hitsByForm_[form];
+    if (form < forms_.size()) CountInRow(form, RowOf(location));
+}
+
+std::size_t HitTables::RowOf(std::string_view location) {
     std::string prefix = LocationPrefix(location, locationEnd_);
     const auto [row, isNew] = rowOfPrefix_.try_emplace(prefix, locations_.size());
     if (isNew) locations_.push_back({std::move(prefix), std::vector<std::size_t>(forms_.size(), 0)});
-    ++locations_[row->second].hitsByForm[form];
+    return row->second;
+}
+
+void HitTables::CountInRow(std::size_t form, std::size_t row) {
+    if (form >= forms_.size()) return;
+    ++hitsByForm_[form];
+    ++locations_[row].hitsByForm[form];
 }
 
 std::string LocationPrefix(std::string_view location, std::string_view locationEnd) {

@@ -27,6 +27,10 @@ public:
 
     // One hit of form in a record whose location marks read location.
     void Count(std::size_t form, std::string_view location);
+    // The same in two steps, for the hits of one record: the row of the part its location
+    // names (a new one at the end for a part with no hit yet), then a hit of form there.
+    std::size_t RowOf(std::string_view location);
+    void CountInRow(std::size_t form, std::size_t row);
 
     const std::vector<std::string>& Forms() const { return forms_; }
     const std::vector<std::size_t>& HitsByForm() const { return hitsByForm_; }

@@ -19,13 +19,6 @@ std::vector<std::size_t> ReportedOrder(const ResultHits& hits) {
     return order;
 }
 
-// The text of a location end mark: the first character of the setting.
-std::string LocationEndMark(const SearchSettings& settings) {
-    std::string mark;
-    if (const auto code = FirstCharCode(settings.KwicPosEnd)) AppendCodeText(mark, *code);
-    return mark;
-}
-
 // A path's last part, after its last separator.
 std::string FileNameOf(std::string_view path) {
     std::size_t start = 0;
@@ -36,6 +29,12 @@ std::string FileNameOf(std::string_view path) {
 }
 
 }  // namespace
+
+std::string LocationEndMark(const SearchSettings& settings) {
+    std::string mark;
+    if (const auto code = FirstCharCode(settings.KwicPosEnd)) AppendCodeText(mark, *code);
+    return mark;
+}
 
 HitTables TabulateResult(const ResultHits& hits, const SearchSettings& settings) {
     HitTables tables(hits.Forms(), LocationEndMark(settings));

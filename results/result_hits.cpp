@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "results/hit_context.h"
 #include "texts/cp932_texts.h"
 
 namespace {
@@ -62,25 +63,14 @@ void ResultHits::StoreSlots(std::span<const CharCode> record, std::size_t from, 
 }
 
 Flow ResultHits::OnHit(const SearchHit& hit) {
-    const Hit& where = hit.where;
-    const std::size_t matchFrom = where.position;
-    const std::size_t matchTo = where.paired ? where.tailPosition + where.tailLength : where.position + where.headLength;
-    const std::size_t textStart = std::min(hit.textStart, hit.record.size());
-    const std::size_t textEnd = hit.record.size();
-
+    const HitContextSlots slots = ContextSlotsOf(hit, kind_);
     if (hit.firstInRecord) {
         recordLocationBegin_ = store_.size();
         for (CharCode code : hit.location) AppendCodeText(store_, code);
         recordLocationEnd_ = store_.size();
     }
     // A GREP record is stored once for all its hits; a KWIC hit keeps its window only.
-    if (kind_ == ResultKind::Kwic) {
-        // A match in the lead slots (of a form that begins with "　") keeps them as matched.
-        const std::size_t from = std::max(textStart, matchFrom > kKwicContext ? matchFrom - kKwicContext : 0);
-        StoreSlots(hit.record, std::min(from, matchFrom), std::min(textEnd, matchTo + kKwicContext));
-    } else if (hit.firstInRecord) {
-        StoreSlots(hit.record, textStart, textEnd);
-    }
+    if (kind_ == ResultKind::Kwic || hit.firstInRecord) StoreSlots(hit.record, slots.from, slots.to);
     ResultHit& kept = hits_.emplace_back();
     kept.file = files_.empty() ? 0 : files_.size() - 1;
     // Looked at once per file, and only for a file with hits: most files of a GREP have none.
@@ -93,14 +83,14 @@ Flow ResultHits::OnHit(const SearchHit& hit) {
     kept.recordEnd = hit.recordEnd;
     kept.hitBegin = hit.hitBegin;
     kept.hitEnd = hit.hitEnd;
-    kept.paired = where.paired;
+    kept.paired = hit.where.paired;
     kept.textLine = nextLine_;
-    kept.textLines = where.paired ? 2 : 1;
+    kept.textLines = hit.where.paired ? 2 : 1;
     kept.locationBegin = recordLocationBegin_;
     kept.locationEnd = recordLocationEnd_;
     kept.contextBegin = slotOffsets_.front();
-    kept.matchBegin = StoredAt(matchFrom);
-    kept.matchEnd = StoredAt(matchTo);
+    kept.matchBegin = StoredAt(slots.matchFrom);
+    kept.matchEnd = StoredAt(slots.matchTo);
     kept.contextEnd = slotOffsets_.back();
     nextLine_ += kept.textLines;
     return Flow::Go;

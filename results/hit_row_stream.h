@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "results/hit_export.h"
+#include "results/result_kind.h"
+#include "search/search_events.h"
+
+// The export of a search written hit by hit as the search reports them, keeping nothing of the
+// hits: the same bytes as ExportHits of the hits kept in their order. The head is written at
+// once. A write that fails answers Fail, and the search stops.
+class HitRowStream final : public SearchEvents {
+public:
+    // write takes each piece of the export and says whether it was written.
+    using Writer = std::function<bool(std::string_view)>;
+
+    HitRowStream(ExportFormat format, ExportEncoding encoding, ResultKind kind, Writer write);
+
+    Flow OnFileStart(std::string_view path) override;
+    Flow OnHit(const SearchHit& hit) override;
+
+private:
+    HitExport rows_;
+    ResultKind kind_;
+    Writer write_;
+    bool failed_ = false;
+    std::string file_;
+    std::string location_;  // of the record of the last hit
+    std::string texts_;     // the last hit's context, its match and right context after its left
+};

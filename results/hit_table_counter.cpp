@@ -1,0 +1,31 @@
+#include "results/hit_table_counter.h"
+
+#include <algorithm>
+
+#include "results/code_text.h"
+
+void HitTableCounter::OnSearchStart() {
+    tables_ = HitTables({}, locationEnd_);
+    counted_ = false;
+}
+
+Flow HitTableCounter::OnKey(std::span<const std::string> forms) {
+    // A GREP reports its key for every file; the forms of the first hit's count.
+    if (!counted_ && !std::equal(forms.begin(), forms.end(), tables_.Forms().begin(), tables_.Forms().end())) {
+        tables_ = HitTables(forms, locationEnd_);
+    }
+    return Flow::Go;
+}
+
+Flow HitTableCounter::OnHit(const SearchHit& hit) {
+    if (hit.firstInRecord) {
+        location_.clear();
+        AppendCodesText(location_, hit.location);
+        row_.reset();
+    }
+    if (hit.form >= tables_.Forms().size()) return Flow::Go;
+    if (!row_) row_ = tables_.RowOf(location_);
+    tables_.CountInRow(hit.form, *row_);
+    counted_ = true;
+    return Flow::Go;
+}

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Every output of the command line completes in bounded memory: a search of 1.5 million hits,
+far more than 150 MB could hold were the hits kept, runs under an address-space limit of 150 MB
+(as `ulimit -v 150000` sets it) and writes its whole output.
+
+usage: bounded_memory_test.py --cli PATH"""
+import argparse
+import pathlib
+import resource
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ARGS = None
+HITS = 1_500_000
+LIMIT = 150 * 1000 * 1024
+KEY = "国".encode("cp932")
+RIGHT = "の".encode("cp932")
+COLUMNS = b"file,first_line,last_line,location,left_context,matched,right_context\r\n"
+
+
+def limit_memory():
+    resource.setrlimit(resource.RLIMIT_AS, (LIMIT, LIMIT))
+
+
+class BoundedMemoryTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.dir = pathlib.Path(tempfile.mkdtemp(prefix="zanod-bounded-"))
+        (cls.dir / "empty.ini").write_bytes(b"")
+        (cls.dir / "k.txt").write_bytes((KEY + RIGHT + b"|") * HITS)
+        (cls.dir / "g").mkdir()
+        (cls.dir / "g" / "g.txt").write_bytes((KEY + RIGHT + b"\n") * HITS)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.dir)
+
+    def cli(self, *args):
+        run = subprocess.run([ARGS.cli, "--encoding", "cp932", "--profile", "empty.ini", "--variants", "empty.ini",
+                              "--key", KEY, "--delimiter", "|", *args], cwd=self.dir, capture_output=True,
+                             preexec_fn=limit_memory)
+        self.assertEqual(run.returncode, 0, (args, run.stderr.decode(errors="replace")))
+        self.assertEqual(run.stderr, b"")
+        return run.stdout
+
+    def test_the_counts(self):
+        self.assertEqual(self.cli("--count", "kwic", "k.txt"), b"hits: %d\n" % HITS)
+        self.assertEqual(self.cli("--count", "grep", "--dir", "g", "*.txt"),
+                         b"hits: %d\nfiles with hits: 1\nfiles searched: 1\n" % HITS)
+
+    def test_the_tables(self):
+        tables = "表記\t件数\r\n".encode("cp932") + KEY + b"\t%d\r\n\r\n" % HITS
+        tables += "所在\t".encode("cp932") + KEY + b"\r\n\t%d\r\n" % HITS
+        self.assertEqual(self.cli("--stats", "kwic", "k.txt"), tables)
+
+    def test_the_rows(self):
+        self.assertTrue(self.cli("--format", "csv", "kwic", "k.txt") ==
+                        COLUMNS + (b"k.txt,,,,," + KEY + b"," + RIGHT + b"\r\n") * HITS)
+        rows = self.cli("--format", "jsonl", "grep", "--dir", "g", "*.txt")
+        self.assertEqual(rows.count(b"\n"), HITS)
+        self.assertTrue(rows.endswith(b'"first_line":%d,"last_line":%d,' % (HITS, HITS) +
+                                      '"location":"","left_context":"","matched":"国","right_context":"の"}\n'
+                                      .encode()), rows[-200:])
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--cli", required=True)
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0], *rest])
