@@ -51,7 +51,7 @@ ResultOutput::ResultOutput(const CliOptions& options, ResultKind kind, const Sea
         events_.Add(*printer_);
     }
     if (options.format && !options.sort) {
-        rows_ = std::make_unique<HitRowStream>(*options.format, ExportEncodingOf(options.encoding), kind,
+        rows_ = std::make_unique<HitRowStream>(*options.format, ExportEncodingOf(options.encoding),
                                                [out](std::string_view bytes) {
                                                    return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
                                                });

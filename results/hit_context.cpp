@@ -2,21 +2,14 @@
 
 #include <algorithm>
 
-HitContextSlots ContextSlotsOf(const SearchHit& hit, ResultKind kind) {
+HitContextSlots ContextSlotsOf(const SearchHit& hit) {
     const Hit& where = hit.where;
     HitContextSlots slots;
     slots.matchFrom = where.position;
     slots.matchTo = where.paired ? where.tailPosition + where.tailLength : where.position + where.headLength;
     const std::size_t textStart = std::min(hit.textStart, hit.record.size());
-    const std::size_t textEnd = hit.record.size();
-    if (kind == ResultKind::Kwic) {
-        const std::size_t from =
-            std::max(textStart, slots.matchFrom > kKwicContext ? slots.matchFrom - kKwicContext : 0);
-        slots.from = std::min(from, slots.matchFrom);
-        slots.to = std::min(textEnd, slots.matchTo + kKwicContext);
-    } else {
-        slots.from = textStart;
-        slots.to = textEnd;
-    }
+    const std::size_t from = std::max(textStart, slots.matchFrom > kHitContext ? slots.matchFrom - kHitContext : 0);
+    slots.from = std::min(from, slots.matchFrom);
+    slots.to = std::min(hit.record.size(), slots.matchTo + kHitContext);
     return slots;
 }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "results/result_kind.h"
 #include "search/search_events.h"
 
 // The record slots a hit's texts are cut from, as a kept hit and an exported row show them:
@@ -15,10 +14,10 @@ struct HitContextSlots {
     std::size_t to = 0;
 };
 
-// The context of a KWIC hit is what its line shows of the record: up to kKwicContext codes on
-// either side of the match (the lead "　" before a record's start are no text and are not
-// kept; a match in them, of a form that begins with "　", keeps them as matched). The context of
-// a GREP hit is its whole record. The match of a paired hit runs from the first code of its head
-// to the last of its tail.
-inline constexpr std::size_t kKwicContext = 12;
-HitContextSlots ContextSlotsOf(const SearchHit& hit, ResultKind kind);
+// The context of a hit is up to kHitContext codes on either side of the match, within its
+// record, whatever the record's length: for KWIC what its line shows (the lead "　" before a
+// record's start are no text and are not kept; a match in them, of a form that begins with
+// "　", keeps them as matched), for GREP as many codes of its line. The match of a paired hit
+// runs from the first code of its head to the last of its tail.
+inline constexpr std::size_t kHitContext = 12;
+HitContextSlots ContextSlotsOf(const SearchHit& hit);

@@ -5,8 +5,8 @@
 #include "results/code_text.h"
 #include "results/hit_context.h"
 
-HitRowStream::HitRowStream(ExportFormat format, ExportEncoding encoding, ResultKind kind, Writer write)
-    : rows_(format, encoding), kind_(kind), write_(std::move(write)) {
+HitRowStream::HitRowStream(ExportFormat format, ExportEncoding encoding, Writer write)
+    : rows_(format, encoding), write_(std::move(write)) {
     failed_ = !write_(rows_.Head());
 }
 
@@ -21,7 +21,7 @@ Flow HitRowStream::OnHit(const SearchHit& hit) {
         location_.clear();
         AppendCodesText(location_, hit.location);
     }
-    const HitContextSlots slots = ContextSlotsOf(hit, kind_);
+    const HitContextSlots slots = ContextSlotsOf(hit);
     // Each part's end in texts_.
     const auto textOf = [&](std::size_t from, std::size_t to) {
         AppendCodesText(texts_, hit.record.subspan(from, to - from));

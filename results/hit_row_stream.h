@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "results/hit_export.h"
-#include "results/result_kind.h"
 #include "search/search_events.h"
 
 // The export of a search written hit by hit as the search reports them, keeping nothing of the
@@ -16,14 +15,13 @@ public:
     // write takes each piece of the export and says whether it was written.
     using Writer = std::function<bool(std::string_view)>;
 
-    HitRowStream(ExportFormat format, ExportEncoding encoding, ResultKind kind, Writer write);
+    HitRowStream(ExportFormat format, ExportEncoding encoding, Writer write);
 
     Flow OnFileStart(std::string_view path) override;
     Flow OnHit(const SearchHit& hit) override;
 
 private:
     HitExport rows_;
-    ResultKind kind_;
     Writer write_;
     bool failed_ = false;
     std::string file_;

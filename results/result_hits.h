@@ -95,10 +95,6 @@ private:
     std::string_view Stored(std::size_t begin, std::size_t end) const {
         return std::string_view(store_).substr(begin, end - begin);
     }
-    // Appends the code text of record slots [from, to) to the store and notes where each slot
-    // begins there.
-    void StoreSlots(std::span<const CharCode> record, std::size_t from, std::size_t to);
-    std::size_t StoredAt(std::size_t slot) const { return slotOffsets_[slot - storedFrom_]; }
 
     ResultKind kind_;
     std::vector<ResultHit> hits_;
@@ -108,10 +104,6 @@ private:
     std::vector<std::optional<FileStamp>> fileStamps_;
     std::string store_;
     std::size_t nextLine_ = 0;  // the line the printer writes next
-    // The slots last stored: from storedFrom_, slotOffsets_[i] is where slot storedFrom_ + i
-    // begins in the store (one entry more, for the end).
-    std::size_t storedFrom_ = 0;
-    std::vector<std::size_t> slotOffsets_;
     std::size_t recordLocationBegin_ = 0;
     std::size_t recordLocationEnd_ = 0;
 };

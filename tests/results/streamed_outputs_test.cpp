@@ -38,7 +38,7 @@ protected:
             }
         }
         for (StreamedExport& e : exports) {
-            e.stream = std::make_unique<HitRowStream>(e.format, e.encoding, kind, [&e](std::string_view bytes) {
+            e.stream = std::make_unique<HitRowStream>(e.format, e.encoding, [&e](std::string_view bytes) {
                 e.bytes.append(bytes);
                 return true;
             });
