@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/processors.h"
 #include "search/event_tape.h"
 #include "search/grep_search.h"
 
@@ -309,9 +310,7 @@ Flow ParallelGrep::Pool::HandOn(std::size_t file, SearchEvents& events, MessageR
     return flow;
 }
 
-std::size_t GrepWorkerCount() {
-    return std::max(1u, std::thread::hardware_concurrency());
-}
+std::size_t GrepWorkerCount() { return UsableProcessorCount(); }
 
 ParallelGrep::ParallelGrep(const SearchSettings& settings, const std::string& directory,
                            std::span<const std::string> names, std::size_t workers, const Matcher& matcher)

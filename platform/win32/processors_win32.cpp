@@ -1,0 +1,16 @@
+#include "platform/processors.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <bitset>
+#include <thread>
+
+std::size_t UsableProcessorCount() {
+    DWORD_PTR process = 0;
+    DWORD_PTR system = 0;
+    if (::GetProcessAffinityMask(::GetCurrentProcess(), &process, &system) && process != 0) {
+        return std::bitset<sizeof(DWORD_PTR) * 8>(process).count();
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
