@@ -1,6 +1,7 @@
 #include "platform/processors.h"
 
 #include <sched.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <thread>
@@ -13,4 +14,10 @@ std::size_t UsableProcessorCount() {
 #endif
     // A system without affinity masks lets the process run on every processor.
     return std::max(1u, std::thread::hardware_concurrency());
+}
+
+std::optional<std::uint64_t> AddressSpaceLimit() {
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    return static_cast<std::uint64_t>(limit.rlim_cur);
 }

@@ -14,3 +14,6 @@ std::size_t UsableProcessorCount() {
     }
     return std::max(1u, std::thread::hardware_concurrency());
 }
+
+// A Windows process has no limit of its own on its address space.
+std::optional<std::uint64_t> AddressSpaceLimit() { return std::nullopt; }

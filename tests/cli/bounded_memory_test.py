@@ -33,6 +33,10 @@ class BoundedMemoryTest(unittest.TestCase):
         (cls.dir / "k.txt").write_bytes((KEY + RIGHT + b"|") * HITS)
         (cls.dir / "g").mkdir()
         (cls.dir / "g" / "g.txt").write_bytes((KEY + RIGHT + b"\n") * HITS)
+        # More files than the machine has cores: as many workers as may be started.
+        (cls.dir / "many").mkdir()
+        for n in range(64):
+            (cls.dir / "many" / ("%02d.txt" % n)).write_bytes((KEY + RIGHT + b"\n") * 1000)
 
     @classmethod
     def tearDownClass(cls):
@@ -50,6 +54,11 @@ class BoundedMemoryTest(unittest.TestCase):
         self.assertEqual(self.cli("--count", "kwic", "k.txt"), b"hits: %d\n" % HITS)
         self.assertEqual(self.cli("--count", "grep", "--dir", "g", "*.txt"),
                          b"hits: %d\nfiles with hits: 1\nfiles searched: 1\n" % HITS)
+
+    def test_a_grep_of_many_files_on_every_core(self):
+        self.assertEqual(self.cli("--count", "grep", "--dir", "many", "*.txt"),
+                         b"hits: 64000\nfiles with hits: 64\nfiles searched: 64\n")
+        self.assertEqual(self.cli("grep", "--dir", "many", "*.txt").count(KEY + RIGHT + b"\r\n"), 64000)
 
     def test_the_tables(self):
         tables = "表記\t件数\r\n".encode("cp932") + KEY + b"\t%d\r\n\r\n" % HITS
