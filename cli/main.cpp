@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/chart_outputs.h"
+#include "cli/plot_output.h"
 #include "cli/cli_options.h"
 #include "cli/result_output.h"
 #include "cli/stream_output.h"
@@ -28,8 +28,9 @@ namespace {
 // The caption of the command line's own messages, beside the engines' ones.
 constexpr std::string_view kCliCaption = "zanod-cli";
 
-void WriteCharts(const CliOptions& options, const ResultHits& hits, MessageReporter& messages) {
-    if (const auto failure = WriteChartOutputs(options, hits)) messages.ShowMessage(*failure, kCliCaption);
+void WritePlot(const CliOptions& options, ResultOutput& output, MessageReporter& messages) {
+    if (!output.Plot()) return;
+    if (const auto failure = WritePlotFile(*options.plotPath, *output.Plot())) messages.ShowMessage(*failure, kCliCaption);
 }
 
 void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink& sink,
@@ -38,7 +39,7 @@ void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink&
         ResultOutput output(options, ResultKind::Kwic, settings, sink, stdout);
         KwicSearch(output.Events(), messages).SearchKwicFile(settings, options.operand);
         output.Finish();
-        WriteCharts(options, output.Hits(), messages);
+        WritePlot(options, output, messages);
     } else if (options.command == "grep") {
         ResultOutput output(options, ResultKind::Grep, settings, sink, stdout);
         GrepSearch search(output.Events(), messages);
@@ -46,7 +47,7 @@ void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink&
             messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         }
         output.Finish();
-        WriteCharts(options, output.Hits(), messages);
+        WritePlot(options, output, messages);
     } else {
         GaijiListPrinter printer(sink);
         if (!ScanGaijiFile(options.operand, printer)) {

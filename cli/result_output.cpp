@@ -24,9 +24,9 @@ namespace {
 
 bool WritesText(const CliOptions& options) { return !options.count && !options.format && !options.stats; }
 
-// The hits are kept only for what needs them all at the end: a result text, its rows or a
-// count streams and keeps nothing, however many hits it has.
-bool KeepsHits(const CliOptions& options) { return options.sort || options.plotPath; }
+// The hits are kept only for an order, which needs them all at the end: a result text, its
+// rows, a count or a plot streams and keeps nothing of each hit, however many it has.
+bool KeepsHits(const CliOptions& options) { return options.sort.has_value(); }
 
 ExportEncoding ExportEncodingOf(TextEncoding encoding) {
     return encoding == TextEncoding::Utf8 ? ExportEncoding::Utf8 : ExportEncoding::Cp932;
@@ -60,6 +60,10 @@ ResultOutput::ResultOutput(const CliOptions& options, ResultKind kind, const Sea
     if (options.stats) {
         tables_ = std::make_unique<HitTableCounter>(LocationEndMark(settings));
         events_.Add(*tables_);
+    }
+    if (options.plotPath) {
+        plot_ = std::make_unique<PlotTally>(kind);
+        events_.Add(*plot_);
     }
     if (options.count) events_.Add(counter_);
     if (KeepsHits(options)) events_.Add(hits_);

@@ -8,6 +8,7 @@
 #include "results/hit_counter.h"
 #include "results/hit_row_stream.h"
 #include "results/hit_table_counter.h"
+#include "results/plot_tally.h"
 #include "results/result_hits.h"
 #include "results/result_sink.h"
 #include "results/search_events_tee.h"
@@ -17,8 +18,8 @@
 // What the command line writes of a KWIC or GREP search, as its options ask: the result text
 // as the printer writes it; or, sorted, once the search has ended; or the counts of hits and
 // files; or the hit tables; or one row per hit in an export format. What can be written as
-// the search goes is, and only counters are kept for the counts and tables: the hits are kept
-// only for an order or a plot.
+// the search goes is, and only counters are kept for the counts, the tables and the plot: the
+// hits are kept only for an order.
 class ResultOutput {
 public:
     // The result text and the tables go to text, line by line; the counts and the rows
@@ -31,8 +32,8 @@ public:
     SearchEvents& Events() { return events_; }
     // Writes what waited for the end of the search.
     void Finish();
-    // The hits of the search, when kept (for a plot).
-    const ResultHits& Hits() const { return hits_; }
+    // The dispersion plot of the search, when asked for.
+    PlotTally* Plot() { return plot_.get(); }
 
 private:
     class CollectedText;
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<TextPrinter> printer_;
     std::unique_ptr<HitRowStream> rows_;
     std::unique_ptr<HitTableCounter> tables_;
+    std::unique_ptr<PlotTally> plot_;
     HitCounter counter_;
     ResultHits hits_;
     SearchEventsTee events_;

@@ -19,7 +19,8 @@ std::vector<std::size_t> ReportedOrder(const ResultHits& hits) {
     return order;
 }
 
-// A path's last part, after its last separator.
+}  // namespace
+
 std::string FileNameOf(std::string_view path) {
     std::size_t start = 0;
     for (std::size_t at = 0; at < path.size(); at += CharLength(path, at)) {
@@ -27,8 +28,6 @@ std::string FileNameOf(std::string_view path) {
     }
     return std::string(path.substr(start));
 }
-
-}  // namespace
 
 std::string LocationEndMark(const SearchSettings& settings) {
     std::string mark;
@@ -51,14 +50,15 @@ DispersionPlot PlotResult(const ResultHits& hits) {
     std::vector<DispersionPlot::Band> bands;
     for (std::size_t file = 0; file < hits.Files().size(); ++file) {
         const std::uint64_t bytes = file < hits.FileBytes().size() ? hits.FileBytes()[file] : 0;
-        bands.push_back({FileNameOf(hits.Files()[file]), bytes, {}});
+        bands.push_back({FileNameOf(hits.Files()[file]), bytes, {}, 0});
     }
     for (const std::size_t index : ReportedOrder(hits)) {
         const ResultHit& hit = hits.Hits()[index];
         if (hit.file >= bands.size()) continue;
         DispersionPlot::Band& band = bands[hit.file];
         const double position = band.bytes == 0 ? 0.0 : static_cast<double>(hit.hitBegin) / static_cast<double>(band.bytes);
-        band.strokes.push_back({std::min(position, 1.0), hit.form, hit.fileOrder});
+        band.strokes.push_back({std::min(position, 1.0), hit.form, hit.fileOrder, 1});
+        ++band.hits;
     }
     for (DispersionPlot::Band& band : bands) {
         if (!band.strokes.empty() || hits.Kind() == ResultKind::Kwic) plot.bands.push_back(std::move(band));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "results/dispersion_plot.h"
 #include "results/hit_tables.h"
@@ -10,6 +11,9 @@
 // The hit tables and the dispersion plot of a result, as the window shows them and the command
 // line writes them. Both follow the hits in the order the search reported them, so a result
 // sorted since gives the same tables and plot.
+
+// A path's last part, after its last separator: a band's name.
+std::string FileNameOf(std::string_view path);
 
 // The location end mark of the settings: the first character of KwicPosEnd (empty for none).
 std::string LocationEndMark(const SearchSettings& settings);

@@ -12,6 +12,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 ARGS = None
 HITS = 1_500_000
@@ -59,6 +60,19 @@ class BoundedMemoryTest(unittest.TestCase):
         self.assertEqual(self.cli("--count", "grep", "--dir", "many", "*.txt"),
                          b"hits: 64000\nfiles with hits: 64\nfiles searched: 64\n")
         self.assertEqual(self.cli("grep", "--dir", "many", "*.txt").count(KEY + RIGHT + b"\r\n"), 64000)
+
+    def test_the_plot_draws_each_pixel_column_once_with_its_hits(self):
+        for args in (["kwic", "k.txt"], ["grep", "--dir", "g", "*.txt"]):
+            self.assertEqual(self.cli("--count", "--plot", "plot.svg", *args), self.cli("--count", *args))
+            svg = (self.dir / "plot.svg").read_bytes()
+            self.assertLess(len(svg), 200_000)
+            [band] = [g for g in ElementTree.fromstring(svg).iter("{http://www.w3.org/2000/svg}g")
+                      if g.get("class") == "band"]
+            self.assertEqual(band.get("data-hits"), str(HITS))
+            lines = [line for line in band.iter("{http://www.w3.org/2000/svg}line")]
+            self.assertEqual(sum(int(line.get("data-hits", "1")) for line in lines), HITS)
+            columns = [int(float(line.get("x1"))) for line in lines]
+            self.assertEqual(len(columns), len(set(columns)))
 
     def test_the_tables(self):
         tables = "表記\t件数\r\n".encode("cp932") + KEY + b"\t%d\r\n\r\n" % HITS
