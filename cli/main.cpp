@@ -28,6 +28,10 @@ namespace {
 // The caption of the command line's own messages, beside the engines' ones.
 constexpr std::string_view kCliCaption = "zanod-cli";
 
+void FinishOutput(ResultOutput& output, MessageReporter& messages) {
+    if (const auto failure = output.Finish()) messages.ShowMessage(*failure, kCliCaption);
+}
+
 void WritePlot(const CliOptions& options, ResultOutput& output, MessageReporter& messages) {
     if (!output.Plot()) return;
     if (const auto failure = WritePlotFile(*options.plotPath, *output.Plot())) messages.ShowMessage(*failure, kCliCaption);
@@ -38,7 +42,7 @@ void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink&
     if (options.command == "kwic") {
         ResultOutput output(options, ResultKind::Kwic, settings, sink, stdout);
         KwicSearch(output.Events(), messages).SearchKwicFile(settings, options.operand);
-        output.Finish();
+        FinishOutput(output, messages);
         WritePlot(options, output, messages);
     } else if (options.command == "grep") {
         ResultOutput output(options, ResultKind::Grep, settings, sink, stdout);
@@ -46,7 +50,7 @@ void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink&
         if (RunGrepCommand(settings, search, messages) == GrepCommandOutcome::NoFileName) {
             messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         }
-        output.Finish();
+        FinishOutput(output, messages);
         WritePlot(options, output, messages);
     } else {
         GaijiListPrinter printer(sink);

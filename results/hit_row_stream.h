@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "results/hit_export.h"
+#include "results/hit_fields.h"
 #include "search/search_events.h"
 
 // The export of a search written hit by hit as the search reports them, keeping nothing of the
@@ -25,6 +26,5 @@ private:
     Writer write_;
     bool failed_ = false;
     std::string file_;
-    std::string location_;  // of the record of the last hit
-    std::string texts_;     // the last hit's context, its match and right context after its left
+    HitFieldsCutter cutter_;
 };

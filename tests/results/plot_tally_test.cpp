@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <random>
 
@@ -12,6 +11,7 @@
 #include "results/search_events_tee.h"
 #include "search/grep_command.h"
 #include "search/kwic_search.h"
+#include "tests/common/environment.h"
 #include "tests/search/test_support.h"
 
 namespace {
@@ -38,8 +38,8 @@ std::vector<std::vector<Drawn>> DrawnOf(const DispersionPlot& plot) {
 
 class PlotTallyTest : public testing::Test {
 protected:
-    void SetUp() override { ::setenv("TMPDIR", scratch.Path().c_str(), 1); }
-    void TearDown() override { ::unsetenv("TMPDIR"); }
+    void SetUp() override { SetTemporaryFolder(scratch.Path().c_str()); }
+    void TearDown() override { SetTemporaryFolder(nullptr); }
 
     // Searches with the hits kept and the tally beside them (spilling every few hits), and
     // compares what is drawn of each band.
@@ -53,8 +53,10 @@ protected:
             GrepSearch search(tee, messages);
             RunGrepCommand(settings, search, messages);
         }
+#ifndef _WIN32
         // The temporary file has no name, even while it is open.
         EXPECT_TRUE(std::filesystem::is_empty(scratch.Path())) << what;
+#endif
         const std::optional<DispersionPlot> tallied = tally.Plot(LayoutOf);
         ASSERT_TRUE(tallied) << what << ": " << tally.Problem();
         const DispersionPlot kept = PlotResult(hits);
@@ -110,12 +112,12 @@ TEST_F(PlotTallyTest, DrawsWhatThePlotOfTheKeptHitsDrawsOnTheCorpus) {
 
 // A temporary file that cannot be made is said to be so, and the search stops.
 TEST_F(PlotTallyTest, ATemporaryFileThatCannotBeMadeIsSaid) {
-    ::setenv("TMPDIR", (scratch.Path() + "/missing").c_str(), 1);
+    SetTemporaryFolder((scratch.Path() + "/missing").c_str());
     settings.ItaijiPath = folder.Write("v.txt", "");
     settings.FilePattern = folder.Write("k.txt", Sj("国国国国国国国国国国"));
     PlotTally tally(ResultKind::Kwic, 3);
     KwicSearch(tally, messages).SearchKwicFile(settings, settings.FilePattern);
     EXPECT_FALSE(tally.Plot(LayoutOf));
-    EXPECT_TRUE(tally.Problem().starts_with("no temporary file could be made in " + scratch.Path() + "/missing: "))
+    EXPECT_TRUE(tally.Problem().starts_with("no temporary file could be made"))
         << tally.Problem();
 }
