@@ -37,6 +37,15 @@ bool Before(const char* a, const char* b) {
     return order != 0 ? order < 0 : HeadAt(a).place < HeadAt(b).place;
 }
 
+// Eight bytes of a key from at, first byte highest, zeros past its end.
+std::uint64_t KeyWord(std::string_view key, std::size_t at) {
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        word = word << 8 | (at + i < key.size() ? static_cast<unsigned char>(key[at + i]) : 0u);
+    }
+    return word;
+}
+
 }  // namespace
 
 // The entries of one run of the temporary file, read a block at a time.
@@ -87,15 +96,30 @@ private:
 
 bool HitSorter::Add(std::string_view key, std::uint64_t place, std::string_view bytes) {
     const EntryHead head{static_cast<std::uint32_t>(key.size()), static_cast<std::uint32_t>(bytes.size()), place};
-    if (!held_.empty() && held_.size() + sizeof head + key.size() + bytes.size() > budget_ && !SpillHeld()) return false;
-    entries_.push_back(held_.size());
+    const std::size_t more = sizeof head + key.size() + bytes.size() + sizeof(Held);
+    if (!held_.empty() && held_.size() + entries_.size() * sizeof(Held) + more > budget_ && !SpillHeld()) return false;
+    Held& entry = entries_.emplace_back();
+    for (std::size_t word = 0; word < kKeyWords; ++word) entry.keyWords[word] = KeyWord(key, 8 * word);
+    entry.keySize = key.size();
+    entry.place = place;
+    entry.at = held_.size();
     held_.append(reinterpret_cast<const char*>(&head), sizeof head).append(key).append(bytes);
     return true;
 }
 
 void HitSorter::SortHeld() {
     const char* base = held_.data();
-    std::sort(entries_.begin(), entries_.end(), [&](std::uint64_t a, std::uint64_t b) { return Before(base + a, base + b); });
+    std::sort(entries_.begin(), entries_.end(), [&](const Held& a, const Held& b) {
+        for (std::size_t word = 0; word < kKeyWords; ++word) {
+            if (a.keyWords[word] != b.keyWords[word]) return a.keyWords[word] < b.keyWords[word];
+        }
+        // Keys that end within the words and agree there differ only by their size (a shorter
+        // one padded with zeros comes first).
+        if (a.keySize <= 8 * kKeyWords && b.keySize <= 8 * kKeyWords) {
+            return a.keySize != b.keySize ? a.keySize < b.keySize : a.place < b.place;
+        }
+        return Before(base + a.at, base + b.at);
+    });
 }
 
 bool HitSorter::SpillHeld() {
@@ -105,7 +129,7 @@ bool HitSorter::SpillHeld() {
     Run run{file_->Size(), 0};
     std::string block;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        block.append(held_.data() + entries_[i], EntrySize(held_.data() + entries_[i]));
+        block.append(held_.data() + entries_[i].at, EntrySize(held_.data() + entries_[i].at));
         if (block.size() >= (std::size_t{1} << 20) || i + 1 == entries_.size()) {
             if (!file_->Append(block.data(), block.size())) {
                 problem_ = file_->Problem();
@@ -124,8 +148,8 @@ bool HitSorter::SpillHeld() {
 bool HitSorter::WriteInOrder(const Writer& write) {
     if (runs_.empty()) {
         SortHeld();
-        for (const std::uint64_t entry : entries_) {
-            if (!write(BytesAt(held_.data() + entry))) return false;
+        for (const Held& entry : entries_) {
+            if (!write(BytesAt(held_.data() + entry.at))) return false;
         }
         return true;
     }

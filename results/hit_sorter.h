@@ -42,8 +42,18 @@ private:
     bool SpillHeld();
 
     std::size_t budget_;
-    std::string held_;                   // the entries held: their head, key and bytes each
-    std::vector<std::uint64_t> entries_;  // where each begins in held_
+    // An entry held: the first kKeyWords * 8 bytes of its key as numbers that compare as the
+    // bytes do (zeros after a shorter key), its key's size and its place, which decide the
+    // comparison of keys no longer than those words without a look at held_; where it is there.
+    static constexpr std::size_t kKeyWords = 4;
+    struct Held {
+        std::uint64_t keyWords[kKeyWords] = {};
+        std::uint64_t keySize = 0;
+        std::uint64_t place = 0;
+        std::uint64_t at = 0;
+    };
+    std::string held_;           // the entries held: their head, key and bytes each
+    std::vector<Held> entries_;
     std::optional<TemporaryFile> file_;
     std::vector<Run> runs_;
     std::string problem_;

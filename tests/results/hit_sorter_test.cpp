@@ -43,9 +43,13 @@ TEST_F(HitSorterTest, ASortOfManyRunsIsTheSortInMemory) {
         std::vector<Entry> entries;
         HitSorter sorter(budget);
         for (std::uint64_t place = 0; place < 3000; ++place) {
-            // Few distinct keys, so that ties are many; bytes of any value.
-            std::string key(random() % 4, '\0');
-            for (char& c : key) c = static_cast<char>("\x81\x82\x00\xFF"[random() % 4]);
+            // Few distinct keys, so that ties are many, short and longer than the words an entry
+            // keeps of its key, ending in zeros or not; bytes of any value.
+            constexpr std::size_t kSizes[] = {0, 1, 3, 8, 31, 32, 33, 40};
+            std::string key(kSizes[random() % std::size(kSizes)], 'a');
+            for (std::size_t at = key.size() > 2 ? key.size() - 2 : 0; at < key.size(); ++at) {
+                key[at] = "\x81\x82\x00\xFF"[random() % 4];
+            }
             std::string bytes(random() % 40, '\0');
             for (char& c : bytes) c = static_cast<char>(random());
             ASSERT_TRUE(sorter.Add(key, place, bytes));
