@@ -16,7 +16,7 @@ import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from bench_common import add_common_arguments, build_text, corpus_sources, fail, time_best  # noqa: E402
+from bench_common import KWIC_MARKS, add_common_arguments, build_text, corpus_sources, fail, time_best  # noqa: E402
 
 # The outputs, each by the options that ask for it.
 OUTPUTS = [
@@ -53,10 +53,7 @@ def main():
         def argv_of(options):
             options = [os.fsencode(plot) if option == "PLOT" else option.encode() for option in options]
             return [os.fsencode(cli), b"kwic", b"--encoding", b"cp932", b"--profile", os.fsencode(profile),
-                    b"--key", args.key.encode("cp932"), b"--delimiter", "【".encode("cp932"),
-                    b"--pos-start", "【".encode("cp932"), b"--pos-end", "】".encode("cp932"),
-                    b"--except-start", "《".encode("cp932"), b"--except-end", "》".encode("cp932"),
-                    *options, os.fsencode(text)]
+                    b"--key", args.key.encode("cp932"), *KWIC_MARKS, *options, os.fsencode(text)]
 
         def check(stdout, stderr, code):
             if code not in (0, 1) or b"out of memory" in stderr or b"zanod-cli:" in stderr:

@@ -57,6 +57,7 @@ private:
     ExportEncoding encoding_;
     std::string head_;
     std::string row_;
+    std::string converted_;  // the field being added, in UTF-8
     std::size_t field_ = 0;  // the field of the row being made
 };
 
