@@ -29,9 +29,12 @@ void GrepSearch::SetRecordRule(const SearchSettings& settings) {
     const auto chosen = settings.UseGrepDelimiter == 1 ? FirstCharCode(settings.GrepDelimiter) : std::nullopt;
     delimiter_ = chosen.value_or(kLineFeedCode);
     ignoreBlanks_ = settings.IgnoreBlanks == 1;
-    // Passing over records needs records that are whole lines of the raw text: a record of
-    // another delimiter, or one with its blanks left out, may hold a hit its raw text lacks.
-    passOver_ = delimiter_ == kLineFeedCode && !ignoreBlanks_ && candidates_.Prepare(KeyMatcher());
+    // Passing over records needs records that are whole lines of the raw text. A record with
+    // its blanks left out may hold a hit whose codes stand apart in the raw text: each of its
+    // codes is there all the same, so the needles are single codes then.
+    NeedleRules rules;
+    if (ignoreBlanks_) rules.maxCodes = 1;
+    passOver_ = delimiter_ == kLineFeedCode && candidates_.Prepare(KeyMatcher(), rules);
 }
 
 Flow GrepSearch::GrepFile(const SearchSettings& settings, const std::string& path) {
@@ -105,6 +108,11 @@ Flow GrepSearch::PassOverRecords(const unsigned char* from, const unsigned char*
         from = recordStart;
         const unsigned char* const recordEnd = place < end ? NextLineFeedCode(recordStart, place, end) : nullptr;
         if (recordEnd != nullptr && static_cast<std::size_t>(recordEnd - recordStart) <= kMaxRecordCodes) {
+            // Its blanks are left out code by code.
+            if (ignoreBlanks_) {
+                if (const Flow flow = ReadCodes(from, end, true); flow != Flow::Go) return flow;
+                continue;
+            }
             if (const Flow flow = ReadLine(recordStart, recordEnd); flow != Flow::Go) return flow;
             from = recordEnd + 1;
             continue;
