@@ -11,6 +11,7 @@ temporary files go to $TMPDIR (else /tmp) and are gone when it ends.
 usage: output_bench.py [--cli PATH] [--shared DIR] [--out DIR] [--size-mb N] [--runs N]"""
 import argparse
 import os
+import shutil
 import sys
 import tempfile
 from pathlib import Path
@@ -68,7 +69,6 @@ def main():
             results.append((name, seconds, cpu, rss))
             print(f"{name:26} {seconds:7.3f} s (CPU {cpu:6.3f} s)  peak RSS {rss / 1024:7.1f} MiB  "
                   f"{written / 1e6:8.1f} MB written{extra}", flush=True)
-        (out / "output.stdout").unlink(missing_ok=True)
         _, plain, _, plain_rss = results[0]
         print("beside the plain text run:")
         for name, seconds, _, rss in results[1:]:
@@ -84,6 +84,30 @@ def main():
         seconds, _, written, rss = time_best("grep-export", argv, args.runs, out, check)
         print(f"grep --format tsv of 1 MB in one record: {seconds:.3f} s, {written / 1e6:.2f} MB written, "
               f"peak RSS {rss / 1024:.1f} MiB")
+
+        # GREP of 100 MB of the text, the key and a rare one (夕方) with blanks ignored, beside rg.
+        with open(text, "rb") as source:
+            (folder / "one.txt").write_bytes(source.read(100 << 20))
+        rg = shutil.which("rg")
+
+        def grep_argv(key, encoding, *options):
+            return [os.fsencode(cli), b"grep", b"--encoding", encoding.encode(), b"--profile", os.fsencode(profile),
+                    b"--key", key.encode(encoding), b"--dir", os.fsencode(folder), *options, b"one.txt"]
+
+        rg_seconds = float("nan")
+        if rg:
+            rg_argv = [os.fsencode(rg), b"-E", b"shift_jis", b"-n", args.key.encode(), os.fsencode(folder / "one.txt")]
+            rg_seconds = time_best("rg", rg_argv, args.runs, out, lambda stdout, stderr, code: len(stdout))[0]
+        for encoding in ("utf-8", "cp932"):
+            seconds = time_best("grep", grep_argv(args.key, encoding), args.runs, out, check)[0]
+            print(f"grep {args.key} of 100 MB, {encoding} output: {seconds:.3f} s, {seconds / rg_seconds:.2f} × "
+                  f"rg -E shift_jis -n ({rg_seconds:.3f} s)")
+        for options in ([], [b"--ignore-blanks"]):
+            seconds = time_best("grep", grep_argv("夕方", "cp932", *options), args.runs, out, check)[0]
+            print(f"grep 夕方 of 100 MB {' '.join(o.decode() for o in options) or '(plain)'}: {seconds:.3f} s")
+        for name in ("output", "grep-export", "rg", "grep"):
+            for suffix in (".stdout", ".stderr", ".rss"):
+                (out / (name + suffix)).unlink(missing_ok=True)
 
 
 if __name__ == "__main__":
