@@ -46,6 +46,8 @@ std::uint64_t KeyWord(std::string_view key, std::size_t at) {
     return word;
 }
 
+constexpr std::size_t kPrefetchAhead = 8;
+
 }  // namespace
 
 // The entries of one run of the temporary file, read a block at a time.
@@ -129,6 +131,9 @@ bool HitSorter::SpillHeld() {
     Run run{file_->Size(), 0};
     std::string block;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
+        // In key order the entries lie anywhere in held_: the ones a few places on are asked
+        // for while this one is copied.
+        if (i + kPrefetchAhead < entries_.size()) __builtin_prefetch(held_.data() + entries_[i + kPrefetchAhead].at);
         block.append(held_.data() + entries_[i].at, EntrySize(held_.data() + entries_[i].at));
         if (block.size() >= (std::size_t{1} << 20) || i + 1 == entries_.size()) {
             if (!file_->Append(block.data(), block.size())) {
