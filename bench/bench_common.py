@@ -23,6 +23,13 @@ DEFAULT_KEY = "夕方"
 VARIANT_FILE_MISSING = "異体字ファイルが見つかりません"
 
 
+# The options of the corpus's records for a KWIC search: records begin at 【, which opens their
+# location mark up to 】, and readings in 《》 are left out.
+KWIC_MARKS = [b"--delimiter", "【".encode("cp932"), b"--pos-start", "【".encode("cp932"),
+              b"--pos-end", "】".encode("cp932"), b"--except-start", "《".encode("cp932"),
+              b"--except-end", "》".encode("cp932")]
+
+
 def add_common_arguments(parser):
     """The options every benchmark takes: the program, the shared folder, the output folder."""
     parser.add_argument("--cli", type=Path, default=PROJECT / "build" / "zanod-cli",

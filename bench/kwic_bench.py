@@ -19,7 +19,7 @@ import shutil
 import tempfile
 from pathlib import Path
 
-from bench_common import (PROJECT, VARIANT_FILE_MISSING, add_common_arguments, build_text, corpus_sources,
+from bench_common import (KWIC_MARKS, PROJECT, VARIANT_FILE_MISSING, add_common_arguments, build_text, corpus_sources,
                           fail, time_best, time_regex_key, time_variant_keys)
 
 
@@ -74,12 +74,7 @@ def main():
         def cli_argv_of(key, variants):
             return [
                 os.fsencode(cli), b"kwic", b"--encoding", b"cp932", b"--profile", os.fsencode(profile),
-                b"--key", key,
-                b"--delimiter", "【".encode("cp932"),
-                b"--pos-start", "【".encode("cp932"),
-                b"--pos-end", "】".encode("cp932"),
-                b"--except-start", "《".encode("cp932"),
-                b"--except-end", "》".encode("cp932"),
+                b"--key", key, *KWIC_MARKS,
             ] + ([b"--variants", os.fsencode(variants)] if variants else []) + [os.fsencode(text)]
 
         cli_argv = cli_argv_of(key_cp932, None)

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/chart_outputs.h"
+#include "cli/plot_output.h"
 #include "cli/cli_options.h"
 #include "cli/result_output.h"
 #include "cli/stream_output.h"
@@ -31,32 +31,36 @@ namespace {
 // The caption of the command line's own messages, beside the engines' ones.
 constexpr std::string_view kCliCaption = "zanod-cli";
 
-void WriteCharts(const CliOptions& options, const ResultHits& hits, const SearchSettings& settings, ResultSink& sink,
-                 MessageReporter& messages) {
-    if (const auto failure = WriteChartOutputs(options, hits, settings, sink)) messages.ShowMessage(*failure, kCliCaption);
+void FinishOutput(ResultOutput& output, MessageReporter& messages) {
+    if (const auto failure = output.Finish()) messages.ShowMessage(*failure, kCliCaption);
+}
+
+void WritePlot(const CliOptions& options, ResultOutput& output, MessageReporter& messages) {
+    if (!output.Plot()) return;
+    if (const auto failure = WritePlotFile(*options.plotPath, *output.Plot())) messages.ShowMessage(*failure, kCliCaption);
 }
 
 void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink& sink,
                 MessageReporter& messages) {
     const bool regex = settings.RegularExpression == 1;
     if (options.command == "kwic") {
-        ResultOutput output(options, ResultKind::Kwic, sink, stdout);
+        ResultOutput output(options, ResultKind::Kwic, settings, sink, stdout);
         KwicSearch search(output.Events(), messages);
         RegexMatcher matcher(KwicSearch::kLeadSlots);
         if (regex) search.UseMatcher(matcher);
         search.SearchKwicFile(settings, options.operand);
-        output.Finish();
-        WriteCharts(options, output.Hits(), settings, sink, messages);
+        FinishOutput(output, messages);
+        WritePlot(options, output, messages);
     } else if (options.command == "grep") {
-        ResultOutput output(options, ResultKind::Grep, sink, stdout);
+        ResultOutput output(options, ResultKind::Grep, settings, sink, stdout);
         GrepSearch search(output.Events(), messages);
         RegexMatcher matcher;
         if (regex) search.UseMatcher(matcher);
         if (RunGrepCommand(settings, search, messages) == GrepCommandOutcome::NoFileName) {
             messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         }
-        output.Finish();
-        WriteCharts(options, output.Hits(), settings, sink, messages);
+        FinishOutput(output, messages);
+        WritePlot(options, output, messages);
     } else {
         GaijiListPrinter printer(sink);
         if (!ScanGaijiFile(options.operand, printer, InputEncodingOrCp932(settings.InputEncoding))) {

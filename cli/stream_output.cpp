@@ -23,7 +23,13 @@ bool StreamResultSink::AppendResultLine(std::string_view line) {
     const std::size_t most = (encoding_ == OutputEncoding::Utf8 ? 3 : 1) * line.size() + 2;
     if (block_.size() + most > kBlockSize) Flush();
     if (encoding_ == OutputEncoding::Utf8) {
-        AppendCp932AsUtf8(line, block_);
+        // A GREP record with many hits is written once for each: it is converted once.
+        if (line != lastLine_) {
+            lastLine_.assign(line);
+            lastUtf8_.clear();
+            AppendCp932AsUtf8(line, lastUtf8_);
+        }
+        block_.append(lastUtf8_);
     } else {
         block_.append(line);
     }

@@ -25,6 +25,7 @@ private:
     std::FILE* out_;
     OutputEncoding encoding_;
     std::string block_;  // grows past kBlockSize only for a longer line
+    std::string lastLine_, lastUtf8_;  // the line written last and its UTF-8
     bool failed_ = false;
 };
 

@@ -26,6 +26,10 @@ struct FileStamp {
 // to be seen.
 std::optional<FileStamp> StampOfFile(const std::string& path);
 
+// The bytes of the file path names (CP932) from offset on, size of them or fewer where the file
+// ends first, as they are on disk; nothing when it cannot be opened for reading or read.
+std::optional<std::string> ReadFilePiece(const std::string& path, std::uint64_t offset, std::size_t size);
+
 // Removes every CR in [begin, end) that stands right before an LF, moving the runs between
 // them down in place, and appends the new place of each such LF to dropped (counted from
 // begin). Returns the new end.

@@ -21,14 +21,8 @@ std::vector<std::size_t> ReportedOrder(const ResultHits& hits) {
     return order;
 }
 
-// The text of a location end mark: the first character of the setting.
-std::string LocationEndMark(const SearchSettings& settings) {
-    std::string mark;
-    if (const auto code = FirstCharCode(settings.KwicPosEnd)) AppendCodeText(mark, *code);
-    return mark;
-}
+}  // namespace
 
-// A path's last part, after its last separator.
 std::string FileNameOf(std::string_view path) {
     std::size_t start = 0;
     for (std::size_t at = 0; at < path.size(); at += CharLength(path, at)) {
@@ -37,7 +31,11 @@ std::string FileNameOf(std::string_view path) {
     return std::string(path.substr(start));
 }
 
-}  // namespace
+std::string LocationEndMark(const SearchSettings& settings) {
+    std::string mark;
+    if (const auto code = FirstCharCode(settings.KwicPosEnd)) AppendCodeText(mark, *code);
+    return mark;
+}
 
 HitTables TabulateResult(const ResultHits& hits, const SearchSettings& settings) {
     const std::vector<std::size_t> order = ReportedOrder(hits);
@@ -48,17 +46,11 @@ HitTables TabulateResult(const ResultHits& hits, const SearchSettings& settings)
     }
     // A regular expression has one form: its hits are told apart by the texts they matched, in
     // the order each first came.
-    std::vector<std::string> texts;
-    std::unordered_map<std::string_view, std::size_t> textIndex;
-    std::vector<std::size_t> formOfHit;
+    HitTables tables({}, LocationEndMark(settings));
     for (const std::size_t index : order) {
-        const std::string_view matched = hits.Matched(hits.Hits()[index]);
-        const auto [entry, isNew] = textIndex.emplace(matched, texts.size());
-        if (isNew) texts.emplace_back(matched);
-        formOfHit.push_back(entry->second);
+        const ResultHit& hit = hits.Hits()[index];
+        tables.Count(tables.FormOfText(hits.Matched(hit)), hits.Location(hit));
     }
-    HitTables tables(texts, LocationEndMark(settings));
-    for (std::size_t k = 0; k < order.size(); ++k) tables.Count(formOfHit[k], hits.Location(hits.Hits()[order[k]]));
     return tables;
 }
 
@@ -68,14 +60,15 @@ DispersionPlot PlotResult(const ResultHits& hits) {
     std::vector<DispersionPlot::Band> bands;
     for (std::size_t file = 0; file < hits.Files().size(); ++file) {
         const std::uint64_t bytes = file < hits.FileBytes().size() ? hits.FileBytes()[file] : 0;
-        bands.push_back({FileNameOf(hits.Files()[file]), bytes, {}});
+        bands.push_back({FileNameOf(hits.Files()[file]), bytes, {}, 0});
     }
     for (const std::size_t index : ReportedOrder(hits)) {
         const ResultHit& hit = hits.Hits()[index];
         if (hit.file >= bands.size()) continue;
         DispersionPlot::Band& band = bands[hit.file];
         const double position = band.bytes == 0 ? 0.0 : static_cast<double>(hit.hitBegin) / static_cast<double>(band.bytes);
-        band.strokes.push_back({std::min(position, 1.0), hit.form, hit.fileOrder});
+        band.strokes.push_back({std::min(position, 1.0), hit.form, hit.fileOrder, 1});
+        ++band.hits;
     }
     for (DispersionPlot::Band& band : bands) {
         if (!band.strokes.empty() || hits.Kind() == ResultKind::Kwic) plot.bands.push_back(std::move(band));

@@ -30,9 +30,12 @@ void GrepSearch::SetRecordRule(const SearchSettings& settings) {
     const auto chosen = settings.UseGrepDelimiter == 1 ? FirstCharCode(settings.GrepDelimiter) : std::nullopt;
     delimiter_ = chosen.value_or(kLineFeedCode);
     ignoreBlanks_ = settings.IgnoreBlanks == 1;
-    // Passing over records needs records that are whole lines of the raw text: a record of
-    // another delimiter, or one with its blanks left out, may hold a hit its raw text lacks.
-    passOver_ = delimiter_ == kLineFeedCode && !ignoreBlanks_ && candidates_.Prepare(KeyMatcher());
+    // A record with its blanks left out, or one of another delimiter, which leaves out the line
+    // feeds inside it, may hold a hit whose codes stand apart in the raw text: each of its codes
+    // is there all the same, so the needles are single codes then.
+    NeedleRules rules;
+    if (ignoreBlanks_ || delimiter_ != kLineFeedCode) rules.maxCodes = 1;
+    passOver_ = candidates_.Prepare(KeyMatcher(), rules);
 }
 
 Flow GrepSearch::GrepFile(const SearchSettings& settings, const std::string& path) {
@@ -110,12 +113,17 @@ Flow GrepSearch::PassOverRecords(const unsigned char* from, const unsigned char*
     candidates_.NewText(end);
     while (from < end) {
         const unsigned char* const place = candidates_.Next(from);
-        const unsigned char* const lineFeed = LastLineFeedCode(from, place);
-        const unsigned char* const recordStart = lineFeed != nullptr ? lineFeed + 1 : from;
+        const unsigned char* const delimiter = LastCodeOf(delimiter_, from, place, end);
+        const unsigned char* const recordStart = delimiter != nullptr ? delimiter + CodeBytes(delimiter_) : from;
         line_ += CountLineFeedCodes(from, recordStart);
         from = recordStart;
-        const unsigned char* const recordEnd = place < end ? NextLineFeedCode(recordStart, place, end) : nullptr;
+        const unsigned char* const recordEnd = place < end ? NextCodeOf(delimiter_, recordStart, place, end) : nullptr;
         if (recordEnd != nullptr && static_cast<std::size_t>(recordEnd - recordStart) <= kMaxRecordCodes) {
+            // Its blanks, or the line feeds inside it, are left out code by code.
+            if (ignoreBlanks_ || delimiter_ != kLineFeedCode) {
+                if (const Flow flow = ReadCodes(from, end, true); flow != Flow::Go) return flow;
+                continue;
+            }
             if (const Flow flow = ReadLine(recordStart, recordEnd); flow != Flow::Go) return flow;
             from = recordEnd + 1;
             continue;

@@ -6,9 +6,12 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "platform/processors.h"
 #include "search/event_tape.h"
 #include "search/grep_search.h"
 
@@ -183,7 +186,14 @@ ParallelGrep::Pool::Pool(const SearchSettings& settings, const std::string& dire
     for (Worker& worker : workers_) worker.matcher = matcher.MakeAnother();
     try {
         for (std::size_t worker = 0; worker < workers_.size(); ++worker) {
-            workers_[worker].thread = std::thread(&Pool::Work, this, worker);
+            try {
+                workers_[worker].thread = std::thread(&Pool::Work, this, worker);
+            } catch (const std::system_error&) {
+                // The system has no room for another thread (its stack, under a limit of the
+                // address space): the workers started share the files; with none, memory ran out.
+                if (worker == 0) throw std::bad_alloc();
+                break;
+            }
         }
     } catch (...) {
         Stop();
@@ -312,7 +322,15 @@ Flow ParallelGrep::Pool::HandOn(std::size_t file, SearchEvents& events, MessageR
 }
 
 std::size_t GrepWorkerCount() {
-    return std::max(1u, std::thread::hardware_concurrency());
+    // Under a limit of the address space each worker must find room for its thread's stack
+    // (8 MiB, as the system gives one) and its buffers beside what the program itself holds.
+    constexpr std::uint64_t kProgramBytes = std::uint64_t{48} << 20;
+    constexpr std::uint64_t kWorkerBytes = std::uint64_t{16} << 20;
+    const std::size_t processors = UsableProcessorCount();
+    const std::optional<std::uint64_t> limit = AddressSpaceLimit();
+    if (!limit) return processors;
+    const std::uint64_t room = *limit > kProgramBytes ? (*limit - kProgramBytes) / kWorkerBytes : 0;
+    return static_cast<std::size_t>(std::clamp<std::uint64_t>(room, 1, processors));
 }
 
 ParallelGrep::ParallelGrep(const SearchSettings& settings, const std::string& directory,

@@ -10,7 +10,7 @@
 #include "search/search_events.h"
 #include "search/search_settings.h"
 
-// How many files the GREP command searches at once: one for each core.
+// How many files the GREP command searches at once: one for each core the process may use.
 std::size_t GrepWorkerCount();
 
 // Searches the files directory + names[i], each as GrepSearch::GrepFile searches it, with up to

@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/encoding.h"
+
 namespace {
 
 struct CliRun {
@@ -304,4 +306,20 @@ TEST_F(CliProcessTest, AShippedTableJoinsTheCodesCp932GivesOneCharacter) {
         EXPECT_EQ(grep.status, 0) << grep.err;
         EXPECT_NE(grep.out.find("[Line#000001-000001] \x82\xA0\xED\x40\x82\xA2"), std::string::npos) << table;
     }
+}
+
+// A record written once for each of its hits is the same in UTF-8 each time, and the next
+// record is its own: the text in UTF-8 is the CP932 text converted.
+TEST_F(CliProcessTest, TheLinesOfARecordOfManyHitsAreTheSameInUtf8) {
+    Write("g.txt", "\x82\xA0" "b\x82\xA0" "b\x82\xA0\n" "b\x82\xA2\n" "b\n");  // あbあbあ / bい / b
+    Write("v.txt", "");
+    const std::string options = " --profile empty.ini --variants v.txt --key b --dir . g.txt";
+    const CliRun cp932 = RunCli("grep --encoding cp932" + options);
+    const CliRun utf8 = RunCli("grep --encoding utf-8" + options);
+    ASSERT_EQ(cp932.status, 0) << cp932.err;
+    ASSERT_EQ(utf8.status, 0) << utf8.err;
+    EXPECT_EQ(utf8.out, Cp932ToUtf8(cp932.out));
+    // The record of two hits, twice.
+    const std::string line = "[Line#000001-000001] \xE3\x81\x82" "b\xE3\x81\x82" "b\xE3\x81\x82\r\n";
+    EXPECT_NE(utf8.out.find(line + line + "[Line#000002-000002] b\xE3\x81\x84\r\n"), std::string::npos) << utf8.out;
 }

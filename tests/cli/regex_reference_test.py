@@ -69,7 +69,9 @@ class RegexReferenceTest(unittest.TestCase):
             record = record.replace("\n", "")
             for match in re.finditer(pattern, record, re.M):
                 if match.end() > match.start():
-                    expected.append((line, record[: match.start()], match.group(), record[match.end():]))
+                    # An exported GREP hit carries up to 12 codes of its record on either side.
+                    expected.append((line, record[max(0, match.start() - 12): match.start()], match.group(),
+                                     record[match.end(): match.end() + 12]))
             line += lines + (0 if delimiter else 1)
         return expected
 

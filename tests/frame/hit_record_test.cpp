@@ -207,3 +207,73 @@ TEST(HitRecord, ARecordIsReadBackInTheEncodingOfItsFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Read back from the file, a hit's record is the one cut from the file's whole bytes: records at
+// a GREP delimiter inside lines (the lines around them shown whole), CR LF and lone CRs, an end
+// mark after the last record, lines longer than a step of the reading.
+TEST(HitRecord, ARecordReadFromItsBytesIsTheOneCutFromTheWholeFile) {
+    std::mt19937 random(26);
+    const std::vector<std::string> pieces = {"a", "b", "/", "\r\n", "\n", "\r", Sj("国"), std::string(70000, 'x')};
+    TempFolder folder;
+    for (int round = 0; round < 40; ++round) {
+        std::string text;
+        for (std::size_t n = 1 + random() % 40; n > 0; --n) text += pieces[random() % (pieces.size() - (round % 2))];
+        if (round % 5 == 0) text += "\x1A" "a\nb";
+        const std::string path = folder.Write("t.txt", text);
+        for (const ResultKind kind : {ResultKind::Kwic, ResultKind::Grep}) {
+            SearchSettings settings = KwicSettings("a");
+            settings.Delimiter = "/";
+            settings.ItaijiPath = folder.Write("v.tab", "");
+            settings.GrepDelimiter = "/";
+            settings.UseGrepDelimiter = round % 3 == 0 ? 1 : 0;
+            ResultHits hits(kind);
+            RecordedMessages messages;
+            if (kind == ResultKind::Kwic) {
+                KwicSearch(hits, messages).SearchKwicFile(settings, path);
+            } else {
+                GrepSearch(hits, messages).GrepFile(settings, path);
+            }
+            for (const ResultHit& hit : hits.Hits()) {
+                const std::optional<HitRecord> whole = CutHitRecord(hits, hit, std::string_view(text));
+                const std::optional<HitRecord> read = ReadHitRecord(hits, hit);
+                ASSERT_TRUE(whole && read) << round;
+                EXPECT_EQ(Marked(*read), Marked(*whole)) << round << (kind == ResultKind::Kwic ? " KWIC" : " GREP");
+            }
+        }
+    }
+}
+
+// Only the record's bytes are read: a record at the end of a file of 256 MiB that is all hole,
+// the line it is in starting two steps of the reading before it.
+TEST(HitRecord, OnlyTheRecordsBytesAreRead) {
+    TempFolder folder;
+    const std::string path = folder.Write("big.txt", "");
+    constexpr std::uint64_t kHole = std::uint64_t{256} << 20;
+    std::filesystem::resize_file(path, kHole);
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        out << "\n" << std::string(140000, 'x') << "/one a two/\r\n";
+    }
+    ResultHits hits(ResultKind::Grep);
+    const std::string forms[] = {"a"};
+    hits.OnKey(forms);
+    hits.OnFileStart(path, TextEncoding::Cp932);
+    SearchHit hit;
+    const CharCode codes[] = {'a'};
+    hit.record = codes;
+    hit.where.headLength = 1;
+    hit.firstInRecord = true;
+    hit.firstLine = hit.lastLine = 2;
+    hit.recordBegin = kHole + 1 + 140001;
+    hit.recordEnd = hit.recordBegin + 9;
+    hit.hitBegin = hit.recordBegin + 4;
+    hit.hitEnd = hit.hitBegin + 1;
+    hits.OnHit(hit);
+    const std::optional<HitRecord> record = ReadHitRecord(hits, hits.Hits()[0]);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(Marked(*record), std::string(140000, 'x') + "/one [a] two/");
+}
+
+}  // namespace
