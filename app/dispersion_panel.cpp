@@ -79,9 +79,9 @@ void CDispersionPanel::OnPaint(wxPaintEvent&) {
         dc.SetPen(wxPen(wxColour(0x80, 0x80, 0x80)));
         dc.SetBrush(wxBrush(wxColour(0xf4, 0xf4, 0xf4)));
         dc.DrawRectangle(Pixel(box.left), Pixel(box.top), Pixel(box.width), Pixel(box.height));
-        for (std::size_t s = 0; s < band.strokes.size(); ++s) {
-            dc.SetPen(wxPen(ColourOf(FormColour(band.strokes[s].form)), 2));
-            const int x = Pixel(layout_->StrokeX(b, s));
+        for (const DispersionLayout::DrawnStroke& drawn : layout_->DrawnStrokes(b)) {
+            dc.SetPen(wxPen(ColourOf(FormColour(drawn.stroke.form)), 2));
+            const int x = Pixel(drawn.x);
             dc.DrawLine(x, Pixel(box.top) + 1, x, Pixel(box.Bottom()) - 1);
         }
     }

@@ -73,13 +73,22 @@ bool GoesOnWhileSearching(int command) {
     }
 }
 
+// The window's first size, in pixels of 96 DPI: as much at any DPI.
+const wxSize kInitialSize(900, 640);
+
 }  // namespace
 
 CMainWindow::CMainWindow()
-    : wxFrame(nullptr, wxID_ANY, Utf8ToWx(strings::kAppTitle), wxDefaultPosition, wxSize(900, 640)),
+    : wxFrame(nullptr, wxID_ANY, Utf8ToWx(strings::kAppTitle)),
       messages_(this),
       dialogs_(std::make_unique<WxDialogRunner>(this)) {
+    SetSize(FromDIP(kInitialSize));
+#ifdef __WXMSW__
+    // Every size of the program's icon, from its resources, for the system to choose at its DPI.
+    SetIcons(wxIconBundle(wxS("APPLICATION_ICON"), nullptr));
+#else
     SetIcon(wxIcon(zanod_xpm));
+#endif
     wxMenu* fileMenu = nullptr;
     SetMenuBar(BuildMainMenuBar(*this, fileMenu));
     fileMenu_ = fileMenu;
@@ -148,7 +157,9 @@ void CMainWindow::BuildLayout() {
 
 void CMainWindow::RestoreLayout(const WindowLayout& layout) {
     if (layout.frame) {
-        const wxRect rect(layout.frame->left, layout.frame->top, layout.frame->width, layout.frame->height);
+        // The size is kept in pixels of 96 DPI, so that the window is as large at another DPI.
+        const wxRect rect(wxPoint(layout.frame->left, layout.frame->top),
+                          FromDIP(wxSize(layout.frame->width, layout.frame->height)));
         // A place whose top edge is on no screen (one no longer attached) is not taken: the
         // window could not be grabbed there.
         const wxPoint topMiddle(rect.x + rect.width / 2, rect.y);
@@ -157,7 +168,11 @@ void CMainWindow::RestoreLayout(const WindowLayout& layout) {
     }
     if (!layout.toolbarPane.empty()) {
         wxAuiPaneInfo& pane = layout_.GetPane(toolbar_);
+        // Its place from the profile, its size its own: one saved at another DPI (or with other
+        // buttons) would cut the last buttons off or leave a gap.
+        const wxAuiPaneInfo own = pane;
         layout_.LoadPaneInfo(wxString::FromUTF8(layout.toolbarPane), pane);
+        pane.BestSize(own.best_size).MinSize(own.min_size).MaxSize(own.max_size).FloatingSize(own.floating_size);
         layout_.Update();
         GetMenuBar()->Check(WxCommandId(ids::kViewToolbar), pane.IsShown());
     }
@@ -165,8 +180,9 @@ void CMainWindow::RestoreLayout(const WindowLayout& layout) {
 
 WindowLayout CMainWindow::CurrentLayout(const WindowLayout& saved) {
     const wxRect rect = GetRect();
+    const wxSize size = ToDIP(rect.GetSize());
     WindowLayout layout;
-    layout.frame = WindowLayout::Frame{rect.x, rect.y, rect.width, rect.height, IsMaximized()};
+    layout.frame = WindowLayout::Frame{rect.x, rect.y, size.x, size.y, IsMaximized()};
     // A maximized or minimized window keeps the place it had before, to go back to.
     if ((IsMaximized() || IsIconized()) && saved.frame) {
         layout.frame = saved.frame;
@@ -421,8 +437,8 @@ void CMainWindow::OnAbout() {
 
 bool CMainWindow::SaveModified() {
     if (!doc_->IsModified()) return true;
-    wxMessageDialog ask(this, wxString::Format(Utf8ToWx(strings::kAskSaveChanges), doc_->Title()),
-                        Utf8ToWx(strings::kAppTitle), wxYES_NO | wxCANCEL | wxICON_EXCLAMATION);
+    ProgramMessageDialog ask(this, wxString::Format(Utf8ToWx(strings::kAskSaveChanges), doc_->Title()),
+                             Utf8ToWx(strings::kAppTitle), wxYES_NO | wxCANCEL | wxICON_EXCLAMATION | wxCENTRE);
     switch (ask.ShowModal()) {
         case wxID_YES: return OnSave();
         case wxID_NO: return true;

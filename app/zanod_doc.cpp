@@ -1,6 +1,7 @@
 #include "app/zanod_doc.h"
 
 #include <wx/filename.h>
+#include <wx/translation.h>
 
 #include "app/zanod_view.h"
 #include "platform/encoding.h"
@@ -49,7 +50,9 @@ bool CZanodDoc::OnSaveDocument(const wxString& path, wxString& error) {
 }
 
 wxString CZanodDoc::Title() const {
-    return path_.empty() ? Utf8ToWx(strings::kUntitled) : wxFileName(path_).GetFullName();
+    // The framework's name of a new document, in the desktop's language (the program's catalog).
+    return path_.empty() ? wxGetTranslation(Utf8ToWx(strings::kUntitled), wxS("zanod"))
+                         : wxFileName(path_).GetFullName();
 }
 
 bool CZanodDoc::IsModified() const { return view_.IsDocumentModified(); }

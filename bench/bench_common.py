@@ -23,6 +23,13 @@ DEFAULT_KEY = "夕方"
 VARIANT_FILE_MISSING = "異体字ファイルが見つかりません"
 
 
+# The options of the corpus's records for a KWIC search: records begin at 【, which opens their
+# location mark up to 】, and readings in 《》 are left out.
+KWIC_MARKS = [b"--delimiter", "【".encode("cp932"), b"--pos-start", "【".encode("cp932"),
+              b"--pos-end", "】".encode("cp932"), b"--except-start", "《".encode("cp932"),
+              b"--except-end", "》".encode("cp932")]
+
+
 def add_common_arguments(parser):
     """The options every benchmark takes: the program, the shared folder, the output folder."""
     parser.add_argument("--cli", type=Path, default=PROJECT / "build" / "zanod-cli",
@@ -159,3 +166,24 @@ def time_variant_keys(name, argv_of, runs, out, check, shared):
             fail(f"{name} with {2 ** units} forms counts {count} hits, alone {alone_count}")
         print(f"{name}, {2 ** units:5,} forms: {seconds:8.3f} s  (CPU {cpu:.3f} s)  "
               f"{seconds / alone:.2f} x the key alone")
+
+
+# The regular-expression key's runs: a pattern with a literal part (a verb's endings), timed
+# against that literal alone as a key of its own.
+REGEX_LITERAL = "思"
+REGEX_PATTERN = "思[はひふへほっ]"
+
+
+def time_regex_key(name, argv_of, runs, out, check):
+    """Times REGEX_LITERAL as the key and REGEX_PATTERN with --regex; argv_of(key, variants)
+    gives the command, check(key text the hits begin with) its check. Prints both times and the
+    pattern's ratio to the literal; the pattern's hits are some of the literal's."""
+    literal = REGEX_LITERAL.encode("cp932")
+    alone, alone_cpu, alone_count, _ = time_best(name + "-literal", argv_of(literal, None), runs, out, check(literal))
+    print(f"{name}, key {REGEX_LITERAL}:            {alone:8.3f} s  (CPU {alone_cpu:.3f} s)  {alone_count} hits")
+    pattern_argv = argv_of(REGEX_PATTERN.encode("cp932"), None) + [b"--regex"]
+    seconds, cpu, count, _ = time_best(name + "-regex", pattern_argv, runs, out, check(literal))
+    if not 0 < count <= alone_count:
+        fail(f"{name} --regex {REGEX_PATTERN} counts {count} hits, the key {REGEX_LITERAL} {alone_count}")
+    print(f"{name}, --regex {REGEX_PATTERN}: {seconds:8.3f} s  (CPU {cpu:.3f} s)  {count} hits, "
+          f"{seconds / alone:.2f} x the key {REGEX_LITERAL}")

@@ -31,7 +31,7 @@ import tempfile
 from pathlib import Path
 
 from bench_common import (PROJECT, VARIANT_FILE_MISSING, add_common_arguments, build_text, corpus_sources,
-                          fail, time_best, time_variant_keys)
+                          fail, time_best, time_regex_key, time_variant_keys)
 
 FILE_SIZES_MIB = [1, 2, 3, 4, 5]
 SMALL_FILES = 10_000
@@ -189,6 +189,7 @@ def main():
                     ([b"--variants", os.fsencode(variants)] if variants else []) + [b"*.txt"])
 
         time_variant_keys("zanod-cli grep", grep_argv_of, args.runs, out, lambda key: check_cli, args.shared)
+        time_regex_key("zanod-cli grep", grep_argv_of, args.runs, out, lambda key: check_cli)
 
         text = build_text(sources, out, args.gaiji_size_mb << 20)
         text_size = text.stat().st_size

@@ -7,7 +7,7 @@ size changes. Both programs search the same key, a two-kanji word with few hits;
 once to warm the page cache and then timed best of five. Prints MB/s (1 MB = 10^6 bytes) for
 both, the ratio of the two speeds and the peak resident set size of zanod-cli; then the time of
 `cat` of the text to /dev/null beside it, and both programs again for "の", a key found in
-nearly every record.
+nearly every record; then the variant keys and the regular-expression key (bench_common.py).
 
 Usage: python3 bench/kwic_bench.py [--cli build/zanod-cli] [--shared ../shared] [...]
 or, from a configured build: cmake --build build --target bench
@@ -19,8 +19,8 @@ import shutil
 import tempfile
 from pathlib import Path
 
-from bench_common import (PROJECT, VARIANT_FILE_MISSING, add_common_arguments, build_text, corpus_sources,
-                          fail, time_best, time_variant_keys)
+from bench_common import (KWIC_MARKS, PROJECT, VARIANT_FILE_MISSING, add_common_arguments, build_text, corpus_sources,
+                          fail, time_best, time_regex_key, time_variant_keys)
 
 
 def parse_args():
@@ -32,8 +32,9 @@ def parse_args():
     return parser.parse_args()
 
 
-def check_cli(key_cp932):
-    hit = b"\x81m" + key_cp932 + b"\x81n"  # the key as the result marks it: ［key］
+def check_cli(key_cp932, closed=True):
+    # The key as the result marks it: ［key］, or for a pattern ［ and the text its hits begin with
+    hit = b"\x81m" + key_cp932 + (b"\x81n" if closed else b"")
 
     def check(stdout, stderr, code):
         messages = [line for line in stderr.decode("cp932", "replace").splitlines() if line]
@@ -73,12 +74,7 @@ def main():
         def cli_argv_of(key, variants):
             return [
                 os.fsencode(cli), b"kwic", b"--encoding", b"cp932", b"--profile", os.fsencode(profile),
-                b"--key", key,
-                b"--delimiter", "【".encode("cp932"),
-                b"--pos-start", "【".encode("cp932"),
-                b"--pos-end", "】".encode("cp932"),
-                b"--except-start", "《".encode("cp932"),
-                b"--except-end", "》".encode("cp932"),
+                b"--key", key, *KWIC_MARKS,
             ] + ([b"--variants", os.fsencode(variants)] if variants else []) + [os.fsencode(text)]
 
         cli_argv = cli_argv_of(key_cp932, None)
@@ -110,6 +106,7 @@ def main():
         print(f"key {common}: zanod-cli kwic {common_seconds:.3f} s ({common_hits} hits), rg -c {common_rg_seconds:.3f} s; "
               f"zanod-cli / rg time: {common_seconds / common_rg_seconds:.3f}")
         time_variant_keys("zanod-cli kwic", cli_argv_of, args.runs, out, check_cli, args.shared)
+        time_regex_key("zanod-cli kwic", cli_argv_of, args.runs, out, lambda key: check_cli(key, closed=False))
 
 
 if __name__ == "__main__":

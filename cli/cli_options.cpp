@@ -20,7 +20,11 @@ const char* const kCliUsage =
     "\n"
     "options (each overrides the profile's setting of the same role):\n"
     "  -k, --key TEXT          the search key\n"
+    "      --regex             kwic, grep: the key is a regular expression (Ruby syntax)\n"
     "      --variants PATH     the variant-character file\n"
+    "      --shipped-variants narrow|wide  in place of --variants, a variant table that\n"
+    "                          comes with the program: the Japanese old and new forms, or\n"
+    "                          those and Unihan's variants\n"
     "      --delimiter C       the KWIC record delimiter\n"
     "      --pos-start C       the start character of the location information\n"
     "      --pos-end C         the end character of the location information\n"
@@ -37,6 +41,9 @@ const char* const kCliUsage =
     "                          in place of the result text\n"
     "      --plot FILE.svg     kwic, grep: also write where the hits fall in each file, as SVG\n"
     "      --encoding cp932|utf-8  of the arguments and the output (default the locale's)\n"
+    "      --input-encoding auto|cp932|utf-8|utf-16|euc-jp|shift_jis-2004|euc-jis-2004\n"
+    "                          of the files searched and the variant file (default the\n"
+    "                          profile's, else cp932); auto: each file's own, as it looks\n"
     "      --sort right|left|location  kwic: the hit lines by the key and its right\n"
     "                          context, by the left context read backwards, or by location\n"
     "      --count             the numbers of hits (and of files) instead of the result\n"
@@ -65,13 +72,15 @@ void CliOptions::ApplyTo(SearchSettings& settings) const {
     if (aozoraNotation) settings.AozoraNotation = 1;
     // A KWIC of one FILE or of a PATTERN is the command line's word, whatever the profile says.
     settings.KwicAllFiles = allFiles ? 1 : 0;
+    if (regex) settings.RegularExpression = 1;
+    if (inputEncoding) settings.InputEncoding = InputEncodingName(*inputEncoding);
 }
 
 namespace {
 
-std::optional<TextEncoding> EncodingNamed(std::string_view name) {
-    if (name == "cp932") return TextEncoding::Cp932;
-    if (name == "utf-8" || name == "utf8") return TextEncoding::Utf8;
+std::optional<OutputEncoding> EncodingNamed(std::string_view name) {
+    if (name == "cp932") return OutputEncoding::Cp932;
+    if (name == "utf-8" || name == "utf8") return OutputEncoding::Utf8;
     return std::nullopt;
 }
 
@@ -107,7 +116,10 @@ constexpr int kSortCode = kIgnoreBlanksCode + 1;
 constexpr int kCountCode = kSortCode + 1;
 constexpr int kFormatCode = kCountCode + 1;
 constexpr int kStatsCode = kFormatCode + 1;
-constexpr int kAozoraCode = kStatsCode + 1;
+constexpr int kShippedVariantsCode = kStatsCode + 1;
+constexpr int kRegexCode = kShippedVariantsCode + 1;
+constexpr int kInputEncodingCode = kRegexCode + 1;
+constexpr int kAozoraCode = kInputEncodingCode + 1;
 constexpr int kAllFilesCode = kAozoraCode + 1;
 
 int CodeOf(const TextOption& option) {
@@ -121,10 +133,13 @@ std::vector<option> LongOptions() {
     options.push_back({"ignore-blanks", no_argument, nullptr, kIgnoreBlanksCode});
     options.push_back({"aozora", no_argument, nullptr, kAozoraCode});
     options.push_back({"all-files", no_argument, nullptr, kAllFilesCode});
+    options.push_back({"input-encoding", required_argument, nullptr, kInputEncodingCode});
     options.push_back({"sort", required_argument, nullptr, kSortCode});
     options.push_back({"count", no_argument, nullptr, kCountCode});
     options.push_back({"format", required_argument, nullptr, kFormatCode});
     options.push_back({"stats", no_argument, nullptr, kStatsCode});
+    options.push_back({"shipped-variants", required_argument, nullptr, kShippedVariantsCode});
+    options.push_back({"regex", no_argument, nullptr, kRegexCode});
     options.push_back({"help", no_argument, nullptr, 'h'});
     options.push_back({nullptr, 0, nullptr, 0});
     return options;
@@ -182,7 +197,7 @@ std::string KeyTooLong(std::string_view whose, std::size_t bytes) {
            std::to_string(kKeyByteLimit) + " a search takes";
 }
 
-CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defaultEncoding) {
+CliParse ParseCliOptions(const std::vector<std::string>& args, OutputEncoding defaultEncoding) {
     CliOptions options;
     options.encoding = defaultEncoding;
 
@@ -216,6 +231,8 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
             options.aozoraNotation = true;
         } else if (code == kAllFilesCode) {
             options.allFiles = true;
+        } else if (code == kRegexCode) {
+            options.regex = true;
         } else if (code == kSortCode) {
             options.sort = HitOrderNamed(optarg);
             if (!options.sort) return Fail("unknown order '" + std::string(optarg) + "' (right, left or location)");
@@ -228,10 +245,21 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
             }
         } else if (code == kStatsCode) {
             options.stats = true;
+        } else if (code == kShippedVariantsCode) {
+            options.shippedVariants = ShippedVariantTableNamed(optarg);
+            if (!options.shippedVariants) {
+                return Fail("unknown shipped variant table '" + std::string(optarg) + "' (narrow or wide)");
+            }
         } else if (code == kEncodingCode) {
             const auto encoding = EncodingNamed(optarg);
             if (!encoding) return Fail("unknown encoding '" + std::string(optarg) + "' (cp932 or utf-8)");
             options.encoding = *encoding;
+        } else if (code == kInputEncodingCode) {
+            options.inputEncoding = ParseInputEncoding(optarg);
+            if (!options.inputEncoding) {
+                return Fail("unknown input encoding '" + std::string(optarg) +
+                            "' (auto, cp932, utf-8, utf-16, euc-jp, shift_jis-2004 or euc-jis-2004)");
+            }
         } else if (code == '?' || code == ':') {
             return Fail(RefusalReason(longOptions, code, optopt, current));
         } else {
@@ -255,18 +283,19 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, TextEncoding defa
     }
     options.operand = operands[1];
     if (const std::string refused = RefusedOutputOptions(options); !refused.empty()) return Fail(refused);
+    if (options.variants && options.shippedVariants) return Fail("--variants and --shipped-variants each name the variant file: give one");
 
     // Then every text in CP932, never changed on the way: a UTF-8 text must convert (a name so
     // that it comes back as itself), and a name given in CP932 must be one the system can be
     // given as it stands.
     const auto refusal = [&](std::string_view argument, const TextOption* option) {
-        const bool utf8 = options.encoding == TextEncoding::Utf8;
+        const bool utf8 = options.encoding == OutputEncoding::Utf8;
         // Shown in the arguments' encoding, the bytes that do not convert as escapes.
         const std::string shown = utf8 ? Cp932ToUtf8(Utf8ToCp932WithEscapes(argument)) : EscapeInvalidCp932(argument);
         const std::string what = option ? "the value '" + shown + "' of --" + option->name : "the argument '" + shown + "'";
         return Fail(what + (utf8 ? " has no CP932 form" : " is not valid CP932"));
     };
-    if (options.encoding == TextEncoding::Utf8) {
+    if (options.encoding == OutputEncoding::Utf8) {
         const auto convert = [](std::string& text, bool isName) {
             const auto converted = isName ? Utf8NameToCp932(text) : Utf8ToCp932(text);
             if (converted) text = *converted;

@@ -56,8 +56,12 @@ std::string Number(double value) {
 
 }  // namespace
 
+DispersionLayout DispersionSvgLayout(const DispersionPlot& plot) {
+    return DispersionLayout(plot, kCanvasWidth, EstimatedWidth);
+}
+
 std::string DispersionSvg(const DispersionPlot& plot) {
-    const DispersionLayout layout(plot, kCanvasWidth, EstimatedWidth);
+    const DispersionLayout layout = DispersionSvgLayout(plot);
     const std::string width = Number(layout.Width());
     const std::string height = Number(layout.Height());
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -83,17 +87,19 @@ std::string DispersionSvg(const DispersionPlot& plot) {
         const DispersionLayout::Box& box = layout.Band(b);
         const std::string middle = Number(box.top + box.height / 2);
         svg += "<g class=\"band\" data-file=\"" + Xml(band.name) + "\" data-hits=\"" +
-               std::to_string(band.strokes.size()) + "\">\n";
+               std::to_string(band.hits) + "\">\n";
         svg += "<text class=\"name\" x=\"" + Number(layout.NameRight()) + "\" y=\"" + middle +
                "\" text-anchor=\"end\" dominant-baseline=\"central\">" + Xml(band.name) + "</text>\n";
         svg += "<rect class=\"frame\" x=\"" + Number(box.left) + "\" y=\"" + Number(box.top) + "\" width=\"" +
                Number(box.width) + "\" height=\"" + Number(box.height) +
                "\" fill=\"#f4f4f4\" stroke=\"#808080\" stroke-width=\"1\"/>\n";
-        for (std::size_t s = 0; s < band.strokes.size(); ++s) {
-            const std::string x = Number(layout.StrokeX(b, s));
-            svg += "<line class=\"hit\" data-form=\"" + std::to_string(band.strokes[s].form) + "\" x1=\"" + x +
-                   "\" y1=\"" + Number(box.top) + "\" x2=\"" + x + "\" y2=\"" + Number(box.Bottom()) +
-                   "\" stroke=\"" + std::string(FormColour(band.strokes[s].form)) + "\" stroke-width=\"1.5\"/>\n";
+        // A line stands for one hit unless it says how many.
+        for (const DispersionLayout::DrawnStroke& drawn : layout.DrawnStrokes(b)) {
+            const std::string x = Number(drawn.x);
+            svg += "<line class=\"hit\" data-form=\"" + std::to_string(drawn.stroke.form) + "\"" +
+                   (drawn.stroke.hits > 1 ? " data-hits=\"" + std::to_string(drawn.stroke.hits) + "\"" : std::string()) + " x1=\"" +
+                   x + "\" y1=\"" + Number(box.top) + "\" x2=\"" + x + "\" y2=\"" + Number(box.Bottom()) +
+                   "\" stroke=\"" + std::string(FormColour(drawn.stroke.form)) + "\" stroke-width=\"1.5\"/>\n";
         }
         svg += "<text class=\"count\" x=\"" + Number(layout.CountLeft()) + "\" y=\"" + middle +
                "\" dominant-baseline=\"central\">" + Xml(BandCountText(band)) + "</text>\n";

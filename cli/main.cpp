@@ -5,23 +5,26 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/chart_outputs.h"
+#include "cli/plot_output.h"
 #include "cli/cli_options.h"
 #include "cli/result_output.h"
 #include "cli/stream_output.h"
 #include "frame/profile.h"
+#include "frame/shipped_variant_tables.h"
 #include "frame/user_profile.h"
 #include "platform/directory_listing.h"
 #include "platform/encoding.h"
 #include "platform/interruption.h"
 #include "platform/native_path.h"
 #include "platform/program_arguments.h"
+#include "platform/system_services.h"
 #include "platform/user_profile_path.h"
 #include "results/gaiji_list_printer.h"
 #include "search/gaiji_scan.h"
-#include "search/kwic_files_command.h"
 #include "search/grep_command.h"
+#include "search/kwic_files_command.h"
 #include "search/kwic_search.h"
+#include "search/regex_matcher.h"
 #include "texts/cp932_texts.h"
 
 namespace {
@@ -29,34 +32,44 @@ namespace {
 // The caption of the command line's own messages, beside the engines' ones.
 constexpr std::string_view kCliCaption = "zanod-cli";
 
-void WriteCharts(const CliOptions& options, const ResultHits& hits, const SearchSettings& settings, ResultSink& sink,
-                 MessageReporter& messages) {
-    if (const auto failure = WriteChartOutputs(options, hits, settings, sink)) messages.ShowMessage(*failure, kCliCaption);
+void FinishOutput(ResultOutput& output, MessageReporter& messages) {
+    if (const auto failure = output.Finish()) messages.ShowMessage(*failure, kCliCaption);
+}
+
+void WritePlot(const CliOptions& options, ResultOutput& output, MessageReporter& messages) {
+    if (!output.Plot()) return;
+    if (const auto failure = WritePlotFile(*options.plotPath, *output.Plot())) messages.ShowMessage(*failure, kCliCaption);
 }
 
 void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink& sink,
                 MessageReporter& messages) {
+    const bool regex = settings.RegularExpression == 1;
     if (options.command == "kwic") {
-        ResultOutput output(options, ResultKind::Kwic, sink, stdout);
+        ResultOutput output(options, ResultKind::Kwic, settings, sink, stdout);
         KwicSearch search(output.Events(), messages);
+        RegexMatcher matcher(KwicSearch::kLeadSlots);
+        if (regex) search.UseMatcher(matcher);
         if (!options.allFiles) {
             search.SearchKwicFile(settings, options.operand);
         } else if (!RunKwicFilesCommand(settings, search, messages)) {
             messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         }
-        output.Finish();
-        WriteCharts(options, output.Hits(), settings, sink, messages);
+        FinishOutput(output, messages);
+        WritePlot(options, output, messages);
     } else if (options.command == "grep") {
-        ResultOutput output(options, ResultKind::Grep, sink, stdout);
+        ResultOutput output(options, ResultKind::Grep, settings, sink, stdout);
         GrepSearch search(output.Events(), messages);
+        RegexMatcher matcher;
+        if (regex) search.UseMatcher(matcher);
         if (RunGrepCommand(settings, search, messages) == GrepCommandOutcome::NoFileName) {
             messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         }
-        output.Finish();
-        WriteCharts(options, output.Hits(), settings, sink, messages);
+        FinishOutput(output, messages);
+        WritePlot(options, output, messages);
     } else {
         GaijiListPrinter printer(sink);
-        if (!ScanGaijiFile(options.operand, printer, MakeTextDecoder, settings.AozoraNotation != 0)) {
+        if (!ScanGaijiFile(options.operand, printer, InputEncodingOrCp932(settings.InputEncoding), MakeTextDecoder,
+                           settings.AozoraNotation != 0)) {
             messages.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         }
     }
@@ -85,7 +98,7 @@ bool RefusesToSearch(const CliOptions& options, const SearchSettings& settings, 
 
 // The encoding --encoding chooses (or the default): the options are ASCII, and so is all that
 // decides it, so every other text is left out of the question.
-TextEncoding ChosenEncoding(std::vector<std::string> args, TextEncoding defaultEncoding) {
+OutputEncoding ChosenEncoding(std::vector<std::string> args, OutputEncoding defaultEncoding) {
     for (std::string& arg : args) {
         if (std::any_of(arg.begin(), arg.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
             arg = "x";
@@ -117,9 +130,9 @@ int UsageError(const std::string& reason) {
 
 int main(int argc, char** argv) {
     WriteStandardStreamsAsBytes();
-    const TextEncoding localeEncoding = LocaleSpeaksCp932() ? TextEncoding::Cp932 : TextEncoding::Utf8;
-    const auto arguments = [&](TextEncoding encoding) {
-        return ProgramArguments(argc, argv, encoding == TextEncoding::Cp932);
+    const OutputEncoding localeEncoding = LocaleSpeaksCp932() ? OutputEncoding::Cp932 : OutputEncoding::Utf8;
+    const auto arguments = [&](OutputEncoding encoding) {
+        return ProgramArguments(argc, argv, encoding == OutputEncoding::Cp932);
     };
     // Where the system hands the arguments over as characters, they are made in the encoding
     // that --encoding chooses.
@@ -151,11 +164,22 @@ int main(int argc, char** argv) {
         }
         LoadSearchSettings(profile.AsRead(), settings);
         options.ApplyTo(settings);
+        // A table whose place is not known is a file that cannot be opened, as an empty path is.
+        if (options.shippedVariants) {
+            settings.ItaijiPath = ShippedVariantTablePath(SystemProgramLocation(), *options.shippedVariants).value_or("");
+        }
         if (options.command == "grep" || options.allFiles) settings.FilePattern = options.operand;
         // The profile's directory is taken as the window takes it; --dir names one as it is (on
         // Windows a name of two bytes is one, not a drive letter with its colon).
         const bool givenDirectory = options.dir && !options.dir->empty();
         if (!givenDirectory && IsIncompleteDirectory(settings.SearchPath)) settings.SearchPath = ".";
+        // A regular expression that does not compile is a mistyped argument, as an unknown option is.
+        if (options.command != "gaiji" && settings.RegularExpression == 1) {
+            if (const auto fault = RegexPatternFault(settings.SearchString)) {
+                messages.ShowMessage(*fault, texts::kCaptionKeyInput);
+                return 2;
+            }
+        }
         if (!RefusesToSearch(options, settings, messages)) RunCommand(options, settings, sink, messages);
     } catch (const std::bad_alloc&) {
         // What was written so far stays; the message says it is not all.

@@ -4,8 +4,8 @@
 
 namespace {
 
-bool WriteText(std::FILE* out, TextEncoding encoding, std::string_view cp932) {
-    if (encoding == TextEncoding::Utf8) {
+bool WriteText(std::FILE* out, OutputEncoding encoding, std::string_view cp932) {
+    if (encoding == OutputEncoding::Utf8) {
         const std::string utf8 = Cp932ToUtf8(cp932);
         return std::fwrite(utf8.data(), 1, utf8.size(), out) == utf8.size();
     }
@@ -14,16 +14,22 @@ bool WriteText(std::FILE* out, TextEncoding encoding, std::string_view cp932) {
 
 }  // namespace
 
-StreamResultSink::StreamResultSink(std::FILE* out, TextEncoding encoding) : out_(out), encoding_(encoding) {
+StreamResultSink::StreamResultSink(std::FILE* out, OutputEncoding encoding) : out_(out), encoding_(encoding) {
     block_.reserve(kBlockSize);
 }
 
 bool StreamResultSink::AppendResultLine(std::string_view line) {
     // A CP932 byte is at most three bytes of UTF-8 (a half-width katakana, a geta mark).
-    const std::size_t most = (encoding_ == TextEncoding::Utf8 ? 3 : 1) * line.size() + 2;
+    const std::size_t most = (encoding_ == OutputEncoding::Utf8 ? 3 : 1) * line.size() + 2;
     if (block_.size() + most > kBlockSize) Flush();
-    if (encoding_ == TextEncoding::Utf8) {
-        AppendCp932AsUtf8(line, block_);
+    if (encoding_ == OutputEncoding::Utf8) {
+        // A GREP record with many hits is written once for each: it is converted once.
+        if (line != lastLine_) {
+            lastLine_.assign(line);
+            lastUtf8_.clear();
+            AppendCp932AsUtf8(line, lastUtf8_);
+        }
+        block_.append(lastUtf8_);
     } else {
         block_.append(line);
     }

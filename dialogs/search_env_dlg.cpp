@@ -3,8 +3,10 @@
 #include <span>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "search/text_encoding.h"
 #include "texts/cp932_texts.h"
 
 namespace {
@@ -13,8 +15,18 @@ ComboBoxState BoxOf(std::span<const std::string_view> items) {
     return ComboBoxState::Sorted(std::vector<std::string>(items.begin(), items.end()));
 }
 
-// The variant file's box offers nothing to pick: its list holds six empty items.
-ComboBoxState PathBox() { return ComboBoxState::Sorted(std::vector<std::string>(6)); }
+// The variant file's box offers the shipped tables; where none is known, its list holds six
+// empty items.
+ComboBoxState PathBox(std::vector<std::string> shipped) {
+    if (shipped.empty()) shipped.resize(6);
+    return ComboBoxState::Sorted(std::move(shipped));
+}
+
+ComboBoxState EncodingBox() {
+    std::vector<std::string> names;
+    for (const InputEncoding encoding : kInputEncodings) names.emplace_back(InputEncodingName(encoding));
+    return ComboBoxState::Sorted(std::move(names));
+}
 
 // A setting the dialog edits, with its control; shownAtOpening is false for a setting the
 // dialog opens without (the GREP records end at line ends at every opening).
@@ -36,6 +48,8 @@ constexpr std::tuple kEditedSettings{
     EditedSetting<std::string, ComboBoxState>{&SearchSettings::GrepDelimiter, &CSearchEnvDlg::GrepDelimiterBox, false},
     EditedSetting<int, bool>{&SearchSettings::UseGrepDelimiter, &CSearchEnvDlg::UseGrepDelimiterChecked, false},
     EditedSetting<int, bool>{&SearchSettings::IgnoreBlanks, &CSearchEnvDlg::IgnoreBlanksChecked, true},
+    EditedSetting<int, bool>{&SearchSettings::RegularExpression, &CSearchEnvDlg::RegularExpressionChecked, true},
+    EditedSetting<std::string, ComboBoxState>{&SearchSettings::InputEncoding, &CSearchEnvDlg::InputEncodingBox, true},
     EditedSetting<int, bool>{&SearchSettings::AozoraNotation, &CSearchEnvDlg::AozoraNotationChecked, true},
     EditedSetting<int, bool>{&SearchSettings::KwicAllFiles, &CSearchEnvDlg::KwicAllFilesChecked, true},
 };
@@ -51,14 +65,15 @@ void Take(bool checked, int& value) { value = checked ? 1 : 0; }
 
 }  // namespace
 
-CSearchEnvDlg::CSearchEnvDlg()
+CSearchEnvDlg::CSearchEnvDlg(std::vector<std::string> shippedVariantTables)
     : DelimiterBox(BoxOf(texts::kKwicDelimiterItems)),
       KwicPosStartBox(BoxOf(texts::kOpeningMarkItems)),
-      ItaijiPathBox(PathBox()),
+      ItaijiPathBox(PathBox(std::move(shippedVariantTables))),
       ExceptEndBox(BoxOf(texts::kClosingMarkItems)),
       ExceptStartBox(BoxOf(texts::kExceptStartItems)),
       KwicPosEndBox(BoxOf(texts::kClosingMarkItems)),
-      GrepDelimiterBox(BoxOf(texts::kGrepDelimiterItems)) {}
+      GrepDelimiterBox(BoxOf(texts::kGrepDelimiterItems)),
+      InputEncodingBox(EncodingBox()) {}
 
 void CSearchEnvDlg::OnInitDialog() {
     std::apply([this](const auto&... edited) {
@@ -67,13 +82,18 @@ void CSearchEnvDlg::OnInitDialog() {
     ChooseGrepDelimiterMode(false);
 }
 
+void CSearchEnvDlg::OnVariantFileChosen(const std::string& path) { ItaijiPathBox.Type(path); }
+
 void CSearchEnvDlg::OnNewlineDelimiterClicked() { ChooseGrepDelimiterMode(false); }
 
 void CSearchEnvDlg::OnUseGrepDelimiterClicked() { ChooseGrepDelimiterMode(true); }
 
 bool CSearchEnvDlg::OnOK() {
+    const std::string encoding = Settings.InputEncoding;
     std::apply([this](const auto&... edited) { (Take(this->*edited.control, Settings.*edited.setting), ...); },
                kEditedSettings);
+    const std::optional<InputEncoding> chosen = ParseInputEncoding(Settings.InputEncoding);
+    Settings.InputEncoding = chosen ? std::string(InputEncodingName(*chosen)) : encoding;
     return true;
 }
 

@@ -55,12 +55,6 @@ bool HitFileChanged(const ResultHits& hits, const ResultHit& hit) {
     return !found || !now || !now->SameTextAs(*found);
 }
 
-std::optional<HitRecord> ReadHitRecord(const ResultHits& hits, const ResultHit& hit, TextDecoderFactory makeDecoder) {
-    DecodedText file;
-    if (!file.Read(hits.Files()[hit.file], makeDecoder, hits.AozoraNotation())) return std::nullopt;
-    return CutHitRecord(hits, hit, file);
-}
-
 namespace {
 
 std::optional<HitRecord> CutRecord(const ResultHits& hits, const ResultHit& hit, std::string_view file,
@@ -109,7 +103,71 @@ std::optional<HitRecord> CutRecord(const ResultHits& hits, const ResultHit& hit,
     return record;
 }
 
+// The bytes of the file that a hit's record is cut from, and where they begin in it: the
+// record's own, with the byte after it (a CR there may stand before an LF), and for GREP the
+// rest of its first and last lines; the text ends at the end mark.
+struct FilePiece {
+    std::string bytes;
+    std::uint64_t offset = 0;
+};
+
+constexpr std::size_t kLineScanStep = std::size_t{1} << 16;
+
+std::optional<FilePiece> ReadRecordPiece(const ResultHits& hits, const ResultHit& hit) {
+    const std::string& path = hits.Files()[hit.file];
+    FilePiece piece{{}, hit.recordBegin};
+    if (hits.Kind() == ResultKind::Grep) {
+        // Back to the line feed before the record, or the file's start.
+        std::string before;
+        while (piece.offset > 0) {
+            const std::uint64_t from = piece.offset > kLineScanStep ? piece.offset - kLineScanStep : 0;
+            const std::optional<std::string> step = ReadFilePiece(path, from, static_cast<std::size_t>(piece.offset - from));
+            if (!step || step->size() != piece.offset - from) return std::nullopt;
+            const std::size_t lineFeed = step->rfind(kLineFeed);
+            const std::size_t kept = lineFeed == std::string::npos ? 0 : lineFeed + 1;
+            before.insert(0, std::string_view(*step).substr(kept));
+            piece.offset = from + kept;
+            if (lineFeed != std::string::npos) break;
+        }
+        piece.bytes = std::move(before);
+    }
+    std::optional<std::string> record =
+        ReadFilePiece(path, hit.recordBegin, static_cast<std::size_t>(hit.recordEnd - hit.recordBegin) + 1);
+    if (!record) return std::nullopt;
+    piece.bytes += *record;
+    if (hits.Kind() == ResultKind::Grep) {
+        // On to the line feed that ends its last line, the end mark or the file's end.
+        const std::size_t recordEnd = static_cast<std::size_t>(hit.recordEnd - piece.offset);
+        while (piece.bytes.size() > recordEnd && piece.bytes.find(kLineFeed, recordEnd == 0 ? 0 : recordEnd - 1) == std::string::npos &&
+               piece.bytes.find(kEndOfText, recordEnd) == std::string::npos) {
+            const std::optional<std::string> step = ReadFilePiece(path, piece.offset + piece.bytes.size(), kLineScanStep);
+            if (!step) return std::nullopt;
+            if (step->empty()) break;
+            piece.bytes += *step;
+        }
+    }
+    piece.bytes.resize(std::min(piece.bytes.size(), piece.bytes.find(kEndOfText)));
+    return piece;
+}
+
 }  // namespace
+
+std::optional<HitRecord> ReadHitRecord(const ResultHits& hits, const ResultHit& hit, TextDecoderFactory makeDecoder) {
+    const std::string& path = hits.Files()[hit.file];
+    // Read again in the encoding the search read it in.
+    const InputEncoding encoding = SettingOf(hits.FileEncodings()[hit.file]);
+    // A file whose text is its own bytes is read only where the record lies.
+    if (MakeReadingDecoder(makeDecoder, path, encoding, hits.AozoraNotation())->Linear() && hit.recordEnd > hit.recordBegin && hit.hitEnd > hit.hitBegin) {
+        const std::optional<FilePiece> piece = ReadRecordPiece(hits, hit);
+        if (!piece) return std::nullopt;
+        const auto at = [&](std::uint64_t offset) { return offset - piece->offset; };
+        return CutRecord(hits, hit, piece->bytes,
+                         HitPlaces{at(hit.recordBegin), at(hit.recordEnd), at(hit.hitBegin), at(hit.hitEnd)});
+    }
+    DecodedText file;
+    if (!file.Read(path, encoding, makeDecoder, hits.AozoraNotation())) return std::nullopt;
+    return CutHitRecord(hits, hit, file);
+}
 
 std::optional<HitRecord> CutHitRecord(const ResultHits& hits, const ResultHit& hit, const DecodedText& file) {
     const HitPlaces places{file.PlaceOf(hit.recordBegin), file.PlaceOf(hit.recordEnd), file.PlaceOf(hit.hitBegin),

@@ -29,8 +29,9 @@ const ResultHit* HitAtResultLine(const ResultHits& hits, std::size_t line);
 bool HitFileChanged(const ResultHits& hits, const ResultHit& hit);
 
 // The hit's record read from its file through the file's decoder, as the search read it (through
-// Aozora Bunko's notation when the hits' search did);
-// nothing when the file cannot be read or no longer holds it.
+// Aozora Bunko's notation when the hits' search did); nothing when the file cannot be read or no
+// longer holds it. Of a file whose text is its own bytes only the record is read (for GREP with
+// the rest of its lines), whatever the file's size.
 std::optional<HitRecord> ReadHitRecord(const ResultHits& hits, const ResultHit& hit,
                                        TextDecoderFactory makeDecoder = MakeTextDecoder);
 

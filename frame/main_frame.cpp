@@ -7,6 +7,7 @@
 #include "frame/hit_counts.h"
 #include "frame/parent_directory.h"
 #include "frame/profile.h"
+#include "frame/shipped_variant_tables.h"
 #include "platform/native_path.h"
 #include "texts/cp932_texts.h"
 
@@ -29,6 +30,11 @@ void CMainFrame::OnCreate() {
                   << "): the settings start from their defaults and the profile is left alone\n";
     }
     LoadSearchSettings(profile_.AsRead(), settings_);
+    // A new profile starts with the narrow shipped table; an empty ItaijiPath in a profile that
+    // is there stays a file that cannot be opened.
+    if (profile_.IsNew()) {
+        settings_.ItaijiPath = ShippedVariantTablePath(platform_.program, ShippedVariantTable::Narrow).value_or("");
+    }
     platform_.searchBar.SetKeyText(settings_.SearchString);
     keyHistory_.Load(profile_.AsRead());
     platform_.searchBar.SetKeyHistory(keyHistory_.Keys());

@@ -14,6 +14,7 @@
 #include "results/grep_text_printer.h"
 #include "results/hit_order.h"
 #include "search/kwic_search.h"
+#include "search/regex_matcher.h"
 #include "results/kwic_text_printer.h"
 #include "frame/result_buffer.h"
 #include "results/result_hits.h"
@@ -99,6 +100,9 @@ private:
     // Reads the key, the file field and the directory into the settings, as a search starts;
     // false when the key was not taken, which has been said.
     bool ReadSearchBar();
+    // Hands the engines the matcher of the key's kind; false when a regular expression does not
+    // compile, which has been said.
+    bool ChooseKeyMatchers();
     void ShowUnwritableKey();
     // "検索を終了しました.", or that the search was stopped.
     void ShowSearchEnded();
@@ -131,6 +135,9 @@ private:
     FileField fileField_;
     KwicSearch kwic_;
     GrepSearch grep_;
+    // The engines' matchers of a regular-expression key (RegularExpression)
+    RegexMatcher kwicRegex_{KwicSearch::kLeadSlots};
+    RegexMatcher grepRegex_;
     ViewFind find_;
     // A step of the directory list is showing its message box.
     bool enteringDirectory_ = false;

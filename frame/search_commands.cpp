@@ -8,7 +8,7 @@
 void CMainFrame::OnSearchKwic() {
     const ProgressScope progress(progress_);
     // A key that cannot be searched leaves the result as it was.
-    if (!ReadSearchBar()) return;
+    if (!ReadSearchBar() || !ChooseKeyMatchers()) return;
     platform_.cursor.ShowWaitCursor();
     StartNewResult();
     hits_.SetKind(ResultKind::Kwic);
@@ -36,7 +36,7 @@ void CMainFrame::OnSearchKwic() {
 
 void CMainFrame::OnSearchGrep() {
     const ProgressScope progress(progress_);
-    if (!ReadSearchBar()) return;
+    if (!ReadSearchBar() || !ChooseKeyMatchers()) return;
     platform_.cursor.ShowWaitCursor();
     StartNewResult();
     hits_.SetKind(ResultKind::Grep);
@@ -48,6 +48,21 @@ void CMainFrame::OnSearchGrep() {
     ShowSearchEnded();
 }
 
+bool CMainFrame::ChooseKeyMatchers() {
+    if (settings_.RegularExpression != 1) {
+        kwic_.UseOwnMatcher();
+        grep_.UseOwnMatcher();
+        return true;
+    }
+    kwic_.UseMatcher(kwicRegex_);
+    grep_.UseMatcher(grepRegex_);
+    if (const auto fault = RegexPatternFault(settings_.SearchString)) {
+        platform_.messages.ShowMessage(*fault, texts::kCaptionKeyInput);
+        return false;
+    }
+    return true;
+}
+
 void CMainFrame::OnGaijiScan() {
     const ProgressScope progress(progress_);
     platform_.messages.ShowMessage(texts::kMsgGaijiScanStart, texts::kCaptionGaiji);
@@ -55,8 +70,8 @@ void CMainFrame::OnGaijiScan() {
     StartNewResult();
     settings_.SearchPath = platform_.searchBar.DirectoryLabel();
     settings_.FilePattern = WholeCharsWithin(platform_.searchBar.FileText(), kBarTextLimit);
-    if (!ScanGaijiFile(JoinPathUnchecked(settings_.SearchPath, settings_.FilePattern), gaijiEvents_, MakeTextDecoder,
-                       settings_.AozoraNotation != 0)) {
+    if (!ScanGaijiFile(JoinPathUnchecked(settings_.SearchPath, settings_.FilePattern), gaijiEvents_,
+                       InputEncodingOrCp932(settings_.InputEncoding), MakeTextDecoder, settings_.AozoraNotation != 0)) {
         ShowFileError();
         return;
     }

@@ -1,6 +1,11 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "dialogs/search_drive_dlg.h"
 #include "dialogs/search_env_dlg.h"
 #include "frame/main_frame.h"
+#include "frame/shipped_variant_tables.h"
 #include "texts/cp932_texts.h"
 
 void CMainFrame::OnSearchDriveSettings() {
@@ -18,7 +23,11 @@ void CMainFrame::OnSearchDriveSettings() {
 }
 
 void CMainFrame::OnSearchEnvSettings() {
-    CSearchEnvDlg dialog;
+    std::vector<std::string> shipped;
+    for (const ShippedVariantTable table : kShippedVariantTables) {
+        if (auto path = ShippedVariantTablePath(platform_.program, table)) shipped.push_back(std::move(*path));
+    }
+    CSearchEnvDlg dialog(std::move(shipped));
     dialog.Settings = settings_;
     if (!platform_.dialogs.RunSearchEnvDialog(dialog)) return;
     settings_ = dialog.Settings;

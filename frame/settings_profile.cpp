@@ -31,10 +31,15 @@ constexpr IntKey kIntKeys[] = {
     {"SubDir", &SearchSettings::SubDir},
 };
 
-// The options that the first section does not know, in a section of their own, each off (0) by
-// default.
+// The settings this program adds to those of its section, in a section of their own so that
+// "Zanod" keeps its bytes. A profile gets one only once it is set otherwise than by default,
+// so a profile of settings left as they were stays as it was.
 constexpr std::string_view kOptionsSection = "Zanod Options";
-constexpr IntKey kOptionKeys[] = {
+constexpr StringKey kOptionStringKeys[] = {
+    {"InputEncoding", &SearchSettings::InputEncoding},
+};
+constexpr IntKey kOptionIntKeys[] = {
+    {"RegularExpression", &SearchSettings::RegularExpression},
     {"AozoraNotation", &SearchSettings::AozoraNotation},
     {"KwicAllFiles", &SearchSettings::KwicAllFiles},
 };
@@ -49,7 +54,10 @@ void LoadSearchSettings(const ProfileFile& profile, SearchSettings& settings) {
     for (const auto& [name, field] : kIntKeys) {
         settings.*field = profile.GetInt(kSection, name).value_or(defaults.*field);
     }
-    for (const auto& [name, field] : kOptionKeys) {
+    for (const auto& [name, field] : kOptionStringKeys) {
+        settings.*field = profile.GetString(kOptionsSection, name).value_or(defaults.*field);
+    }
+    for (const auto& [name, field] : kOptionIntKeys) {
         settings.*field = profile.GetInt(kOptionsSection, name).value_or(defaults.*field);
     }
 }
@@ -57,10 +65,13 @@ void LoadSearchSettings(const ProfileFile& profile, SearchSettings& settings) {
 void SaveSearchSettings(const SearchSettings& settings, UserProfile& profile) {
     for (const auto& [name, field] : kStringKeys) profile.SetString(kSection, name, settings.*field);
     for (const auto& [name, field] : kIntKeys) profile.SetInt(kSection, name, settings.*field);
-    // An option left at its default is written only where the profile has it already, so that
-    // a profile that never had one stays as it was.
     const SearchSettings defaults;
-    for (const auto& [name, field] : kOptionKeys) {
+    for (const auto& [name, field] : kOptionStringKeys) {
+        if (settings.*field != defaults.*field || profile.AsRead().GetString(kOptionsSection, name)) {
+            profile.SetString(kOptionsSection, name, settings.*field);
+        }
+    }
+    for (const auto& [name, field] : kOptionIntKeys) {
         if (settings.*field != defaults.*field || profile.AsRead().GetInt(kOptionsSection, name)) {
             profile.SetInt(kOptionsSection, name, settings.*field);
         }

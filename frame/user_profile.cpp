@@ -8,6 +8,7 @@ UserProfile::UserProfile(std::string nativePath) : path_(std::move(nativePath)) 
     FileRead file = ReadFileBytes(path_);
     if (file.bytes) read_ = ProfileFile(*file.bytes);
     readProblem_ = std::move(file.problem);
+    isNew_ = !file.bytes && readProblem_.empty();
 }
 
 void UserProfile::SetString(std::string_view section, std::string_view key, std::string_view value) {

@@ -23,6 +23,8 @@ public:
     // Why a profile that is there could not be read ("it is not a regular file", or what the
     // system said). The profile then counts as empty and is never written. Empty when it was read.
     const std::string& ReadProblem() const { return readProblem_; }
+    // True when there was no profile to read: the program's first start for this profile.
+    bool IsNew() const { return isNew_; }
 
     // The key's value at the save. A value the key held already when the profile was read is
     // written only where the key is missing by then: another program's newer value stands
@@ -47,5 +49,6 @@ private:
     std::string path_;
     ProfileFile read_;
     std::string readProblem_;
+    bool isNew_ = false;
     std::vector<Change> changes_;
 };

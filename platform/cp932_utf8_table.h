@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,12 @@ public:
     // As ConvertValidCp932Start: converts the longest start of cp932 that is whole valid
     // characters, appending the UTF-8 to utf8, and returns how many bytes that took.
     std::size_t ConvertValidStart(std::string_view cp932, std::string& utf8) const;
+    // The bytes of the character that first (and second, when there is one) begin: 1 or 2, or
+    // 0 where they begin none.
+    std::size_t CharacterLength(unsigned char first, std::optional<unsigned char> second) const {
+        if (singles_[first].length != 0) return 1;
+        return second && pairs_[(first << 8) | *second].length != 0 ? 2 : 0;
+    }
 
 private:
     // Every CP932 character is of Unicode's Basic Multilingual Plane: three bytes of UTF-8 at

@@ -90,6 +90,11 @@ bool IsUserDefinedCode(unsigned char lead, unsigned char trail) {
 std::string Cp932ToUtf8WithEscapes(std::string_view cp932) {
     std::string utf8;
     utf8.reserve(cp932.size() + cp932.size() / 2);
+    AppendCp932AsUtf8WithEscapes(cp932, utf8);
+    return utf8;
+}
+
+void AppendCp932AsUtf8WithEscapes(std::string_view cp932, std::string& utf8) {
     // A backslash of the text is doubled, so that it cannot be taken for the start of an escape.
     std::size_t unescaped = 0;
     const auto doubleBackslashes = [&](std::string_view) {
@@ -126,7 +131,6 @@ std::string Cp932ToUtf8WithEscapes(std::string_view cp932) {
         at += 2;
     }
     convertRun(cp932.substr(runStart));
-    return utf8;
 }
 
 std::string EscapeInvalidCp932(std::string_view cp932) {

@@ -40,6 +40,8 @@ std::string Utf8ToCp932WithEscapes(std::string_view utf8);
 // CP932 character are given as the escapes of their bytes ("\xF0\x40"), and a backslash of the
 // text is doubled ("\\"), so that no escape can be misread; the rest converts as Cp932ToUtf8 does.
 std::string Cp932ToUtf8WithEscapes(std::string_view cp932);
+// The same, appended to utf8.
+void AppendCp932AsUtf8WithEscapes(std::string_view cp932, std::string& utf8);
 
 // A CP932 text with each byte that begins no valid CP932 character given as its escape.
 std::string EscapeInvalidCp932(std::string_view cp932);

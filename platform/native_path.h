@@ -21,3 +21,8 @@ std::string JoinNativePath(std::string_view nativeDirectory, std::string_view na
 // True when a directory setting names no usable directory and the default is put in its
 // place: on POSIX an empty text (the root "/" is a directory like any other).
 bool IsIncompleteDirectory(std::string_view cp932Path);
+
+// The folder the program's packages install its variant tables in, for a program in
+// programFolder (CP932, absolute): "variants" in it on Windows; on POSIX "share/zanod/variants"
+// in its parent (a program in /usr/bin has them in /usr/share/zanod/variants).
+std::string InstalledVariantsFolder(std::string_view programFolder);

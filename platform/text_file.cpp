@@ -61,6 +61,11 @@ std::span<const unsigned char> TextModeReader::NextRawChunk(std::size_t keep) {
     return ReadAfterKept(keep);
 }
 
+std::size_t TextModeReader::ReadBytes(unsigned char* into, std::size_t size) {
+    if (fd_ < 0 || ended_ || size == 0) return 0;
+    return ReadMore(into, size);
+}
+
 // The kept bytes move to the front, a CR held back from the last read follows them, and what
 // is read now follows that. A CR that ends the read is held back again, unless it is all that
 // is new: then it stays and more is read behind it (MaxKeep leaves room for two bytes).

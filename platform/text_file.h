@@ -26,6 +26,10 @@ struct FileStamp {
 // to be seen.
 std::optional<FileStamp> StampOfFile(const std::string& path);
 
+// The bytes of the file path names (CP932) from offset on, size of them or fewer where the file
+// ends first, as they are on disk; nothing when it cannot be opened for reading or read.
+std::optional<std::string> ReadFilePiece(const std::string& path, std::uint64_t offset, std::size_t size);
+
 // Removes every CR in [begin, end) that stands right before an LF, moving the runs between
 // them down in place, and appends the new place of each such LF to dropped (counted from
 // begin). Returns the new end.
@@ -60,6 +64,10 @@ public:
     // followed by the bytes read next, so that text running across a read stays in one piece.
     // A piece no longer than what was kept means that the text has ended.
     std::span<const unsigned char> NextRawChunk(std::size_t keep = 0);
+    // Reads the next bytes of the file into [into, into + size), as they are: no end mark, no
+    // CR left out, for a decoder that keeps the rules of a text in its own text. Returns how
+    // many; 0 at the file's end. A file is read this way or one of the two others.
+    std::size_t ReadBytes(unsigned char* into, std::size_t size);
     // The most that NextRawChunk may keep: about half the buffer, so that each read still fills
     // the other half.
     std::size_t MaxKeep() const { return (buffer_.size() - 2) / 2; }

@@ -37,14 +37,15 @@ constexpr ControlSpec kSearchDriveControls[] = {
 };
 
 constexpr ControlSpec kSearchEnvControls[] = {
-    {DefaultButton, ids::kOk, "OK", 40, 256, 50, 14, true},
-    {Button, ids::kCancel, "ｷｬﾝｾﾙ", 98, 256, 50, 14, true},
+    {DefaultButton, ids::kOk, "OK", 40, 318, 50, 14, true},
+    {Button, ids::kCancel, "ｷｬﾝｾﾙ", 98, 318, 50, 14, true},
     {DropDownCombo, ids::kKwicDelimiterBox, "", 96, 24, 60, 70, true},
     {DropDownCombo, ids::kKwicPosStartBox, "", 16, 52, 60, 78, true},
     {DropDownCombo, ids::kItaijiPathBox, "", 16, 220, 152, 56, true},
     {Label, -1, "KWICレコード識別デリミタ", 92, 14, 80, 10},
     {Label, -1, "除外識別終了文字", 94, 156, 70, 10},
     {Label, -1, "パス・ファイル名", 14, 210, 98, 10},
+    {Button, ids::kBrowseVariantFileButton, "参照...", 126, 206, 42, 13, true},
     {DropDownCombo, ids::kExceptEndBox, "", 96, 166, 60, 70, true},
     {DropDownCombo, ids::kExceptStartBox, "", 16, 166, 60, 70, true},
     {DropDownCombo, ids::kKwicPosEndBox, "", 96, 52, 60, 70, true},
@@ -64,6 +65,12 @@ constexpr ControlSpec kSearchEnvControls[] = {
     {GroupBox, -1, "異体字ベース指示", 10, 196, 166, 48},
     {CheckBox, ids::kIgnoreBlanksCheck, "", 38, 120, 8, 10, true},
     {Label, -1, "空白（スペース）を無視する", 50, 122, 96, 14},
+    // The key's kind and the encoding the files are read in, below the settings the dialog had before
+    {GroupBox, -1, "検索キー指示", 10, 248, 166, 26},
+    {CheckBox, ids::kRegularExpressionCheck, "", 16, 259, 8, 10, true},
+    {Label, -1, "検索キーを正規表現とする", 28, 260, 120, 12},
+    {GroupBox, -1, "ファイルの文字コード", 10, 278, 166, 34},
+    {DropDownCombo, ids::kInputEncodingBox, "", 16, 292, 152, 90, true},
     // The options beyond the first ones, in a column of their own.
     {GroupBox, -1, "オプション", 182, 4, 112, 68},
     {CheckBox, ids::kAozoraNotationCheck, "", 188, 20, 8, 10, true},
@@ -83,7 +90,7 @@ constexpr ControlSpec kJumpControls[] = {
 constexpr DialogSpec kVersionInfo{"ﾊﾞｰｼﾞｮﾝ情報(zanod)", 217, 55, kDialogFace, kDialogPoints, kVersionInfoControls};
 constexpr DialogSpec kSearchBar{"", 418, 14, kDialogFace, kDialogPoints, kSearchBarControls};
 constexpr DialogSpec kSearchDrive{"検索ドライブ設定", 187, 93, kDialogFace, kDialogPoints, kSearchDriveControls};
-constexpr DialogSpec kSearchEnv{"検索環境設定", 300, 283, kDialogFace, kDialogPoints, kSearchEnvControls};
+constexpr DialogSpec kSearchEnv{"検索環境設定", 300, 345, kDialogFace, kDialogPoints, kSearchEnvControls};
 constexpr DialogSpec kJump{"ジャンプ先指定", 150, 75, kDialogFace, kDialogPoints, kJumpControls};
 
 }  // namespace

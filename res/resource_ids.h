@@ -80,8 +80,11 @@ inline constexpr int kNewlineDelimiterCheck = 1019;
 inline constexpr int kGrepDelimiterBox = 1020;
 inline constexpr int kOwnDelimiterCheck = 1021;
 inline constexpr int kIgnoreBlanksCheck = 1022;
-inline constexpr int kAozoraNotationCheck = 1023;
-inline constexpr int kKwicAllFilesCheck = 1024;
+inline constexpr int kBrowseVariantFileButton = 1023;  // "参照...": a file chooser for box 1008
+inline constexpr int kRegularExpressionCheck = 1024;
+inline constexpr int kInputEncodingBox = 1025;
+inline constexpr int kAozoraNotationCheck = 1026;
+inline constexpr int kKwicAllFilesCheck = 1027;
 
 // Controls of the jump dialog, 146
 inline constexpr int kLineRadio = 1013;

@@ -20,6 +20,8 @@ inline constexpr std::string_view kNoSearchBar = "ダイアログバーを作成
 inline constexpr std::string_view kAskSaveChanges = "%s への変更を保存しますか?";
 inline constexpr std::string_view kOpenCaption = "開く";
 inline constexpr std::string_view kSaveAsCaption = "名前を付けて保存";
+// The file chooser of the search environment dialog's "参照...".
+inline constexpr std::string_view kVariantFileCaption = "異体字ファイルの選択";
 inline constexpr std::string_view kCannotOpen = "%s を開けません.";
 inline constexpr std::string_view kCannotSave = "%s に保存できません.";
 inline constexpr std::string_view kShownWithGeta =
@@ -43,6 +45,10 @@ inline constexpr std::string_view kCannotReadRecord = "%s からこのヒット�
 // A hit whose file was written, replaced or removed since the search; %s stands for the file.
 inline constexpr std::string_view kRecordFileChanged =
     "%s は検索の後で変更されたため、このヒットのレコードを表示できません.";
+// Print preview on a system with no printer, whose page the preview would take its size from.
+inline constexpr std::string_view kNoPrinterForPreview =
+    "プリンタがインストールされていないため、印刷プレビューを表示できません. "
+    "プリンタを追加してから、もう一度お試しください.";
 // The key-state panes after the message pane, in order.
 inline constexpr std::array<std::string_view, 4> kIndicators = {"ｶﾅ", "CAP", "NUM", "SCRL"};
 // The view's find dialog.

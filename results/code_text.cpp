@@ -45,3 +45,10 @@ char* WriteCodesText(char* out, std::span<const CharCode> codes) {
     for (; code != end; ++code) out = WriteCodeText(out, *code);
     return out;
 }
+
+void AppendCodesText(std::string& text, std::span<const CharCode> codes) {
+    const std::size_t begin = text.size();
+    text.resize(begin + 2 * codes.size());
+    char* const start = text.data() + begin;
+    text.resize(begin + static_cast<std::size_t>(WriteCodesText(start, codes) - start));
+}

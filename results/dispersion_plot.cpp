@@ -22,7 +22,7 @@ constexpr double kSwatchTextGap = 6;
 std::string_view FormColour(std::size_t form) { return kFormColours[form % std::size(kFormColours)]; }
 
 std::string BandCountText(const DispersionPlot::Band& band) {
-    return std::to_string(band.strokes.size()) + std::string(texts::kHitsUnit);
+    return std::to_string(band.hits) + std::string(texts::kHitsUnit);
 }
 
 DispersionLayout::DispersionLayout(const DispersionPlot& plot, double width, const TextWidth& textWidth)
@@ -69,8 +69,33 @@ DispersionLayout::DispersionLayout(const DispersionPlot& plot, double width, con
 }
 
 double DispersionLayout::StrokeX(std::size_t band, std::size_t stroke) const {
+    return XAt(band, plot_.bands[band].strokes[stroke].position);
+}
+
+double DispersionLayout::XAt(std::size_t band, double position) const {
     const Box& box = bands_[band];
-    return box.left + std::clamp(plot_.bands[band].strokes[stroke].position, 0.0, 1.0) * box.width;
+    return box.left + std::clamp(position, 0.0, 1.0) * box.width;
+}
+
+std::vector<DispersionLayout::DrawnStroke> DispersionLayout::DrawnStrokes(std::size_t band) const {
+    StrokeColumns columns;
+    const std::vector<DispersionPlot::Stroke>& strokes = plot_.bands[band].strokes;
+    for (std::size_t s = 0; s < strokes.size(); ++s) columns.Add(StrokeX(band, s), strokes[s]);
+    return std::move(columns.Drawn());
+}
+
+void StrokeColumns::Add(double x, const DispersionPlot::Stroke& stroke) {
+    if (std::floor(x) != column_) {
+        column_ = std::floor(x);
+        columnStart_ = drawn_.size();
+    }
+    const auto same = std::find_if(drawn_.begin() + static_cast<std::ptrdiff_t>(columnStart_), drawn_.end(),
+                                   [&](const DispersionLayout::DrawnStroke& d) { return d.stroke.form == stroke.form; });
+    if (same != drawn_.end()) {
+        same->stroke.hits += stroke.hits;
+    } else {
+        drawn_.push_back({x, stroke});
+    }
 }
 
 std::optional<std::size_t> DispersionLayout::HitAt(double x, double y) const {

@@ -17,11 +17,13 @@ struct DispersionPlot {
         double position = 0;   // the hit's first byte over the file's bytes, 0 to 1
         std::size_t form = 0;
         std::size_t hit = 0;   // the hit's number in the result, 0 first
+        std::size_t hits = 1;  // how many hits of the form stand at this place
     };
     struct Band {
         std::string name;      // the file's name, without its directory
         std::uint64_t bytes = 0;
         std::vector<Stroke> strokes;
+        std::size_t hits = 0;  // of all its strokes
     };
     std::vector<std::string> forms;
     std::vector<Band> bands;
@@ -54,6 +56,13 @@ public:
         double x = 0;
         std::string label;
     };
+    // What is drawn of a band's strokes: those of one form that fall on one pixel column (the
+    // same whole part of their x) once, at the first one's x, with the hits of them all
+    // (StrokeColumns).
+    struct DrawnStroke {
+        double x = 0;
+        DispersionPlot::Stroke stroke;  // the first one's, with the hits of them all
+    };
     // How wide a CP932 text is drawn, in pixels; the window measures, SVG estimates.
     using TextWidth = std::function<double(std::string_view)>;
 
@@ -79,6 +88,11 @@ public:
     // The band of a file; its strokes span its whole height.
     const Box& Band(std::size_t band) const { return bands_[band]; }
     double StrokeX(std::size_t band, std::size_t stroke) const;
+    // The x of a place along a band, 0 to 1.
+    double XAt(std::size_t band, double position) const;
+    // The band's strokes as drawn, for strokes in the order of their places (as a search
+    // reports its hits).
+    std::vector<DrawnStroke> DrawnStrokes(std::size_t band) const;
     double NameRight() const { return nameRight_; }   // the names end here, right-aligned
     double CountLeft() const { return countLeft_; }   // the counts start here
     // The scale: none without a band.
@@ -104,3 +118,16 @@ private:
 
 // The count written beside a band: its number of hits and "件".
 std::string BandCountText(const DispersionPlot::Band& band);
+
+// Gathers the strokes of a band, given in the order of their places, into what is drawn of them:
+// one per form and pixel column, in the order of the first ones.
+class StrokeColumns {
+public:
+    void Add(double x, const DispersionPlot::Stroke& stroke);
+    std::vector<DispersionLayout::DrawnStroke>& Drawn() { return drawn_; }
+
+private:
+    std::vector<DispersionLayout::DrawnStroke> drawn_;
+    std::size_t columnStart_ = 0;  // the first of drawn_ on the column of the last stroke
+    double column_ = -1;
+};

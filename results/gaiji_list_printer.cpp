@@ -2,7 +2,7 @@
 
 #include "results/decimal_text.h"
 
-Flow GaijiListPrinter::OnFileStart(std::string_view) {
+Flow GaijiListPrinter::OnFileStart(std::string_view, TextEncoding) {
     entries_ = 0;
     return Flow::Go;
 }

@@ -12,7 +12,7 @@ class GaijiListPrinter final : public TextPrinter {
 public:
     explicit GaijiListPrinter(ResultSink& sink) : TextPrinter(sink) {}
 
-    Flow OnFileStart(std::string_view path) override;
+    Flow OnFileStart(std::string_view path, TextEncoding encoding) override;
     Flow OnGaijiCode(CharCode code) override;
     Flow OnGaijiNotation(CharCode code, std::string_view notation) override;
 

@@ -11,7 +11,7 @@ constexpr std::size_t kLineNumberDigits = 6;
 
 GrepTextPrinter::GrepTextPrinter(ResultSink& sink) : TextPrinter(sink) { line_.reserve(kMaxLineBytes + 2); }
 
-Flow GrepTextPrinter::OnFileStart(std::string_view path) { return WriteFileLine(path); }
+Flow GrepTextPrinter::OnFileStart(std::string_view path, TextEncoding encoding) { return WriteFileLine(path, encoding); }
 
 Flow GrepTextPrinter::OnHit(const SearchHit& hit) {
     if (hit.firstInRecord) SetRecord(hit);

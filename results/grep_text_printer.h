@@ -16,7 +16,7 @@ public:
 
     explicit GrepTextPrinter(ResultSink& sink);
 
-    Flow OnFileStart(std::string_view path) override;
+    Flow OnFileStart(std::string_view path, TextEncoding encoding) override;
     Flow OnHit(const SearchHit& hit) override;
 
 private:

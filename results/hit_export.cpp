@@ -1,5 +1,6 @@
 #include "results/hit_export.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/encoding.h"
@@ -15,7 +16,9 @@ constexpr std::array<std::string_view, 7> kColumns = {"file", "first_line", "las
 char Separator(ExportFormat format) { return format == ExportFormat::Tsv ? '\t' : ','; }
 
 void AppendQuoted(std::string& row, std::string_view text, char separator) {
-    if (text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos) {
+    // One pass over the field for all four characters.
+    if (std::none_of(text.begin(), text.end(),
+                     [&](char c) { return c == separator || c == '"' || c == '\r' || c == '\n'; })) {
         row.append(text);
         return;
     }
@@ -27,25 +30,28 @@ void AppendQuoted(std::string& row, std::string_view text, char separator) {
     row.push_back('"');
 }
 
+bool NeedsJsonEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+
 void AppendJsonString(std::string& row, std::string_view utf8) {
     constexpr char kHex[] = "0123456789abcdef";
     row.push_back('"');
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
+    for (auto at = utf8.begin(); at != utf8.end();) {
+        // The run of bytes that stand as they are goes at once.
+        const auto escape = std::find_if(at, utf8.end(), NeedsJsonEscape);
+        row.append(at, escape);
+        if (escape == utf8.end()) break;
+        const auto byte = static_cast<unsigned char>(*escape);
+        switch (*escape) {
             case '"': row.append("\\\""); break;
             case '\\': row.append("\\\\"); break;
             case '\n': row.append("\\n"); break;
             case '\r': row.append("\\r"); break;
             case '\t': row.append("\\t"); break;
             default:
-                if (byte < 0x20) {
-                    row.append("\\u00").push_back(kHex[byte >> 4]);
-                    row.push_back(kHex[byte & 0xF]);
-                } else {
-                    row.push_back(c);
-                }
+                row.append("\\u00").push_back(kHex[byte >> 4]);
+                row.push_back(kHex[byte & 0xF]);
         }
+        at = escape + 1;
     }
     row.push_back('"');
 }
@@ -83,7 +89,12 @@ void HitExport::BeginField() {
 
 void HitExport::AppendField(std::string_view cp932) {
     BeginField();
-    const std::string converted = encoding_ == ExportEncoding::Utf8 ? Cp932ToUtf8WithEscapes(cp932) : std::string(cp932);
+    std::string_view converted = cp932;
+    if (encoding_ == ExportEncoding::Utf8) {
+        converted_.clear();
+        AppendCp932AsUtf8WithEscapes(cp932, converted_);
+        converted = converted_;
+    }
     if (format_ == ExportFormat::Jsonl) {
         AppendJsonString(row_, converted);
     } else {
@@ -101,16 +112,21 @@ void HitExport::AppendNumberField(std::uint64_t number) {
     }
 }
 
-const std::string& HitExport::Row(const ResultHits& hits, const ResultHit& hit) {
+HitRowFields RowFieldsOf(const ResultHits& hits, const ResultHit& hit) {
+    return {hits.Files()[hit.file], hit.firstLine, hit.lastLine, hits.Location(hit), hits.Left(hit),
+            hits.Matched(hit), hits.Right(hit)};
+}
+
+const std::string& HitExport::Row(const HitRowFields& fields) {
     row_.clear();
     field_ = 0;
-    AppendField(hits.Files()[hit.file]);
-    AppendNumberField(hit.firstLine);
-    AppendNumberField(hit.lastLine);
-    AppendField(hits.Location(hit));
-    AppendField(hits.Left(hit));
-    AppendField(hits.Matched(hit));
-    AppendField(hits.Right(hit));
+    AppendField(fields.file);
+    AppendNumberField(fields.firstLine);
+    AppendNumberField(fields.lastLine);
+    AppendField(fields.location);
+    AppendField(fields.left);
+    AppendField(fields.matched);
+    AppendField(fields.right);
     row_.append(format_ == ExportFormat::Jsonl ? "}\n" : "\r\n");
     return row_;
 }
@@ -118,6 +134,6 @@ const std::string& HitExport::Row(const ResultHits& hits, const ResultHit& hit) 
 std::string ExportHits(const ResultHits& hits, ExportFormat format, ExportEncoding encoding) {
     HitExport rows(format, encoding);
     std::string text = rows.Head();
-    for (const ResultHit& hit : hits.Hits()) text.append(rows.Row(hits, hit));
+    for (const ResultHit& hit : hits.Hits()) text.append(rows.Row(RowFieldsOf(hits, hit)));
     return text;
 }

@@ -24,6 +24,17 @@ enum class ExportEncoding : std::uint8_t {
 // The format a command line names: "tsv", "csv", "jsonl".
 std::optional<ExportFormat> ExportFormatNamed(std::string_view name);
 
+// What one row of an export shows of a hit, its texts CP932.
+struct HitRowFields {
+    std::string_view file;
+    std::uint64_t firstLine = 0;  // 0 where the search counts no lines
+    std::uint64_t lastLine = 0;
+    std::string_view location, left, matched, right;
+};
+
+// The fields of a kept hit of hits.
+HitRowFields RowFieldsOf(const ResultHits& hits, const ResultHit& hit);
+
 // The rows of an export, one at a time. A field of TSV or CSV that holds its separator, a
 // quotation mark, a CR or an LF is quoted as RFC 4180 says ("..." with each " doubled). In
 // UTF-8 a user-defined code, which has no Unicode character, and a byte that is no CP932 are
@@ -35,8 +46,8 @@ public:
 
     // What the export begins with: the byte-order mark and the row of column names.
     const std::string& Head() const { return head_; }
-    // The row of a hit of hits, with its line end; valid until the next call.
-    const std::string& Row(const ResultHits& hits, const ResultHit& hit);
+    // The row of a hit, with its line end; valid until the next call.
+    const std::string& Row(const HitRowFields& fields);
 
 private:
     void AppendField(std::string_view cp932);
@@ -47,6 +58,7 @@ private:
     ExportEncoding encoding_;
     std::string head_;
     std::string row_;
+    std::string converted_;  // the field being added, in UTF-8
     std::size_t field_ = 0;  // the field of the row being made
 };
 

@@ -7,33 +7,19 @@
 
 namespace {
 
-// The characters of a CP932 text in reverse order, each keeping its own bytes in order, so that
-// comparing the results byte by byte compares the texts from their ends by codes.
-std::string ReversedCharacters(std::string_view text) {
-    std::vector<std::size_t> starts;
-    for (std::size_t at = 0; at < text.size(); at += CodeLength(text, at)) {
-        starts.push_back(at);
-    }
-    std::string reversed;
-    reversed.reserve(text.size());
+// Appends the characters of a CP932 text in reverse order, each keeping its own bytes in
+// order, so that comparing the results byte by byte compares the texts from their ends by codes.
+void AppendReversedCharacters(std::string& key, std::string_view text) {
     std::size_t end = text.size();
-    for (auto start = starts.rbegin(); start != starts.rend(); ++start) {
-        reversed.append(text.substr(*start, end - *start));
-        end = *start;
+    key.resize(key.size() + text.size());
+    char* out = key.data() + key.size();
+    // From the front the characters are found; each goes to its place from the back.
+    for (std::size_t at = 0; at < end;) {
+        const std::size_t length = std::min(CodeLength(text, at), end - at);
+        out -= length;
+        std::copy_n(text.data() + at, length, out);
+        at += length;
     }
-    return reversed;
-}
-
-// What a hit is sorted by, compared byte by byte: a code's first byte is its high byte, so the
-// bytes compare as the codes do.
-std::string SortKey(const ResultHits& hits, const ResultHit& hit, HitOrder order) {
-    switch (order) {
-        case HitOrder::Right: return std::string(hits.Matched(hit)).append(hits.Right(hit));
-        case HitOrder::Left: return ReversedCharacters(hits.Left(hit));
-        case HitOrder::Location: return std::string(hits.Location(hit));
-        case HitOrder::File: break;
-    }
-    return {};
 }
 
 // The offsets of the lines of text, and one more for its end.
@@ -47,6 +33,15 @@ std::vector<std::size_t> LineStarts(std::string_view text) {
 }
 
 }  // namespace
+
+void AppendSortKey(std::string& key, const HitRowFields& fields, HitOrder order) {
+    switch (order) {
+        case HitOrder::Right: key.append(fields.matched).append(fields.right); return;
+        case HitOrder::Left: AppendReversedCharacters(key, fields.left); return;
+        case HitOrder::Location: key.append(fields.location); return;
+        case HitOrder::File: return;
+    }
+}
 
 std::optional<HitOrder> HitOrderNamed(std::string_view name) {
     if (name == "right") return HitOrder::Right;
@@ -64,7 +59,7 @@ std::vector<std::size_t> SortedHitIndices(const ResultHits& hits, HitOrder order
     std::sort(indices.begin(), indices.end(), byFile);
     if (order == HitOrder::File) return indices;
     std::vector<std::string> keys(all.size());
-    for (std::size_t i = 0; i < all.size(); ++i) keys[i] = SortKey(hits, all[i], order);
+    for (std::size_t i = 0; i < all.size(); ++i) AppendSortKey(keys[i], RowFieldsOf(hits, all[i]), order);
     std::stable_sort(indices.begin(), indices.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     // The hits of many files stay under their files, the files in their order.
     std::stable_sort(indices.begin(), indices.end(), [&](std::size_t a, std::size_t b) { return all[a].file < all[b].file; });

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "results/hit_export.h"
 #include "results/result_hits.h"
 
 // The orders a KWIC result can be put in. Texts compare by their CP932 codes (which keeps kana
@@ -19,6 +20,11 @@ enum class HitOrder : std::uint8_t {
 
 // The order a command line names: "right", "left", "location".
 std::optional<HitOrder> HitOrderNamed(std::string_view name);
+
+// Appends what a hit with those fields is sorted by, compared byte by byte (a code's first byte
+// is its high byte, so the bytes compare as the codes do): the matched codes and the right
+// context; the left context's characters from its end; the location.
+void AppendSortKey(std::string& key, const HitRowFields& fields, HitOrder order);
 
 // The indices of hits.Hits() in the order asked for.
 std::vector<std::size_t> SortedHitIndices(const ResultHits& hits, HitOrder order);

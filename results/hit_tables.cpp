@@ -38,12 +38,30 @@ HitTables::HitTables(std::span<const std::string> forms, std::string_view locati
     : forms_(forms.begin(), forms.end()), locationEnd_(locationEnd), hitsByForm_(forms.size(), 0) {}
 
 void HitTables::Count(std::size_t form, std::string_view location) {
-    if (form >= forms_.size()) return;
-    ++hitsByForm_[form];
+    if (form < forms_.size()) CountInRow(form, RowOf(location));
+}
+
+std::size_t HitTables::RowOf(std::string_view location) {
     std::string prefix = LocationPrefix(location, locationEnd_);
     const auto [row, isNew] = rowOfPrefix_.try_emplace(prefix, locations_.size());
     if (isNew) locations_.push_back({std::move(prefix), std::vector<std::size_t>(forms_.size(), 0)});
-    ++locations_[row->second].hitsByForm[form];
+    return row->second;
+}
+
+void HitTables::CountInRow(std::size_t form, std::size_t row) {
+    if (form >= forms_.size()) return;
+    ++hitsByForm_[form];
+    ++locations_[row].hitsByForm[form];
+}
+
+std::size_t HitTables::FormOfText(std::string_view text) {
+    const auto [form, isNew] = formOfText_.try_emplace(std::string(text), forms_.size());
+    if (isNew) {
+        forms_.emplace_back(text);
+        hitsByForm_.push_back(0);
+        for (LocationRow& row : locations_) row.hitsByForm.push_back(0);
+    }
+    return form->second;
 }
 
 std::string LocationPrefix(std::string_view location, std::string_view locationEnd) {

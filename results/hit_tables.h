@@ -27,6 +27,13 @@ public:
 
     // One hit of form in a record whose location marks read location.
     void Count(std::size_t form, std::string_view location);
+    // The same in two steps, for the hits of one record: the row of the part its location
+    // names (a new one at the end for a part with no hit yet), then a hit of form there.
+    std::size_t RowOf(std::string_view location);
+    void CountInRow(std::size_t form, std::size_t row);
+    // The form a matched text stands for where the forms are the texts the hits matched (a
+    // regular-expression key): a new one after the others for a text not seen before.
+    std::size_t FormOfText(std::string_view text);
 
     const std::vector<std::string>& Forms() const { return forms_; }
     const std::vector<std::size_t>& HitsByForm() const { return hitsByForm_; }
@@ -39,6 +46,7 @@ private:
     std::vector<std::size_t> hitsByForm_;
     std::vector<LocationRow> locations_;
     std::unordered_map<std::string, std::size_t> rowOfPrefix_;
+    std::unordered_map<std::string, std::size_t> formOfText_;
 };
 
 // The part of the work a location names: its text up to its last "・", with the mark that

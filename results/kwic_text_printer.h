@@ -20,7 +20,9 @@ public:
     // A search of many files: each file's hits come under a line that names it, as GREP's do.
     void NameFiles(bool name) { nameFiles_ = name; }
 
-    Flow OnFileStart(std::string_view path) override { return nameFiles_ ? WriteFileLine(path) : Flow::Go; }
+    Flow OnFileStart(std::string_view path, TextEncoding encoding) override {
+        return nameFiles_ ? WriteFileLine(path, encoding) : Flow::Go;
+    }
     Flow OnHit(const SearchHit& hit) override;
 
 private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "search/mbcs.h"
@@ -19,14 +21,8 @@ std::vector<std::size_t> ReportedOrder(const ResultHits& hits) {
     return order;
 }
 
-// The text of a location end mark: the first character of the setting.
-std::string LocationEndMark(const SearchSettings& settings) {
-    std::string mark;
-    if (const auto code = FirstCharCode(settings.KwicPosEnd)) AppendCodeText(mark, *code);
-    return mark;
-}
+}  // namespace
 
-// A path's last part, after its last separator.
 std::string FileNameOf(std::string_view path) {
     std::size_t start = 0;
     for (std::size_t at = 0; at < path.size(); at += CharLength(path, at)) {
@@ -35,13 +31,25 @@ std::string FileNameOf(std::string_view path) {
     return std::string(path.substr(start));
 }
 
-}  // namespace
+std::string LocationEndMark(const SearchSettings& settings) {
+    std::string mark;
+    if (const auto code = FirstCharCode(settings.KwicPosEnd)) AppendCodeText(mark, *code);
+    return mark;
+}
 
 HitTables TabulateResult(const ResultHits& hits, const SearchSettings& settings) {
-    HitTables tables(hits.Forms(), LocationEndMark(settings));
-    for (const std::size_t index : ReportedOrder(hits)) {
+    const std::vector<std::size_t> order = ReportedOrder(hits);
+    if (settings.RegularExpression != 1) {
+        HitTables tables(hits.Forms(), LocationEndMark(settings));
+        for (const std::size_t index : order) tables.Count(hits.Hits()[index].form, hits.Location(hits.Hits()[index]));
+        return tables;
+    }
+    // A regular expression has one form: its hits are told apart by the texts they matched, in
+    // the order each first came.
+    HitTables tables({}, LocationEndMark(settings));
+    for (const std::size_t index : order) {
         const ResultHit& hit = hits.Hits()[index];
-        tables.Count(hit.form, hits.Location(hit));
+        tables.Count(tables.FormOfText(hits.Matched(hit)), hits.Location(hit));
     }
     return tables;
 }
@@ -52,14 +60,15 @@ DispersionPlot PlotResult(const ResultHits& hits) {
     std::vector<DispersionPlot::Band> bands;
     for (std::size_t file = 0; file < hits.Files().size(); ++file) {
         const std::uint64_t bytes = file < hits.FileBytes().size() ? hits.FileBytes()[file] : 0;
-        bands.push_back({FileNameOf(hits.Files()[file]), bytes, {}});
+        bands.push_back({FileNameOf(hits.Files()[file]), bytes, {}, 0});
     }
     for (const std::size_t index : ReportedOrder(hits)) {
         const ResultHit& hit = hits.Hits()[index];
         if (hit.file >= bands.size()) continue;
         DispersionPlot::Band& band = bands[hit.file];
         const double position = band.bytes == 0 ? 0.0 : static_cast<double>(hit.hitBegin) / static_cast<double>(band.bytes);
-        band.strokes.push_back({std::min(position, 1.0), hit.form, hit.fileOrder});
+        band.strokes.push_back({std::min(position, 1.0), hit.form, hit.fileOrder, 1});
+        ++band.hits;
     }
     for (DispersionPlot::Band& band : bands) {
         if (!band.strokes.empty() || hits.Kind() == ResultKind::Kwic) plot.bands.push_back(std::move(band));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "results/dispersion_plot.h"
 #include "results/hit_tables.h"
 #include "results/result_hits.h"
@@ -9,7 +12,14 @@
 // line writes them. Both follow the hits in the order the search reported them, so a result
 // sorted since gives the same tables and plot.
 
-// The location marks are cut at the location end mark of the settings (KwicPosEnd).
+// A path's last part, after its last separator: a band's name.
+std::string FileNameOf(std::string_view path);
+
+// The location end mark of the settings: the first character of KwicPosEnd (empty for none).
+std::string LocationEndMark(const SearchSettings& settings);
+
+// The location marks are cut at the location end mark of the settings. The forms of a
+// regular-expression key (RegularExpression) are the texts its hits matched.
 HitTables TabulateResult(const ResultHits& hits, const SearchSettings& settings);
 
 // A band for every file searched that holds a hit, and for the one file of a KWIC search

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "results/code_text.h"
+#include "results/hit_context.h"
 #include "texts/cp932_texts.h"
 
 namespace {
@@ -33,6 +35,7 @@ void ResultHits::Clear() {
     files_.clear();
     fileBytes_.clear();
     fileStamps_.clear();
+    fileEncodings_.clear();
     store_.clear();
     nextLine_ = 0;
 }
@@ -43,44 +46,30 @@ Flow ResultHits::OnKey(std::span<const std::string> forms) {
     return Flow::Go;
 }
 
-Flow ResultHits::OnFileStart(std::string_view path) {
+Flow ResultHits::OnFileStart(std::string_view path, TextEncoding encoding) {
     files_.emplace_back(path);
+    fileEncodings_.push_back(encoding);
     fileBytes_.push_back(0);
     fileStamps_.emplace_back();
     if (FileLines()) ++nextLine_;
     return Flow::Go;
 }
 
-void ResultHits::StoreSlots(std::span<const CharCode> record, std::size_t from, std::size_t to) {
-    storedFrom_ = from;
-    slotOffsets_.clear();
-    for (std::size_t slot = from; slot < to; ++slot) {
-        slotOffsets_.push_back(store_.size());
-        AppendCodeText(store_, record[slot]);
-    }
-    slotOffsets_.push_back(store_.size());
-}
-
 Flow ResultHits::OnHit(const SearchHit& hit) {
-    const Hit& where = hit.where;
-    const std::size_t matchFrom = where.position;
-    const std::size_t matchTo = where.paired ? where.tailPosition + where.tailLength : where.position + where.headLength;
-    const std::size_t textStart = std::min(hit.textStart, hit.record.size());
-    const std::size_t textEnd = hit.record.size();
-
+    const HitContextSlots slots = ContextSlotsOf(hit);
     if (hit.firstInRecord) {
         recordLocationBegin_ = store_.size();
         for (CharCode code : hit.location) AppendCodeText(store_, code);
         recordLocationEnd_ = store_.size();
     }
-    // A GREP record is stored once for all its hits; a KWIC hit keeps its window only.
-    if (kind_ == ResultKind::Kwic) {
-        // A match in the lead slots (of a form that begins with "　") keeps them as matched.
-        const std::size_t from = std::max(textStart, matchFrom > kKwicContext ? matchFrom - kKwicContext : 0);
-        StoreSlots(hit.record, std::min(from, matchFrom), std::min(textEnd, matchTo + kKwicContext));
-    } else if (hit.firstInRecord) {
-        StoreSlots(hit.record, textStart, textEnd);
-    }
+    const auto store = [&](std::size_t from, std::size_t to) {
+        AppendCodesText(store_, hit.record.subspan(from, to - from));
+        return store_.size();
+    };
+    const std::size_t contextBegin = store_.size();
+    const std::size_t matchBegin = store(slots.from, slots.matchFrom);
+    const std::size_t matchEnd = store(slots.matchFrom, slots.matchTo);
+    const std::size_t contextEnd = store(slots.matchTo, slots.to);
     ResultHit& kept = hits_.emplace_back();
     kept.file = files_.empty() ? 0 : files_.size() - 1;
     // Looked at once per file, and only for a file with hits: most files of a GREP have none.
@@ -93,15 +82,15 @@ Flow ResultHits::OnHit(const SearchHit& hit) {
     kept.recordEnd = hit.recordEnd;
     kept.hitBegin = hit.hitBegin;
     kept.hitEnd = hit.hitEnd;
-    kept.paired = where.paired;
+    kept.paired = hit.where.paired;
     kept.textLine = nextLine_;
-    kept.textLines = where.paired ? 2 : 1;
+    kept.textLines = hit.where.paired ? 2 : 1;
     kept.locationBegin = recordLocationBegin_;
     kept.locationEnd = recordLocationEnd_;
-    kept.contextBegin = slotOffsets_.front();
-    kept.matchBegin = StoredAt(matchFrom);
-    kept.matchEnd = StoredAt(matchTo);
-    kept.contextEnd = slotOffsets_.back();
+    kept.contextBegin = contextBegin;
+    kept.matchBegin = matchBegin;
+    kept.matchEnd = matchEnd;
+    kept.contextEnd = contextEnd;
     nextLine_ += kept.textLines;
     return Flow::Go;
 }

@@ -9,14 +9,8 @@
 #include <vector>
 
 #include "platform/text_file.h"
+#include "results/result_kind.h"
 #include "search/search_events.h"
-
-// Which printer writes the result beside the hits, so that each hit knows its lines.
-enum class ResultKind : std::uint8_t {
-    Kwic,  // the key header, then each hit's line (and its tail line)
-    Grep,  // for every file the key header and its "[File# ...]" line, then each hit's line
-           // (twice for a paired hit)
-};
 
 // One hit of the current result. Its texts are CP932 and lie in the ResultHits that holds it
 // (Location, Left, Matched, Right there).
@@ -51,14 +45,9 @@ struct ResultHit {
 // location, contexts, offsets and lines. A new search clears it. Beside a printer, through a
 // SearchEventsTee; it answers Go to every event.
 //
-// The context of a KWIC hit is what its line shows of the record: up to 12 codes on either side
-// of the match (the lead "　" before a record's start are no text and are not kept). The
-// context of a GREP hit is its whole record. The match of a paired hit runs from the first
-// code of its head to the last of its tail.
+// Each hit's texts are those ContextSlotsOf gives (results/hit_context.h).
 class ResultHits final : public SearchEvents {
 public:
-    static constexpr std::size_t kKwicContext = 12;
-
     explicit ResultHits(ResultKind kind = ResultKind::Kwic) : kind_(kind) {}
 
     // The kind of the results to come; the hits kept so far are forgotten.
@@ -75,7 +64,7 @@ public:
 
     void OnSearchStart() override { Clear(); }
     Flow OnKey(std::span<const std::string> forms) override;
-    Flow OnFileStart(std::string_view path) override;
+    Flow OnFileStart(std::string_view path, TextEncoding encoding) override;
     Flow OnHit(const SearchHit& hit) override;
     void OnFileRead(std::uint64_t bytes) override;
 
@@ -88,6 +77,8 @@ public:
     std::span<const std::string> Forms() const { return forms_; }
     // The files that were opened, in order, as the engine named them (native, CP932).
     const std::vector<std::string>& Files() const { return files_; }
+    // The encoding each file was read in, by the same index.
+    const std::vector<TextEncoding>& FileEncodings() const { return fileEncodings_; }
     // How many bytes of each of those the search read, the file as read (0 until it is told).
     const std::vector<std::uint64_t>& FileBytes() const { return fileBytes_; }
     // Each of those as it was when its first hit was found (none for a file with no hit, or
@@ -121,10 +112,6 @@ private:
     std::string_view Stored(std::size_t begin, std::size_t end) const {
         return std::string_view(store_).substr(begin, end - begin);
     }
-    // Appends the code text of record slots [from, to) to the store and notes where each slot
-    // begins there.
-    void StoreSlots(std::span<const CharCode> record, std::size_t from, std::size_t to);
-    std::size_t StoredAt(std::size_t slot) const { return slotOffsets_[slot - storedFrom_]; }
 
     ResultKind kind_;
     bool aozoraNotation_ = false;
@@ -132,14 +119,11 @@ private:
     std::vector<ResultHit> hits_;
     std::vector<std::string> forms_;
     std::vector<std::string> files_;
+    std::vector<TextEncoding> fileEncodings_;
     std::vector<std::uint64_t> fileBytes_;
     std::vector<std::optional<FileStamp>> fileStamps_;
     std::string store_;
     std::size_t nextLine_ = 0;  // the line the printer writes next
-    // The slots last stored: from storedFrom_, slotOffsets_[i] is where slot storedFrom_ + i
-    // begins in the store (one entry more, for the end).
-    std::size_t storedFrom_ = 0;
-    std::vector<std::size_t> slotOffsets_;
     std::size_t recordLocationBegin_ = 0;
     std::size_t recordLocationEnd_ = 0;
 };

@@ -26,8 +26,8 @@ public:
     Flow OnKey(std::span<const std::string> forms) override {
         return Each([&](SearchEvents& c) { return c.OnKey(forms); });
     }
-    Flow OnFileStart(std::string_view path) override {
-        return Each([&](SearchEvents& c) { return c.OnFileStart(path); });
+    Flow OnFileStart(std::string_view path, TextEncoding encoding) override {
+        return Each([&](SearchEvents& c) { return c.OnFileStart(path, encoding); });
     }
     Flow OnHit(const SearchHit& hit) override {
         return Each([&](SearchEvents& c) { return c.OnHit(hit); });

@@ -19,8 +19,9 @@ public:
 
 protected:
     Flow WriteLine(std::string_view line) { return sink_.AppendResultLine(line) ? Flow::Go : Flow::Fail; }
-    // The line that names a file before its hits: "[File# " and its path, "]".
-    Flow WriteFileLine(std::string_view path);
+    // The line that names a file before its hits: "[File# " and its path, "]", and the
+    // encoding it was read in when not CP932 (" (UTF-8)").
+    Flow WriteFileLine(std::string_view path, TextEncoding encoding);
 
     ResultSink& sink_;
 };

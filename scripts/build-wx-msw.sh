@@ -5,8 +5,8 @@
 #
 #     build-wx-msw.sh            # the folder, built when missing
 #
-# ZANOD_WX_CACHE names the cache's parent folder (default ~/.cache/zanod). Debian's deb-src entry
-# is given in a private apt configuration inside the cache; the machine's sources stay as they are.
+# ZANOD_WX_CACHE names the cache's parent folder (default ~/.cache/zanod). The source comes through
+# scripts/fetch-debian-source.sh, which leaves the machine's apt sources as they are.
 set -euo pipefail
 
 WX_PACKAGE=wxwidgets3.2
@@ -33,25 +33,7 @@ fi
 
 work="$cache_root/wx-$WX_VERSION-msw-$options_hash.work"
 rm -rf "$work"
-mkdir -p "$work/apt/sources.list.d" "$work/apt/lists/partial" "$work/source"
-
-# The release the machine installs from, so the source matches Debian's own build.
-suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
-cat >"$work/apt/sources.list.d/source.sources" <<EOF
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $suite
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-apt_private=(-o "Dir::Etc::sourcelist=/dev/null" -o "Dir::Etc::sourceparts=$work/apt/sources.list.d"
-             -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache="
-             -o "APT::Sandbox::User=$(id -un)")
-echo "build-wx-msw: fetching the source of $WX_PACKAGE" >&2
-apt-get -q "${apt_private[@]}" update >&2
-(cd "$work/source" && apt-get -q "${apt_private[@]}" source --download-only "$WX_PACKAGE" >&2)
-dsc=$(ls "$work"/source/${WX_PACKAGE}_*.dsc | head -n1)
-dpkg-source --no-check -x "$dsc" "$work/source/tree" >&2
+bash "$(dirname "${BASH_SOURCE[0]}")/fetch-debian-source.sh" "$WX_PACKAGE" "$work"
 grep -q "wxMAJOR_VERSION *3" "$work/source/tree/include/wx/version.h"
 
 echo "build-wx-msw: building wxWidgets $WX_VERSION for MSW (takes minutes)" >&2

@@ -47,9 +47,9 @@ LAYERS = {
 # Layers that build on every platform: no OS header, no test for an OS.
 PORTABLE = {"platform", "texts", "search", "results", "res", "dialogs", "frame"}
 OS_MACRO = re.compile(r"\b(_WIN32|_WIN64|__linux__|__APPLE__|__MACH__|__unix__|__FreeBSD__|_POSIX_VERSION)\b")
-# The compiler's own headers of processor instructions, and SIMDe's forms of them, are no OS
-# headers.
-PROCESSOR_HEADER = re.compile(r"(^|/)(\w*intrin|arm_neon)\.h$|^simde/")
+# The compiler's own headers of processor instructions, SIMDe's forms of them and Oniguruma's
+# (the regular-expression key's library, the same on every system) are no OS headers.
+PORTABLE_HEADER = re.compile(r"(^|/)(\w*intrin|arm_neon)\.h$|^simde/|^oniguruma\.h$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCES = ("*.h", "*.cpp")
 
@@ -72,7 +72,7 @@ def check_file(root, path, layer):
         quote, header = match.groups()
         if quote == "<":
             # The C++ library's headers have no extension; <x.h> is a C, OS or toolkit header.
-            if layer in PORTABLE and header.endswith(".h") and not PROCESSOR_HEADER.search(header):
+            if layer in PORTABLE and header.endswith(".h") and not PORTABLE_HEADER.search(header):
                 offences.append(f"{where}: {layer}/ includes <{header}>, a system or toolkit header; "
                                 "that belongs in platform/<os>/ or platform/wx/")
             continue

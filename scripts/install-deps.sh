@@ -5,6 +5,7 @@
 #
 #     install-deps.sh             # what the Linux build needs
 #     install-deps.sh --windows   # and what the Windows build needs (scripts/build-windows.sh)
+#     install-deps.sh --deb       # and what the Debian package needs (scripts/build-deb.sh)
 set -euo pipefail
 
 # Everything the project needs from Debian, in one place.
@@ -14,12 +15,15 @@ PACKAGES=(
     pkg-config
     libgtest-dev
     libsimde-dev     # SIMDe: the search routines' vector instructions, one source for SSE2, NEON and plain C
-    python3          # test drivers, sample data, benchmark
+    libonig-dev      # Oniguruma: the regular-expression key, matched on CP932 (its Shift_JIS encoding)
+        python3          # test drivers, sample data, benchmark, the encodings' tables at build time
     ripgrep          # the benchmark's yardstick
     git
     time             # the benchmark's peak memory
     libwxgtk3.2-dev  # the desktop program (wxWidgets with its styled-text control)
     wx3.2-i18n       # wxWidgets' own dialogs in Japanese
+    gettext          # msgfmt: the program's own catalog (res/po/)
+    librsvg2-bin     # rsvg-convert: the icon's sizes (desktop, Windows) from res/zanod.svg
     locales          # locale-gen, for ja_JP.UTF-8
     libgtk-3-dev     # the menu bar's command entries and the directory list use GTK itself
     fonts-ipafont-gothic  # IPAGothic and IPAPGothic, the Japanese faces the program shows
@@ -50,10 +54,22 @@ WINDOWS_PACKAGES=(
     wine
     wine64
     zip
+    nsis                        # makensis: the installer
+    icoutils                    # icotool: the programs' .ico; wrestool: their resources read back in the tests
 )
-if [[ "${1:-}" == "--windows" ]]; then
-    PACKAGES+=("${WINDOWS_PACKAGES[@]}")
-fi
+# The Debian package (scripts/build-deb.sh): its tools, lintian, and debootstrap for the test
+# that installs it in a fresh Debian.
+DEB_PACKAGES=(
+    dpkg-dev         # dpkg-shlibdeps: the package's dependencies from what the programs link
+    lintian
+    appstream        # appstreamcli: the AppStream metadata checked
+    desktop-file-utils  # desktop-file-validate: the desktop entry checked
+    debootstrap
+)
+case "${1:-}" in
+    --windows) PACKAGES+=("${WINDOWS_PACKAGES[@]}") ;;
+    --deb) PACKAGES+=("${DEB_PACKAGES[@]}") ;;
+esac
 
 installed() {
     [[ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true)" == "install ok installed" ]]

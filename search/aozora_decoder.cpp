@@ -105,6 +105,10 @@ std::span<const unsigned char> AozoraDecoder::NextRawChunk(std::size_t keep) {
     return {text_.data(), length_};
 }
 
+void AozoraDecoder::ForgetPlacesBefore(std::uint64_t place) {
+    encoding_->ForgetPlacesBefore(place + jumps_.ShiftAt(place));
+}
+
 std::uint64_t AozoraDecoder::MappedFileOffset(std::uint64_t place) const {
     return encoding_->FileOffset(place + jumps_.ShiftAt(place));
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     std::span<const std::uint32_t> DroppedCarriageReturns() const override { return dropped_; }
     std::uint64_t TextEndOffset() const override { return textEnd_; }
     std::span<const NotedCharacter> NotedCharacters() const override { return noted_; }
+    TextEncoding Encoding() const override { return encoding_->Encoding(); }
+    std::optional<std::uint64_t> FirstBadByte() const override { return encoding_->FirstBadByte(); }
+    void ForgetPlacesBefore(std::uint64_t place) override;
 
 private:
     std::uint64_t MappedFileOffset(std::uint64_t place) const override;

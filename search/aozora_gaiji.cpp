@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/encoding.h"
+#include "platform/unicode_cp932_table.h"
 #include "search/jisx0213_table.h"
 #include "search/char_code.h"
 
@@ -60,26 +60,6 @@ std::optional<std::uint32_t> UnicodeCharacter(std::string_view field) {
     return value;
 }
 
-std::string Utf8Of(std::uint32_t c) {
-    std::string utf8;
-    if (c < 0x80) {
-        utf8 += static_cast<char>(c);
-    } else if (c < 0x800) {
-        utf8 += static_cast<char>(0xC0 | c >> 6);
-        utf8 += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        utf8 += static_cast<char>(0xE0 | c >> 12);
-        utf8 += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        utf8 += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        utf8 += static_cast<char>(0xF0 | c >> 18);
-        utf8 += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        utf8 += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        utf8 += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return utf8;
-}
-
 // Where the field that begins at at ends: at the next "、", or at the notation's end.
 std::size_t FieldEnd(std::string_view notation, std::size_t at) {
     while (at < notation.size() && !notation.substr(at).starts_with(kComma)) at += CodeLength(notation, at);
@@ -112,8 +92,11 @@ std::optional<std::string> Cp932OfGaijiNotation(std::string_view notation) {
         std::optional<std::uint32_t> character = CellCharacter(field);
         if (!character) character = UnicodeCharacter(field);
         if (!character) continue;
-        std::optional<std::string> cp932 = Utf8ToCp932(Utf8Of(*character));
-        if (!cp932 || cp932->empty() || cp932->size() != CodeLength(*cp932, 0)) return std::nullopt;
+        const std::uint16_t code = UnicodeCp932Table::Get().CodeOf(static_cast<char32_t>(*character));
+        if (code == UnicodeCp932Table::kNone) return std::nullopt;
+        std::string cp932;
+        if (code > 0xFF) cp932 += static_cast<char>(code >> 8);
+        cp932 += static_cast<char>(code & 0xFF);
         return cp932;
     }
     return std::nullopt;

@@ -1,8 +1,9 @@
 #include "search/decoded_text.h"
 
-bool DecodedText::Read(const std::string& path, TextDecoderFactory makeDecoder, bool aozoraNotation) {
+bool DecodedText::Read(const std::string& path, InputEncoding encoding, TextDecoderFactory makeDecoder,
+                       bool aozoraNotation) {
     text_.clear();
-    decoder_ = MakeReadingDecoder(makeDecoder, path, aozoraNotation);
+    decoder_ = MakeReadingDecoder(makeDecoder, path, encoding, aozoraNotation);
     if (!decoder_->Open(reader_, path)) return false;
     for (auto chunk = decoder_->NextRawChunk(); !chunk.empty(); chunk = decoder_->NextRawChunk()) {
         text_.append(reinterpret_cast<const char*>(chunk.data()), chunk.size());

@@ -12,9 +12,10 @@
 // mark), for reading back by their offsets in the file what a search found there.
 class DecodedText {
 public:
-    // Reads the file at path (CP932) to its end, through Aozora Bunko's notation when
-    // aozoraNotation; false when it cannot be opened for reading.
-    bool Read(const std::string& path, TextDecoderFactory makeDecoder = MakeTextDecoder, bool aozoraNotation = false);
+    // Reads the file at path (CP932) to its end, in the encoding the setting gives it, through
+    // Aozora Bunko's notation when aozoraNotation; false when it cannot be opened for reading.
+    bool Read(const std::string& path, InputEncoding encoding = InputEncoding::Cp932,
+              TextDecoderFactory makeDecoder = MakeTextDecoder, bool aozoraNotation = false);
 
     std::string_view Text() const { return text_; }
     // The first place of Text() whose file offset is fileOffset or more. An offset past the

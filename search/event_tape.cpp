@@ -10,8 +10,8 @@ void EventTape::RecordKey(KeyForms forms) {
     keys_.push_back(std::move(forms));
 }
 
-void EventTape::RecordFileStart(std::string_view path) {
-    entries_.push_back({Kind::FileStart, {}, text_.size(), path.size()});
+void EventTape::RecordFileStart(std::string_view path, TextEncoding encoding) {
+    entries_.push_back({Kind::FileStart, {}, text_.size(), path.size(), static_cast<std::uint64_t>(encoding)});
     text_.append(path);
 }
 
@@ -46,6 +46,10 @@ void EventTape::RecordFileEnd() {
     entries_.push_back({Kind::FileEnd});
 }
 
+void EventTape::RecordStop() {
+    entries_.push_back({Kind::Stop});
+}
+
 std::size_t EventTape::KeepCodes(std::span<const CharCode> codes) {
     const std::size_t at = codes_.size();
     codes_.insert(codes_.end(), codes.begin(), codes.end());
@@ -67,7 +71,7 @@ Flow EventTape::Play(SearchEvents& events, MessageReporter& messages, std::uint6
             break;
         case Kind::FileStart:
             read = 0;
-            flow = events.OnFileStart(text.substr(entry.at, entry.size));
+            flow = events.OnFileStart(text.substr(entry.at, entry.size), static_cast<TextEncoding>(entry.value));
             break;
         case Kind::Hit: {
             const KeptHit& kept = hits_[entry.at];
@@ -91,6 +95,8 @@ Flow EventTape::Play(SearchEvents& events, MessageReporter& messages, std::uint6
             flow = events.OnFileEnd();
             if (flow != Flow::Go) return flow;
             break;
+        case Kind::Stop:
+            return Flow::Stop;
         }
         // The file's end, as the search reports it after such an answer.
         if (flow != Flow::Go) return ReportFileEnd(events, flow, read);

@@ -21,17 +21,19 @@ public:
 
     void RecordMessage(std::string_view text, std::string_view caption);
     void RecordKey(KeyForms forms);
-    void RecordFileStart(std::string_view path);
+    void RecordFileStart(std::string_view path, TextEncoding encoding);
     void RecordHit(const SearchHit& hit);
     void RecordGaijiCode(CharCode code);
     void RecordProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total);
     void RecordFileRead(std::uint64_t bytes);
     void RecordFileEnd();
+    // The search stopped on its own here (GrepFile's answer Stop), its ends reported before.
+    void RecordStop();
 
     // Hands the entries on in order, answering as the search that made them would have gone
     // on: an answer that is not Go ends the play there, and after Stop the file's end is
-    // reported (unless the answer came before the file started), after Fail nothing. Returns
-    // the answer that holds from then on.
+    // reported (unless the answer came before the file started), after Fail nothing; a recorded
+    // stop ends the play with Stop. Returns the answer that holds from then on.
     // read: the bytes of the file read as the tapes of one file played so far tell them.
     Flow Play(SearchEvents& events, MessageReporter& messages, std::uint64_t& read) const;
 
@@ -43,13 +45,13 @@ public:
     void Clear(std::size_t keepBytes);
 
 private:
-    enum class Kind : std::uint8_t { Message, Key, FileStart, Hit, GaijiCode, Progress, FileRead, FileEnd };
+    enum class Kind : std::uint8_t { Message, Key, FileStart, Hit, GaijiCode, Progress, FileRead, FileEnd, Stop };
     struct Entry {
         Kind kind;
         ProgressUnit unit = ProgressUnit::FileBytes;
         std::uint64_t at = 0;     // where its texts, key or hit are kept; a gaiji code; progress done
         std::uint64_t size = 0;   // its text's size (a message's caption follows the text); progress total
-        std::uint64_t value = 0;  // a caption's size, or the bytes read
+        std::uint64_t value = 0;  // a caption's size, the bytes read, or a file's encoding
     };
     // A hit whose spans are kept as places in codes_.
     struct KeptHit {

@@ -63,18 +63,18 @@ Flow ReportGaijiCodes(std::span<const unsigned char> chunk, std::span<const Note
 
 }  // namespace
 
-bool ScanGaijiFile(const std::string& path, SearchEvents& events, TextDecoderFactory makeDecoder,
-                   bool aozoraNotation) {
+bool ScanGaijiFile(const std::string& path, SearchEvents& events, InputEncoding encoding,
+                   TextDecoderFactory makeDecoder, bool aozoraNotation) {
     events.OnSearchStart();
     TextModeReader reader;
     const std::string openPath(UpToZeroByte(path));
-    const std::unique_ptr<TextDecoder> decoder = MakeReadingDecoder(makeDecoder, openPath, aozoraNotation);
+    const std::unique_ptr<TextDecoder> decoder = MakeReadingDecoder(makeDecoder, openPath, encoding, aozoraNotation);
     if (!decoder->Open(reader, openPath)) {
         events.OnSearchEnd();
         return false;
     }
     const auto seen = std::make_unique<Seen>();
-    Flow flow = events.OnFileStart(openPath);
+    Flow flow = events.OnFileStart(openPath, decoder->Encoding());
     int pending = -1;  // the first byte of a code whose second byte is still to come
     for (auto chunk = decoder->NextChunk(); flow == Flow::Go && !chunk.empty(); chunk = decoder->NextChunk()) {
         if ((flow = events.OnProgress(ProgressUnit::FileBytes, decoder->FileOffset(decoder->TextEndOffset()),

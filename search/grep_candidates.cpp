@@ -3,8 +3,8 @@
 #include "search/code_alignment.h"
 #include "search/needle_search.h"
 
-bool GrepCandidates::Prepare(Matcher& matcher) {
-    const std::span<const std::string> needles = matcher.PrefilterNeedles(NeedleRules{});
+bool GrepCandidates::Prepare(Matcher& matcher, const NeedleRules& rules) {
+    const std::span<const std::string> needles = matcher.PrefilterNeedles(rules);
     needles_.assign(needles.begin(), needles.end());
     return !needles_.empty();
 }

@@ -13,8 +13,8 @@
 // exactly, so a false place costs time and nothing else.
 class GrepCandidates {
 public:
-    // False when the matcher proposes no needles (for an empty key, "？").
-    bool Prepare(Matcher& matcher);
+    // False when the matcher proposes no needles within the rules (for an empty key, "？").
+    bool Prepare(Matcher& matcher, const NeedleRules& rules = {});
 
     // Forgets what was found in the previous piece of text.
     void NewText(const unsigned char* end);

@@ -4,6 +4,7 @@
 
 #include "search/changed_file.h"
 #include "search/code_alignment.h"
+#include "search/invalid_bytes.h"
 #include "search/mbcs.h"
 #include "search/record_hits.h"
 #include "texts/cp932_texts.h"
@@ -29,18 +30,27 @@ void GrepSearch::SetRecordRule(const SearchSettings& settings) {
     const auto chosen = settings.UseGrepDelimiter == 1 ? FirstCharCode(settings.GrepDelimiter) : std::nullopt;
     delimiter_ = chosen.value_or(kLineFeedCode);
     ignoreBlanks_ = settings.IgnoreBlanks == 1;
-    // Passing over records needs records that are whole lines of the raw text: a record of
-    // another delimiter, or one with its blanks left out, may hold a hit its raw text lacks.
-    passOver_ = delimiter_ == kLineFeedCode && !ignoreBlanks_ && candidates_.Prepare(KeyMatcher());
+    // A record with its blanks left out, or one of another delimiter, which leaves out the line
+    // feeds inside it, may hold a hit whose codes stand apart in the raw text: each of its codes
+    // is there all the same, so the needles are single codes then.
+    NeedleRules rules;
+    if (ignoreBlanks_ || delimiter_ != kLineFeedCode) rules.maxCodes = 1;
+    passOver_ = candidates_.Prepare(KeyMatcher(), rules);
 }
 
 Flow GrepSearch::GrepFile(const SearchSettings& settings, const std::string& path) {
     key_.PrepareSearchKey(settings, messages_);
     KeyMatcher().PrepareMatcher(key_);
+    if (!KeyMatcher().Fault().empty()) {
+        // The key is the same for every file: the search ends here.
+        messages_.ShowMessage(KeyMatcher().Fault(), texts::kCaptionKeyInput);
+        return Flow::Stop;
+    }
     Flow flow = events_.OnKey(key_.KeyForms());
     if (flow != Flow::Go) return flow;
     const std::string openPath(UpToZeroByte(path));
-    decoder_ = MakeReadingDecoder(makeDecoder_, openPath, settings.AozoraNotation != 0);
+    decoder_ = MakeReadingDecoder(makeDecoder_, openPath, InputEncodingOrCp932(settings.InputEncoding),
+                                  settings.AozoraNotation != 0);
     if (!decoder_->Open(reader_, openPath)) {
         messages_.ShowMessage(texts::kMsgSearchFileError, texts::kCaptionError);
         return Flow::Go;
@@ -54,10 +64,13 @@ Flow GrepSearch::GrepFile(const SearchSettings& settings, const std::string& pat
     pendingFirstByte_.reset();
     recordBegin_ = 0;
     recordFull_ = false;
-    flow = events_.OnFileStart(openPath);
+    flow = events_.OnFileStart(openPath, decoder_->Encoding());
     // A first byte still pending at the end is dropped; the last record is matched.
     if (flow == Flow::Go) flow = ReadText();
-    if (flow == Flow::Go) flow = EndRecord(decoder_->TextEndOffset());
+    // A file not valid in its encoding: the record it cut is not matched, and the search goes
+    // on with the next file.
+    const bool invalid = flow == Flow::Go && ReportInvalidBytes(*decoder_, openPath, texts::kCaptionGrep, messages_);
+    if (flow == Flow::Go && !invalid) flow = EndRecord(decoder_->TextEndOffset());
     if (flow == Flow::Go) ReportChangedFile(reader_, openPath, messages_);
     if (recordFull_) {
         // A record too long for its bound ends this file's search only.
@@ -78,6 +91,8 @@ Flow GrepSearch::ReadText() {
         const unsigned char* from = chunk.data();
         const unsigned char* const end = from + chunk.size();
         chunkPlaces_.Set(decoder, from);
+        // A record passed over leaves recordBegin_ behind: with none open, the chunk begins the next.
+        decoder.ForgetPlacesBefore(recordStart_ && !pendingFirstByte_ ? decoder.ChunkOffset() : recordBegin_);
         if (!passOver_) {
             if (const Flow flow = ReadCodes(from, end, false); flow != Flow::Go) return flow;
             continue;
@@ -99,12 +114,17 @@ Flow GrepSearch::PassOverRecords(const unsigned char* from, const unsigned char*
     candidates_.NewText(end);
     while (from < end) {
         const unsigned char* const place = candidates_.Next(from);
-        const unsigned char* const lineFeed = LastLineFeedCode(from, place);
-        const unsigned char* const recordStart = lineFeed != nullptr ? lineFeed + 1 : from;
+        const unsigned char* const delimiter = LastCodeOf(delimiter_, from, place, end);
+        const unsigned char* const recordStart = delimiter != nullptr ? delimiter + CodeBytes(delimiter_) : from;
         line_ += CountLineFeedCodes(from, recordStart);
         from = recordStart;
-        const unsigned char* const recordEnd = place < end ? NextLineFeedCode(recordStart, place, end) : nullptr;
+        const unsigned char* const recordEnd = place < end ? NextCodeOf(delimiter_, recordStart, place, end) : nullptr;
         if (recordEnd != nullptr && static_cast<std::size_t>(recordEnd - recordStart) <= kMaxRecordCodes) {
+            // Its blanks, or the line feeds inside it, are left out code by code.
+            if (ignoreBlanks_ || delimiter_ != kLineFeedCode) {
+                if (const Flow flow = ReadCodes(from, end, true); flow != Flow::Go) return flow;
+                continue;
+            }
             if (const Flow flow = ReadLine(recordStart, recordEnd); flow != Flow::Go) return flow;
             from = recordEnd + 1;
             continue;
@@ -228,7 +248,7 @@ Flow GrepSearch::EndRecord(std::uint64_t recordEnd) {
     hit.lastLine = line_;
     hit.recordBegin = recordBegin_;
     hit.recordEnd = recordEnd;
-    if (const Flow flow = ReportRecordHits(KeyMatcher(), hit, places_.data(), *hitEvents_); flow != Flow::Go) return flow;
+    if (const Flow flow = ReportRecordHits(KeyMatcher(), hit, places_.data(), *hitEvents_, messages_); flow != Flow::Go) return flow;
     length_ = 0;
     recordStart_ = true;
     return Flow::Go;

@@ -42,6 +42,8 @@ public:
     // The key's hits are found, and the needles of the lines passed over chosen, by matcher
     // (which outlives the engine's searches) instead of the engine's own LiteralMatcher.
     void UseMatcher(Matcher& matcher) { handedMatcher_ = &matcher; }
+    // Back to the engine's own LiteralMatcher.
+    void UseOwnMatcher() { handedMatcher_ = nullptr; }
     Matcher& KeyMatcher() { return handedMatcher_ != nullptr ? *handedMatcher_ : literalMatcher_; }
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "search/changed_file.h"
+#include "search/invalid_bytes.h"
 #include "search/mbcs.h"
 #include "search/parallel_grep.h"
 #include "search/record_hits.h"
@@ -111,12 +112,18 @@ Flow KwicSearch::BeginSearch(const SearchSettings& settings) {
     SetMarkers(settings);
     key_.PrepareSearchKey(settings, messages_);
     KeyMatcher().PrepareMatcher(key_);
+    if (!KeyMatcher().Fault().empty()) {
+        messages_.ShowMessage(KeyMatcher().Fault(), texts::kCaptionKeyInput);
+        return Flow::Stop;
+    }
+    encoding_ = InputEncodingOrCp932(settings.InputEncoding);
+    aozoraNotation_ = settings.AozoraNotation != 0;
     return events_.OnKey(key_.KeyForms());
 }
 
 void KwicSearch::SearchKwicFile(const SearchSettings& settings, const std::string& path) {
     Flow flow = BeginSearch(settings);
-    if (flow == Flow::Go) flow = SearchFile(path, settings.AozoraNotation != 0);
+    if (flow == Flow::Go) flow = SearchFile(path);
     ReportSearchEnd(events_, flow);
 }
 
@@ -131,7 +138,7 @@ public:
         search_.UseMatcher(matcher);
         search_.PrepareWorker(settings);
     }
-    void SearchFile(const std::string& path) override { search_.SearchFileOfMany(path); }
+    Flow SearchFile(const std::string& path) override { return search_.SearchFileOfMany(path); }
 
 private:
     KwicSearch search_;
@@ -149,6 +156,7 @@ void KwicSearch::PrepareWorker(const SearchSettings& settings) {
     Unsaid unsaid;
     key_.PrepareSearchKey(settings, unsaid);
     KeyMatcher().PrepareMatcher(key_);
+    encoding_ = InputEncodingOrCp932(settings.InputEncoding);
     aozoraNotation_ = settings.AozoraNotation != 0;
 }
 
@@ -166,16 +174,15 @@ void KwicSearch::SearchKwicFiles(const SearchSettings& settings, const std::stri
     for (std::size_t done = 0; done < names.size() && flow == Flow::Go; ++done) {
         flow = events_.OnProgress(ProgressUnit::Files, done, names.size());
         if (flow != Flow::Go) break;
-        flow = parallel ? parallel->HandOn(done, events_, messages_)
-                        : SearchFile(directory + names[done], settings.AozoraNotation != 0, true);
+        flow = parallel ? parallel->HandOn(done, events_, messages_) : SearchFile(directory + names[done], true);
     }
     parallel.reset();  // the workers are called off and gone before the search ends
     ReportSearchEnd(events_, flow);
 }
 
-Flow KwicSearch::SearchFile(const std::string& path, bool aozoraNotation, bool nameIfUnopened) {
+Flow KwicSearch::SearchFile(const std::string& path, bool nameIfUnopened) {
     const std::string openPath(UpToZeroByte(path));
-    decoder_ = MakeReadingDecoder(makeDecoder_, openPath, aozoraNotation);
+    decoder_ = MakeReadingDecoder(makeDecoder_, openPath, encoding_, aozoraNotation_);
     if (!decoder_->Open(reader_, openPath)) {
         if (nameIfUnopened) {
             std::string message(texts::kMsgSearchFileErrorOf);
@@ -193,8 +200,12 @@ Flow KwicSearch::SearchFile(const std::string& path, bool aozoraNotation, bool n
     remembered_ = ReaderState::Normal;
     passOver_ = !readEveryCode_ && CanPassOverRecords();
     readBlocks_ = !readEveryCode_ && blocks_.Prepare(*codeFlags_);
-    Flow flow = events_.OnFileStart(openPath);
+    Flow flow = events_.OnFileStart(openPath, decoder_->Encoding());
     if (flow == Flow::Go) flow = ReadText();
+    // A file not valid in its encoding ends the search: the record it cut gives no lines.
+    if (flow == Flow::Go && ReportInvalidBytes(*decoder_, openPath, texts::kCaptionKwic, messages_)) {
+        flow = Flow::Stop;
+    }
     if (flow == Flow::Go) {
         record_->codes[record_->length] = 0;
         flow = ReportHits(decoder_->TextEndOffset());
@@ -218,6 +229,7 @@ Flow KwicSearch::ReadText() {
         if (progress != Flow::Go) return progress;
         chunkBegin_ = chunk.data();
         chunkOffset_ = decoder.ChunkOffset();
+        decoder.ForgetPlacesBefore(recordBegin_);
         const unsigned char* at = chunk.data();
         const unsigned char* const end = at + chunk.size();
         // Only the record kept from the chunk before: the text ended in it.
@@ -489,5 +501,5 @@ Flow KwicSearch::ReportHits(std::uint64_t recordEnd) {
     hit.location = location_;
     hit.recordBegin = recordBegin_;
     hit.recordEnd = recordEnd;
-    return ReportRecordHits(KeyMatcher(), hit, places_->data(), *hitEvents_);
+    return ReportRecordHits(KeyMatcher(), hit, places_->data(), *hitEvents_, messages_);
 }

@@ -58,7 +58,7 @@ public:
     // without a word (the search's own engine says what there is to say), then one file of them
     // after another, as SearchKwicFiles searches it.
     void PrepareWorker(const SearchSettings& settings);
-    void SearchFileOfMany(const std::string& path) { SearchFile(path, aozoraNotation_, true); }
+    Flow SearchFileOfMany(const std::string& path) { return SearchFile(path, true); }
 
     // Every record is read code by code by the rules, none passed over and none a block at a
     // time: the reference that tests compare the faster reading with.
@@ -67,16 +67,19 @@ public:
     // The key's hits are found, and the needles of the records passed over chosen, by matcher
     // (which outlives the engine's searches) instead of the engine's own LiteralMatcher.
     void UseMatcher(Matcher& matcher) { handedMatcher_ = &matcher; }
+    // Back to the engine's own LiteralMatcher.
+    void UseOwnMatcher() { handedMatcher_ = nullptr; }
 
 private:
     enum class ReaderState : std::uint8_t { Normal, Excluded, InLocation };
 
     void SetMarkers(const SearchSettings& settings);
     bool CanPassOverRecords();
-    // Starts the search and reports the key.
+    // Starts the search and reports the key; a key its matcher finds fault with is said, and
+    // the search then has nothing to search (Flow::Stop). Sets how the files are read.
     Flow BeginSearch(const SearchSettings& settings);
     // nameIfUnopened: a file that cannot be opened is named in the message.
-    Flow SearchFile(const std::string& path, bool aozoraNotation, bool nameIfUnopened = false);
+    Flow SearchFile(const std::string& path, bool nameIfUnopened = false);
     Flow ReadText();
     Flow PassOverRecords(const unsigned char* at, const unsigned char* end);
     // Reads [at, end) of the current chunk code by code, by the rules. With untilRecordEnd it
@@ -122,7 +125,9 @@ private:
     KwicRecordSkim skim_;
     bool passOver_ = false;
     bool readEveryCode_ = false;
-    bool aozoraNotation_ = false;  // of the worker's search (PrepareWorker)
+    // How the files of the search are read (BeginSearch, PrepareWorker).
+    InputEncoding encoding_ = InputEncoding::Cp932;
+    bool aozoraNotation_ = false;
     // Plain text is read a block at a time.
     RecordBlockReader blocks_;
     bool readBlocks_ = false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "search/char_code.h"
 #include "search/form_needles.h"
@@ -29,6 +30,11 @@ public:
     // for a prefilter to look for; none when there is no such choice, and then every record is
     // read by the rules. Valid until the matcher is prepared again.
     virtual std::span<const std::string> PrefilterNeedles(const NeedleRules& rules) = 0;
+
+    // Why the matcher cannot search, after PrepareMatcher, or why it stopped, after a FindHits
+    // that returned false though the sink did not stop it: a message in CP932 that the engine
+    // shows with the key-input caption, searching nothing more. Empty while it can search.
+    virtual std::string_view Fault() const { return {}; }
 
     // A new, unprepared matcher of the same kind, for another engine: the GREP workers have one each.
     virtual std::unique_ptr<Matcher> MakeAnother() const = 0;

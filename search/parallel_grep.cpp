@@ -6,9 +6,12 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "platform/processors.h"
 #include "search/event_tape.h"
 #include "search/grep_search.h"
 
@@ -28,10 +31,12 @@ public:
     void StartFile(std::size_t file);
     // The file's last tape, with the error that ended its search if one did.
     void EndFile(std::exception_ptr error);
+    // The engine's search of the file ended the search (a key it cannot search with).
+    void StopHere() { tape_->RecordStop(); }
 
     void ShowMessage(std::string_view text, std::string_view caption) override;
     Flow OnKey(std::span<const std::string> forms) override;
-    Flow OnFileStart(std::string_view path) override;
+    Flow OnFileStart(std::string_view path, TextEncoding encoding) override;
     Flow OnHit(const SearchHit& hit) override;
     Flow OnGaijiCode(CharCode code) override;
     Flow OnProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total) override;
@@ -132,8 +137,8 @@ Flow Recorder::OnKey(std::span<const std::string> forms) {
     return Recorded();
 }
 
-Flow Recorder::OnFileStart(std::string_view path) {
-    tape_->RecordFileStart(path);
+Flow Recorder::OnFileStart(std::string_view path, TextEncoding encoding) {
+    tape_->RecordFileStart(path, encoding);
     return Recorded();
 }
 
@@ -181,7 +186,14 @@ ParallelGrep::Pool::Pool(FileSearcherMaker makeSearcher, const std::string& dire
     for (Worker& worker : workers_) worker.matcher = matcher.MakeAnother();
     try {
         for (std::size_t worker = 0; worker < workers_.size(); ++worker) {
-            workers_[worker].thread = std::thread(&Pool::Work, this, worker);
+            try {
+                workers_[worker].thread = std::thread(&Pool::Work, this, worker);
+            } catch (const std::system_error&) {
+                // The system has no room for another thread (its stack, under a limit of the
+                // address space): the workers started share the files; with none, memory ran out.
+                if (worker == 0) throw std::bad_alloc();
+                break;
+            }
         }
     } catch (...) {
         Stop();
@@ -214,7 +226,7 @@ void ParallelGrep::Pool::Work(std::size_t worker) {
         try {
             if (!search) search = makeSearcher_(recorder, recorder, *workers_[worker].matcher);
             recorder.StartFile(file);
-            search->SearchFile(directory_ + names_[file]);
+            if (search->SearchFile(directory_ + names_[file]) == Flow::Stop) recorder.StopHere();
         } catch (...) {
             error = std::current_exception();
         }
@@ -307,7 +319,15 @@ Flow ParallelGrep::Pool::HandOn(std::size_t file, SearchEvents& events, MessageR
 }
 
 std::size_t GrepWorkerCount() {
-    return std::max(1u, std::thread::hardware_concurrency());
+    // Under a limit of the address space each worker must find room for its thread's stack
+    // (8 MiB, as the system gives one) and its buffers beside what the program itself holds.
+    constexpr std::uint64_t kProgramBytes = std::uint64_t{48} << 20;
+    constexpr std::uint64_t kWorkerBytes = std::uint64_t{16} << 20;
+    const std::size_t processors = UsableProcessorCount();
+    const std::optional<std::uint64_t> limit = AddressSpaceLimit();
+    if (!limit) return processors;
+    const std::uint64_t room = *limit > kProgramBytes ? (*limit - kProgramBytes) / kWorkerBytes : 0;
+    return static_cast<std::size_t>(std::clamp<std::uint64_t>(room, 1, processors));
 }
 
 namespace {
@@ -319,7 +339,7 @@ public:
         : settings_(settings), search_(events, messages) {
         search_.UseMatcher(matcher);
     }
-    void SearchFile(const std::string& path) override { search_.GrepFile(settings_, path); }
+    Flow SearchFile(const std::string& path) override { return search_.GrepFile(settings_, path); }
 
 private:
     const SearchSettings& settings_;

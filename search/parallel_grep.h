@@ -11,15 +11,16 @@
 #include "search/search_events.h"
 #include "search/search_settings.h"
 
-// How many files the GREP command searches at once: one for each core.
+// How many files the GREP command searches at once: one for each core the process may use.
 std::size_t GrepWorkerCount();
 
 // A worker's engine, made on its thread the first time it takes a file: it searches one file
-// after another, reporting to the worker's recorder.
+// after another, reporting to the worker's recorder. Flow::Stop: the engine itself stopped the
+// search there (as GREP's does on a key its matcher cannot search).
 class FileSearcher {
 public:
     virtual ~FileSearcher() = default;
-    virtual void SearchFile(const std::string& path) = 0;
+    virtual Flow SearchFile(const std::string& path) = 0;
 };
 // Makes a worker's engine, given the recorder as events and messages and the worker's matcher.
 using FileSearcherMaker = std::function<std::unique_ptr<FileSearcher>(SearchEvents&, MessageReporter&, Matcher&)>;

@@ -1,5 +1,7 @@
 #include "search/record_hits.h"
 
+#include "texts/cp932_texts.h"
+
 namespace {
 
 class HitReporter final : public HitSink {
@@ -29,9 +31,13 @@ private:
 
 }  // namespace
 
-Flow ReportRecordHits(Matcher& matcher, SearchHit& hit, const CodePlace* places, SearchEvents& events) {
+Flow ReportRecordHits(Matcher& matcher, SearchHit& hit, const CodePlace* places, SearchEvents& events,
+                      MessageReporter& messages) {
     hit.firstInRecord = true;
     HitReporter reporter(hit, places, events);
-    matcher.FindHits(hit.record, reporter);
+    if (!matcher.FindHits(hit.record, reporter) && reporter.flow == Flow::Go) {
+        messages.ShowMessage(matcher.Fault(), texts::kCaptionKeyInput);
+        return Flow::Stop;
+    }
     return reporter.flow;
 }

@@ -8,6 +8,7 @@
 
 #include "search/char_code.h"
 #include "search/find_hits.h"
+#include "search/text_encoding.h"
 
 // How a search goes on after a step: the answer of whoever takes its events, and of the
 // engine's own steps.
@@ -53,7 +54,8 @@ public:
     virtual ~SearchEvents() = default;
     virtual void OnSearchStart() {}
     virtual Flow OnKey(std::span<const std::string> /*forms*/) { return Flow::Go; }
-    virtual Flow OnFileStart(std::string_view /*path*/) { return Flow::Go; }
+    // encoding: the one the file is read in.
+    virtual Flow OnFileStart(std::string_view /*path*/, TextEncoding /*encoding*/) { return Flow::Go; }
     virtual Flow OnHit(const SearchHit&) { return Flow::Go; }
     // A two-byte code that is not a standard character, at its first appearance in the file.
     virtual Flow OnGaijiCode(CharCode) { return Flow::Go; }

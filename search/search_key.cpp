@@ -7,8 +7,9 @@
 void SearchKey::PrepareSearchKey(const SearchSettings& settings, MessageReporter& messages) {
     const std::string_view key = UpToZeroByte(settings.SearchString);
     forms_.assign(1, std::string(key));
-    if (variantTable_.LoadVariantTable(std::string(UpToZeroByte(settings.ItaijiPath)))) {
-        ExpandForms(key, messages);
+    if (variantTable_.LoadVariantTable(std::string(UpToZeroByte(settings.ItaijiPath)),
+                                       InputEncodingOrCp932(settings.InputEncoding))) {
+        if (settings.RegularExpression != 1) ExpandForms(key, messages);
     } else {
         // Without a table the key is searched alone and not cut, so it reports no key errors.
         messages.ShowMessage(texts::kMsgVariantFileMissing, texts::kCaptionError);
@@ -24,22 +25,24 @@ void SearchKey::ExpandForms(std::string_view key, MessageReporter& messages) {
     bool stopped = false;
     auto expand = [&](KeyUnit unit) {
         if (stopped) return;
-        const auto variant = variantTable_.LookupVariant(key.substr(unit.offset, unit.length));
-        if (!variant) return;
+        variantTable_.LookupVariants(key.substr(unit.offset, unit.length), variants_);
+        if (variants_.empty()) return;
         const std::size_t count = forms_.size();
-        if (count * 2 > kMaxForms) {
+        if (count * (variants_.size() + 1) > kMaxForms) {
             stopped = true;
             messages.ShowMessage(texts::kMsgTooManyKeyForms, texts::kCaptionKeyInput);
             return;
         }
-        const std::ptrdiff_t growth =
-            static_cast<std::ptrdiff_t>(variant->size()) - static_cast<std::ptrdiff_t>(unit.length);
-        for (std::size_t i = 0; i < count; ++i) {
-            std::string form = forms_[i];
-            form.replace(static_cast<std::size_t>(static_cast<std::ptrdiff_t>(unit.offset) + shifts[i]),
-                         unit.length, *variant);
-            forms_.push_back(std::move(form));
-            shifts.push_back(shifts[i] + growth);
+        for (const std::string_view variant : variants_) {
+            const std::ptrdiff_t growth =
+                static_cast<std::ptrdiff_t>(variant.size()) - static_cast<std::ptrdiff_t>(unit.length);
+            for (std::size_t i = 0; i < count; ++i) {
+                std::string form = forms_[i];
+                form.replace(static_cast<std::size_t>(static_cast<std::ptrdiff_t>(unit.offset) + shifts[i]),
+                             unit.length, variant);
+                forms_.push_back(std::move(form));
+                shifts.push_back(shifts[i] + growth);
+            }
         }
     };
     auto reportError = [&](char byte) {

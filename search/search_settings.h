@@ -21,6 +21,8 @@ struct SearchSettings {
     // Kept in the profile, section "Zanod Options".
     int AozoraNotation = 0;  // read Aozora Bunko's notation as notation (AozoraDecoder)
     int KwicAllFiles = 0;    // KWIC searches every file of the file field (RunKwicFilesCommand)
+    int RegularExpression = 0;  // 1: the key is a regular expression (regex_matcher.h)
+    std::string InputEncoding = "cp932";  // the setting of the files' encoding (InputEncodingName)
 
     // Live only while the program runs.
     std::string GrepDelimiter;

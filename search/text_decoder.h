@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/text_file.h"
 #include "search/char_code.h"
+#include "search/text_encoding.h"
 
 // A character of a decoder's text that the file writes as a notation of it (a gaiji notation
 // of Aozora Bunko's).
@@ -45,6 +47,17 @@ public:
     // order they stand; none for a decoder that reads no notation.
     virtual std::span<const NotedCharacter> NotedCharacters() const { return {}; }
 
+    // The encoding the file is read in.
+    virtual TextEncoding Encoding() const { return TextEncoding::Cp932; }
+    // Once the text has ended: the file offset of the first byte that begins no character of
+    // the encoding, where the text ended before the file did; none when every byte read was
+    // valid (a CP932 file's bytes are taken as they are).
+    virtual std::optional<std::uint64_t> FirstBadByte() const { return std::nullopt; }
+
+    // No file offset of a place before place will be asked any more (the record being read
+    // begins there): a decoder that keeps where its places lie may forget those before it.
+    virtual void ForgetPlacesBefore(std::uint64_t /*place*/) {}
+
     // Whether every place of the text is its file offset.
     bool Linear() const { return linear_; }
     // The file offset of a place of the text handed out since the file was opened: where the
@@ -61,13 +74,13 @@ private:
     const bool linear_;
 };
 
-// Makes the decoder that reads the file at path (CP932).
-using TextDecoderFactory = std::unique_ptr<TextDecoder> (*)(const std::string& path);
+// Makes the decoder that reads the file at path (CP932) as the setting says.
+using TextDecoderFactory = std::unique_ptr<TextDecoder> (*)(const std::string& path, InputEncoding setting);
 
-// The decoder of the file at path. Every file is CP932.
-std::unique_ptr<TextDecoder> MakeTextDecoder(const std::string& path);
+// The decoder of the file at path in the encoding the setting gives it (FileEncodingOf).
+std::unique_ptr<TextDecoder> MakeTextDecoder(const std::string& path, InputEncoding setting);
 
 // The decoder through which a search reads the file at path: makeDecoder's (the file's
-// encoding), read through Aozora Bunko's notation (AozoraDecoder) when aozoraNotation.
+// encoding as the setting gives it), read through Aozora Bunko's notation (AozoraDecoder) when aozoraNotation.
 std::unique_ptr<TextDecoder> MakeReadingDecoder(TextDecoderFactory makeDecoder, const std::string& path,
-                                                bool aozoraNotation);
+                                                InputEncoding encoding, bool aozoraNotation);

@@ -3,10 +3,12 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/filedlg.h>
 
 #include "dialogs/search_env_dlg.h"
 #include "platform/wx/wx_text.h"
 #include "res/resource_ids.h"
+#include "res/string_table.h"
 
 namespace {
 
@@ -41,11 +43,13 @@ CSearchEnvDlgWindow::CSearchEnvDlgWindow(wxWindow* parent, CSearchEnvDlg& dialog
           {Find<wxComboBox>(ids::kExceptStartBox), &dialog_.ExceptStartBox},
           {Find<wxComboBox>(ids::kKwicPosEndBox), &dialog_.KwicPosEndBox},
           {Find<wxComboBox>(ids::kGrepDelimiterBox), &dialog_.GrepDelimiterBox},
+          {Find<wxComboBox>(ids::kInputEncodingBox), &dialog_.InputEncodingBox},
       },
       grepDelimiter_(Find<wxComboBox>(ids::kGrepDelimiterBox)),
       newlineDelimiter_(Find<wxCheckBox>(ids::kNewlineDelimiterCheck)),
       useGrepDelimiter_(Find<wxCheckBox>(ids::kOwnDelimiterCheck)),
       ignoreBlanks_(Find<wxCheckBox>(ids::kIgnoreBlanksCheck)),
+      regularExpression_(Find<wxCheckBox>(ids::kRegularExpressionCheck)),
       aozoraNotation_(Find<wxCheckBox>(ids::kAozoraNotationCheck)),
       kwicAllFiles_(Find<wxCheckBox>(ids::kKwicAllFilesCheck)) {
     Bind(wxEVT_INIT_DIALOG, &CSearchEnvDlgWindow::OnInit, this);
@@ -58,12 +62,28 @@ CSearchEnvDlgWindow::CSearchEnvDlgWindow(wxWindow* parent, CSearchEnvDlg& dialog
         dialog_.OnUseGrepDelimiterClicked();
         ShowGrepDelimiterMode();
     });
+    Bind(wxEVT_BUTTON, &CSearchEnvDlgWindow::OnBrowseVariantFile, this, ids::kBrowseVariantFileButton);
+}
+
+void CSearchEnvDlgWindow::OnBrowseVariantFile(wxCommandEvent&) {
+    wxComboBox* box = Find<wxComboBox>(ids::kItaijiPathBox);
+    wxFileDialog chooser(this, Utf8ToWx(strings::kVariantFileCaption), "", "",
+                         Utf8ToWx(strings::kAllFilesFilter) + "|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    chooser.SetPath(box->GetValue());
+    if (chooser.ShowModal() != wxID_OK) return;
+    // A name with no CP932 form could not be opened through the setting; the box keeps its text.
+    const std::optional<std::string> path = WxToCp932(chooser.GetPath());
+    if (!path) return;
+    TakeState(box, dialog_.ItaijiPathBox);
+    dialog_.OnVariantFileChosen(*path);
+    ShowState(box, dialog_.ItaijiPathBox);
 }
 
 void CSearchEnvDlgWindow::OnInit(wxInitDialogEvent&) {
     dialog_.OnInitDialog();
     for (const auto& [combo, state] : boxes_) ShowState(combo, *state);
     ignoreBlanks_->SetValue(dialog_.IgnoreBlanksChecked);
+    regularExpression_->SetValue(dialog_.RegularExpressionChecked);
     aozoraNotation_->SetValue(dialog_.AozoraNotationChecked);
     kwicAllFiles_->SetValue(dialog_.KwicAllFilesChecked);
     ShowGrepDelimiterMode();
@@ -72,6 +92,7 @@ void CSearchEnvDlgWindow::OnInit(wxInitDialogEvent&) {
 void CSearchEnvDlgWindow::OnOK(wxCommandEvent&) {
     for (const auto& [combo, state] : boxes_) TakeState(combo, *state);
     dialog_.IgnoreBlanksChecked = ignoreBlanks_->GetValue();
+    dialog_.RegularExpressionChecked = regularExpression_->GetValue();
     dialog_.AozoraNotationChecked = aozoraNotation_->GetValue();
     dialog_.KwicAllFilesChecked = kwicAllFiles_->GetValue();
     if (dialog_.OnOK()) EndModal(wxID_OK);

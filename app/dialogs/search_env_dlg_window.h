@@ -19,6 +19,7 @@ public:
 private:
     void OnInit(wxInitDialogEvent& event);
     void OnOK(wxCommandEvent& event);
+    void OnBrowseVariantFile(wxCommandEvent& event);
     void ShowGrepDelimiterMode();
 
     CSearchEnvDlg& dialog_;
@@ -27,6 +28,7 @@ private:
     wxCheckBox* newlineDelimiter_;
     wxCheckBox* useGrepDelimiter_;
     wxCheckBox* ignoreBlanks_;
+    wxCheckBox* regularExpression_;
     wxCheckBox* aozoraNotation_;
     wxCheckBox* kwicAllFiles_;
 };

@@ -6,7 +6,9 @@
 
 #include "app/printing/view_printout.h"
 #include "app/wx_command_id.h"
+#include "platform/wx/wx_message_box.h"
 #include "res/resource_ids.h"
+#include "res/string_table.h"
 
 namespace {
 
@@ -30,19 +32,19 @@ void CViewPrinting::Print(bool withDialog) {
     if (printer.Print(&owner_, &printout, withDialog)) pageSetup_.SetPrintData(printer.GetPrintDialogData().GetPrintData());
 }
 
-bool CViewPrinting::Preview() {
+void CViewPrinting::Preview() {
     const auto face = std::make_shared<CPrintFace>(view_);
     wxPrintDialogData data(pageSetup_.GetPrintData());
     auto* preview = new wxPrintPreview(new CViewPrintout(Title(), view_, face, pageSetup_),
                                        new CViewPrintout(Title(), view_, face, pageSetup_), &data);
     if (!preview->IsOk()) {
         delete preview;
-        return false;
+        ShowProgramMessage(&owner_, strings::kNoPrinterForPreview, "");
+        return;
     }
     auto* frame = new wxPreviewFrame(preview, &owner_, Title(), wxDefaultPosition, owner_.GetSize());
     frame->Initialize();
     frame->Show();
-    return true;
 }
 
 void CViewPrinting::PrinterSetup() {

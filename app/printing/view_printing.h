@@ -10,8 +10,9 @@ public:
     CViewPrinting(wxWindow& owner, wxStyledTextCtrl& view);
 
     void Print(bool withDialog);
-    // The preview window; false when the toolkit could not make one.
-    bool Preview();
+    // The preview window; without one (on Windows, when no printer is installed) a message box
+    // says so.
+    void Preview();
     void PrinterSetup();
 
 private:

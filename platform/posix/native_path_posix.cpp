@@ -18,3 +18,8 @@ std::string JoinNativePath(std::string_view nativeDirectory, std::string_view na
     if (!path.empty() && path.back() != '/') path.push_back('/');
     return path.append(name);
 }
+
+std::string InstalledVariantsFolder(std::string_view programFolder) {
+    const std::size_t slash = programFolder.find_last_of('/');
+    return std::string(programFolder.substr(0, slash == std::string_view::npos ? 0 : slash)) + "/share/zanod/variants";
+}

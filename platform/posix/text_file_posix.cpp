@@ -29,6 +29,26 @@ std::optional<FileStamp> StampOfFile(const std::string& path) {
     return StampOf(status);
 }
 
+std::optional<std::string> ReadFilePiece(const std::string& path, std::uint64_t offset, std::size_t size) {
+    const std::string native = NativePath(path);
+    if (native.find('\0') != std::string::npos) return std::nullopt;
+    const RegularFile opened = OpenRegularFile(native);
+    if (opened.fd < 0) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::size_t got = 0;
+    bool failed = ::lseek(opened.fd, static_cast<off_t>(offset), SEEK_SET) < 0;
+    while (!failed && got < size) {
+        const ssize_t read = ReadRegularFile(opened.fd, bytes.data() + got, size - got);
+        failed = read < 0;
+        if (read <= 0) break;
+        got += static_cast<std::size_t>(read);
+    }
+    ::close(opened.fd);
+    if (failed) return std::nullopt;
+    bytes.resize(got);
+    return bytes;
+}
+
 bool TextModeReader::Open(const std::string& path) {
     Close();
     const std::string native = NativePath(path);

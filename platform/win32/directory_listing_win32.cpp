@@ -5,6 +5,7 @@
 
 #include "platform/directory_entry_name.h"
 #include "platform/native_path.h"
+#include "system_path_win32.h"
 #include "wide_text_win32.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr DWORD kHiddenAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTE
 // file nor folder.
 EntryKind KindOf(const std::string& nativePath, DWORD attributes) {
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-        const HANDLE target = ::CreateFileW(WideOf(nativePath).c_str(), 0,
+        const HANDLE target = ::CreateFileW(SystemPathOf(nativePath).c_str(), 0,
                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
         if (target == INVALID_HANDLE_VALUE) return EntryKind::Other;
@@ -46,7 +47,7 @@ OpenedSearch OpenSearch(const std::string& directory) {
         search.error = ERROR_INVALID_NAME;  // no system name holds a zero byte
         return search;
     }
-    const std::wstring pattern = WideOf(JoinNativePath(search.native, "*"));
+    const std::wstring pattern = SystemPathOf(JoinNativePath(search.native, "*"));
     const HANDLE found = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &search.first, FindExSearchNameMatch,
                                             nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (found != INVALID_HANDLE_VALUE) {
@@ -56,7 +57,7 @@ OpenedSearch OpenSearch(const std::string& directory) {
     }
     search.error = ::GetLastError();
     // A drive's root has no "." and "..": empty, it has no entries at all.
-    const DWORD attributes = ::GetFileAttributesW(WideOf(search.native).c_str());
+    const DWORD attributes = ::GetFileAttributesW(SystemPathOf(search.native).c_str());
     if (search.error == ERROR_FILE_NOT_FOUND && attributes != INVALID_FILE_ATTRIBUTES &&
         (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         search.opened = true;

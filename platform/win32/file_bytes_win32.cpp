@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "regular_file_win32.h"
+#include "system_path_win32.h"
 #include "wide_text_win32.h"
 
 namespace {
@@ -25,7 +26,7 @@ FileHandle CreateTemporary(const std::string& path, std::string& tempPath) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = path + "." + std::to_string(::GetCurrentProcessId()) + "." + std::to_string(counter++) + ".tmp";
-        FileHandle file(::CreateFileW(WideOf(tempPath).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        FileHandle file(::CreateFileW(SystemPathOf(tempPath).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file.IsOpen() || ::GetLastError() != ERROR_FILE_EXISTS) return file;
     }
@@ -80,13 +81,14 @@ std::string FolderOf(const std::string& path) {
 }
 
 bool EnsureDirectory(const std::string& directory) {
-    const DWORD attributes = ::GetFileAttributesW(WideOf(directory).c_str());
+    const std::wstring system = SystemPathOf(directory);
+    const DWORD attributes = ::GetFileAttributesW(system.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    return IsMissing(::GetLastError()) && ::CreateDirectoryW(WideOf(directory).c_str(), nullptr);
+    return IsMissing(::GetLastError()) && ::CreateDirectoryW(system.c_str(), nullptr);
 }
 
 std::optional<std::string> ReplacementRefused(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesW(WideOf(path).c_str());
+    const DWORD attributes = ::GetFileAttributesW(SystemPathOf(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         if (IsMissing(::GetLastError())) return std::nullopt;
         return SystemSays("it cannot be looked at");
@@ -99,7 +101,7 @@ std::optional<std::string> ReplacementRefused(const std::string& path) {
 }
 
 std::string LinkTarget(const std::string& path) {
-    const std::wstring wide = WideOf(path);
+    const std::wstring wide = SystemPathOf(path);
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return path;
     const FileHandle file(::CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -122,7 +124,7 @@ std::optional<std::string> WriteAndRename(const std::string& nativePath, std::st
         problem = SystemSays("its new text cannot be written");
     }
     if (!temp.Close() && !problem) problem = SystemSays("its new text cannot be written");
-    const std::wstring from = WideOf(tempPath), to = WideOf(nativePath);
+    const std::wstring from = SystemPathOf(tempPath), to = SystemPathOf(nativePath);
     constexpr DWORD kMove = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
     // A reader that has the file open a moment holds the rename up: it is tried a while.
     for (int attempt = 0; !problem && !::MoveFileExW(from.c_str(), to.c_str(), kMove); ++attempt) {
@@ -153,7 +155,7 @@ FileRead ReadFileBytes(const std::string& nativePath) {
 }
 
 std::optional<std::string> UpdateFileBytes(const std::string& linkOrPath, const BytesUpdate& update) {
-    const DWORD attributes = ::GetFileAttributesW(WideOf(linkOrPath).c_str());
+    const DWORD attributes = ::GetFileAttributesW(SystemPathOf(linkOrPath).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if (attributes & FILE_ATTRIBUTE_DIRECTORY) return std::string(kNotRegular);
     } else if (!IsMissing(::GetLastError())) {
@@ -184,7 +186,7 @@ std::optional<std::string> UpdateFileBytes(const std::string& linkOrPath, const 
             problem = WriteAndRename(nativePath, update(*present));
             // A file that this update made to hold, and could not fill, is not left behind empty.
             if (problem && attributes == INVALID_FILE_ATTRIBUTES && present->empty()) {
-                ::DeleteFileW(WideOf(nativePath).c_str());
+                ::DeleteFileW(SystemPathOf(nativePath).c_str());
             }
         }
     }

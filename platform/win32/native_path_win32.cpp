@@ -20,3 +20,12 @@ std::string JoinNativePath(std::string_view nativeDirectory, std::string_view na
     if (!path.empty() && path.back() != '\\' && path.back() != '/' && path.back() != ':') path.push_back('\\');
     return path.append(name);
 }
+
+std::string InstalledVariantsFolder(std::string_view programFolder) {
+    // A drive's root ("c:\\") is the one folder that ends with its separator; a last byte 0x5C
+    // may be the second byte of a CP932 character.
+    std::string folder(programFolder);
+    const bool driveRoot = folder.size() == 3 && folder[1] == ':';
+    if (!driveRoot) folder.push_back('\\');
+    return folder + "variants";
+}

@@ -1,6 +1,6 @@
 #include "regular_file_win32.h"
 
-#include "wide_text_win32.h"
+#include "system_path_win32.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 
 RegularFile OpenRegularFile(const std::string& nativePath, DWORD access, DWORD disposition) {
     RegularFile file;
-    const std::wstring wide = WideOf(nativePath);
+    const std::wstring wide = SystemPathOf(nativePath);
     // Looked at before it is opened: opening a device may set off something of its own.
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {

@@ -46,6 +46,27 @@ std::optional<FileStamp> StampOfFile(const std::string& path) {
     return StampOfHandle(named.handle.Get());
 }
 
+std::optional<std::string> ReadFilePiece(const std::string& path, std::uint64_t offset, std::size_t size) {
+    const std::string native = NativePath(path);
+    if (native.find('\0') != std::string::npos) return std::nullopt;
+    const RegularFile opened = OpenRegularFile(native, GENERIC_READ);
+    if (!opened.handle.IsOpen()) return std::nullopt;
+    LARGE_INTEGER at;
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    if (!::SetFilePointerEx(opened.handle.Get(), at, nullptr, FILE_BEGIN)) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::size_t got = 0;
+    while (got < size) {
+        DWORD read = 0;
+        const DWORD asked = static_cast<DWORD>(std::min<std::size_t>(size - got, 1u << 30));
+        if (!::ReadFile(opened.handle.Get(), bytes.data() + got, asked, &read, nullptr)) return std::nullopt;
+        if (read == 0) break;
+        got += read;
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
 bool TextModeReader::Open(const std::string& path) {
     Close();
     const std::string native = NativePath(path);

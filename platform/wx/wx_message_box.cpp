@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <wx/msgdlg.h>
-
 #include "platform/encoding.h"
 #include "platform/wx/wx_text.h"
 
@@ -29,6 +27,6 @@ void WxMessageBox::ShowMessage(std::string_view text, std::string_view caption) 
 void ShowProgramMessage(wxWindow* owner, std::string_view utf8Text, std::string_view utf8Caption) {
     const std::string_view caption = utf8Caption.empty() ? kApplicationTitle : utf8Caption;
     LogMessage(utf8Text, caption);
-    wxMessageDialog box(owner, Utf8ToWx(utf8Text), Utf8ToWx(caption), wxOK);
+    ProgramMessageDialog box(owner, Utf8ToWx(utf8Text), Utf8ToWx(caption), wxOK | wxCENTRE);
     box.ShowModal();
 }

@@ -3,9 +3,23 @@
 #include <string>
 #include <string_view>
 
+#include <wx/msgdlg.h>
 #include <wx/window.h>
+#ifdef __WXMSW__
+// After the box's base class (wx/msgdlg.h), which it needs declared.
+#include <wx/generic/msgdlgg.h>
+#endif
 
 #include "platform/message_reporter.h"
+
+// The message boxes of the program, centred over their window with wxCENTRE. On Windows the
+// toolkit's own: the system's (a task dialog, or a message box) stands where the system puts it,
+// at times at the top left of the desktop rather than over its window.
+#ifdef __WXMSW__
+using ProgramMessageDialog = wxGenericMessageDialog;
+#else
+using ProgramMessageDialog = wxMessageDialog;
+#endif
 
 // Modal message boxes with an OK button, owned by a window of the program.
 //

@@ -10,7 +10,7 @@
 
 namespace {
 
-CliParse Parse(std::vector<std::string> args, TextEncoding encoding = TextEncoding::Utf8) {
+CliParse Parse(std::vector<std::string> args, OutputEncoding encoding = OutputEncoding::Utf8) {
     return ParseCliOptions(args, encoding);
 }
 
@@ -19,7 +19,8 @@ CliParse Parse(std::vector<std::string> args, TextEncoding encoding = TextEncodi
 TEST(ParseCliOptions, TakesTheOptionsOfTheKwicCommand) {
     const auto parse = Parse({"kwic", "-k", "", "--delimiter=|", "--variants", "v.txt", "--pos-start", "[",
                               "--pos-end", "]", "--except-start", "(", "--except-end", ")", "--dir", "d",
-                              "--grep-delimiter", ";", "--ignore-blanks", "--aozora", "--profile", "p.ini", "a.db"});
+                              "--grep-delimiter", ";", "--ignore-blanks", "--aozora", "--profile", "p.ini",
+                              "--input-encoding", "EUC-JP", "a.db"});
     ASSERT_TRUE(parse.options) << parse.error;
     const CliOptions& options = *parse.options;
     EXPECT_EQ(options.operand, "a.db");
@@ -40,6 +41,7 @@ TEST(ParseCliOptions, TakesTheOptionsOfTheKwicCommand) {
     EXPECT_EQ(settings.GrepDelimiter, ";");
     EXPECT_EQ(settings.UseGrepDelimiter, 1);
     EXPECT_EQ(settings.IgnoreBlanks, 1);
+    EXPECT_EQ(settings.InputEncoding, "euc-jp");
     EXPECT_EQ(settings.AozoraNotation, 1);
 }
 
@@ -56,8 +58,10 @@ TEST(ParseCliOptions, LeavesTheProfileSettingsAloneWithoutOptions) {
     ASSERT_TRUE(parse.options);
     SearchSettings settings;
     settings.Delimiter = "x";
+    settings.InputEncoding = "auto";
     parse.options->ApplyTo(settings);
     EXPECT_EQ(settings.Delimiter, "x");
+    EXPECT_EQ(settings.InputEncoding, "auto");
     EXPECT_EQ(settings.UseGrepDelimiter, 0);
 }
 
@@ -71,7 +75,7 @@ TEST(ParseCliOptions, ConvertsTheArgumentsFromTheirEncoding) {
     parse = Parse({"kwic", "--key", "\x8D\x91", "a.db", "--encoding", "cp932"});
     ASSERT_TRUE(parse.options) << parse.error;
     EXPECT_EQ(parse.options->key, "\x8D\x91");
-    EXPECT_EQ(parse.options->encoding, TextEncoding::Cp932);
+    EXPECT_EQ(parse.options->encoding, OutputEncoding::Cp932);
 }
 
 TEST(ParseCliOptions, RefusesWhatItCannotTakeAsGiven) {
@@ -85,6 +89,7 @@ TEST(ParseCliOptions, RefusesWhatItCannotTakeAsGiven) {
         {"kwic", "--key"},
         {"kwic", "--bogus", "a.db"},
         {"kwic", "--encoding", "latin1", "a.db"},
+        {"kwic", "--input-encoding", "latin1", "a.db"},
         // An emoji has no CP932 code, and a lone 0x8D is no UTF-8: never a silently changed key.
         {"kwic", "--key", "\xF0\x9F\x98\x80", "a.db"},
         {"kwic", "--key", "\x8D", "a.db"},
@@ -152,6 +157,8 @@ TEST(ParseCliOptions, SaysWhichOptionItRefusesAndWhy) {
         {{"kwic", "a.db", "--key"}, "option --key needs a value"},
         {{"kwic", "a.db", "--ke"}, "option --key needs a value"},
         {{"kwic", "a.db", "--encoding"}, "option --encoding needs a value"},
+        {{"kwic", "--input-encoding=jis", "a.db"},
+         "unknown input encoding 'jis' (auto, cp932, utf-8, utf-16, euc-jp, shift_jis-2004 or euc-jis-2004)"},
     };
     for (const auto& [args, reason] : cases) {
         const auto parse = Parse(args);
@@ -167,15 +174,15 @@ TEST(ParseCliOptions, TakesAKeyUpToTheLimitAndRefusesALongerOne) {
     for (std::size_t i = 0; i < kKeyByteLimit / 2; ++i) halfLimit += kanji;
     const struct {
         std::string key;
-        TextEncoding encoding;
+        OutputEncoding encoding;
         std::size_t cp932Bytes;
     } cases[] = {
-        {std::string(kKeyByteLimit, 'k'), TextEncoding::Utf8, kKeyByteLimit},
-        {std::string(kKeyByteLimit + 1, 'k'), TextEncoding::Utf8, kKeyByteLimit + 1},
-        {std::string(kKeyByteLimit + 1, 'k'), TextEncoding::Cp932, kKeyByteLimit + 1},
-        {halfLimit + "k", TextEncoding::Utf8, kKeyByteLimit},
-        {halfLimit + kanji, TextEncoding::Utf8, kKeyByteLimit + 1},
-        {std::string(1000000, 'k'), TextEncoding::Utf8, 1000000},
+        {std::string(kKeyByteLimit, 'k'), OutputEncoding::Utf8, kKeyByteLimit},
+        {std::string(kKeyByteLimit + 1, 'k'), OutputEncoding::Utf8, kKeyByteLimit + 1},
+        {std::string(kKeyByteLimit + 1, 'k'), OutputEncoding::Cp932, kKeyByteLimit + 1},
+        {halfLimit + "k", OutputEncoding::Utf8, kKeyByteLimit},
+        {halfLimit + kanji, OutputEncoding::Utf8, kKeyByteLimit + 1},
+        {std::string(1000000, 'k'), OutputEncoding::Utf8, 1000000},
     };
     for (const auto& c : cases) {
         const auto parse = Parse({"kwic", "--key", c.key, "a.db"}, c.encoding);
@@ -203,11 +210,11 @@ TEST(ParseCliOptions, RefusesANameThatIsNoCp932AndNamesItsBadBytes) {
         {{"kwic", "--profile", "\xFFp.ini", "a.db"}, "the value '\\xFFp.ini' of --profile is not valid CP932"},
     };
     for (const auto& [args, reason] : refused) {
-        const auto parse = Parse(args, TextEncoding::Cp932);
+        const auto parse = Parse(args, OutputEncoding::Cp932);
         EXPECT_FALSE(parse.options) << testing::PrintToString(args);
         EXPECT_EQ(parse.error, reason);
     }
-    const auto parse = Parse({"kwic", "--key", "\x8D", "--delimiter", "\xFF", "\x8D\x91.db"}, TextEncoding::Cp932);
+    const auto parse = Parse({"kwic", "--key", "\x8D", "--delimiter", "\xFF", "\x8D\x91.db"}, OutputEncoding::Cp932);
     ASSERT_TRUE(parse.options) << parse.error;
     EXPECT_EQ(parse.options->key, "\x8D");
     EXPECT_EQ(parse.options->delimiter, "\xFF");
@@ -224,13 +231,13 @@ TEST(ParseCliOptions, NamesTheBytesOfAUtf8ArgumentThatDoNotConvert) {
         {{"kwic", "--variants", "\xC2\xAC.txt", "a.db"}, "the value '\\xC2\\xAC.txt' of --variants has no CP932 form"},
     };
     for (const auto& [args, reason] : refused) {
-        const auto parse = Parse(args, TextEncoding::Utf8);
+        const auto parse = Parse(args, OutputEncoding::Utf8);
         EXPECT_FALSE(parse.options) << testing::PrintToString(args);
         EXPECT_EQ(parse.error, reason);
     }
     // In a key the wave dash is the character CP932 writes for it; a name with the full-width
     // tilde comes back as itself.
-    const auto parse = Parse({"kwic", "--key", "\xE3\x80\x9C", "\xEF\xBD\x9E.db"}, TextEncoding::Utf8);
+    const auto parse = Parse({"kwic", "--key", "\xE3\x80\x9C", "\xEF\xBD\x9E.db"}, OutputEncoding::Utf8);
     ASSERT_TRUE(parse.options) << parse.error;
     EXPECT_EQ(parse.options->key, "\x81\x60");
     EXPECT_EQ(parse.options->operand, "\x81\x60.db");

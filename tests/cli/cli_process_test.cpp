@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/encoding.h"
+
 namespace {
 
 struct CliRun {
@@ -78,7 +80,8 @@ TEST_F(CliProcessTest, ExitsWithZeroWhenNoMessageWasShown) {
 TEST_F(CliProcessTest, AUsageErrorIsOneLineAndStatusTwo) {
     // The last quotes a value whose line feed and tab come out as escapes, on the one line.
     for (const char* arguments : {"", "kwic", "grep", "gaiji a b", "find x", "kwic --key '\xF0\x9F\x98\x80' a.txt --encoding utf-8",
-                                  "kwic --key \"$(printf '\\377\\n\\t')\" a.txt --encoding utf-8"}) {
+                                  "kwic --key \"$(printf '\\377\\n\\t')\" a.txt --encoding utf-8",
+                                  "kwic --shipped-variants old -k a a.txt", "kwic --shipped-variants=narrow --variants v.txt -k a a.txt"}) {
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "");
@@ -208,6 +211,8 @@ TEST_F(CliProcessTest, WritesTheResultSortedCountedOrAsRows) {
     Write("a.txt", "bz|by|bx");
     Write("g1.txt", "b\nab\n");
     Write("g2.txt", "none\n");
+    Write("h1.txt", "bz|by");
+    Write("h2.txt", "by|bx");
     Write("v.txt", "");
     const std::string options = " --encoding cp932 --profile empty.ini --variants v.txt --delimiter '|' --key b ";
     const std::string spaces = [] {
@@ -232,6 +237,12 @@ TEST_F(CliProcessTest, WritesTheResultSortedCountedOrAsRows) {
         {"kwic" + options + "--all-files --sort right 'g*.txt'",
          header + "[File# ./g1.txt]\r\n" + spaces.substr(4) + "ba\x81m" "b" "\x81n\r\n" + spaces + "\x81m" "b" "\x81n" +
              "ab\r\n[File# ./g2.txt]\r\n"},
+        // Sorted, each file's hits stay under its line, the files in their order.
+        {"kwic" + options + "--all-files --sort right 'h*.txt'",
+         header + "[File# ./h1.txt]\r\n" + hitLine('y') + hitLine('z') + "[File# ./h2.txt]\r\n" + hitLine('x') + hitLine('y')},
+        {"kwic" + options + "--all-files --sort right --format tsv 'h*.txt'",
+         "file\tfirst_line\tlast_line\tlocation\tleft_context\tmatched\tright_context\r\n"
+         "./h1.txt\t\t\t\t\tb\ty\r\n./h1.txt\t\t\t\t\tb\tz\r\n./h2.txt\t\t\t\t\tb\tx\r\n./h2.txt\t\t\t\t\tb\ty\r\n"},
         {"kwic" + options + "--all-files --format tsv 'g*.txt'",
          "file\tfirst_line\tlast_line\tlocation\tleft_context\tmatched\tright_context\r\n"
          "./g1.txt\t\t\t\t\tb\tab\r\n./g1.txt\t\t\t\tba\tb\t\r\n"},
@@ -279,4 +290,54 @@ TEST_F(CliProcessTest, WritesAResultOfManyBlocksWholeOrSaysItCouldNot) {
         EXPECT_EQ(full.status, 1) << encoding;
         EXPECT_EQ(full.err, "zanod-cli: the result could not be written\n") << encoding;
     }
+}
+
+// The command line's shipped tables are those of the source tree for the program in its build folder.
+TEST_F(CliProcessTest, TheShippedNarrowTableFindsEveryFormOfAKeyInTheCorpus) {
+    const std::string corpus = "--encoding utf-8 --profile empty.ini --dir '" ZANOD_SHARED_DIR "/corpus' --count";
+    const auto hits = [&](const std::string& key, const std::string& variants) {
+        const CliRun run = RunCli("grep " + corpus + " " + variants + " --key '" + key + "' '*.txt;*.db'");
+        EXPECT_EQ(run.err, "") << key;
+        return std::stoi(run.out.substr(run.out.find(' ') + 1));
+    };
+    // Each form alone, against an empty table (no variants), added up.
+    Write("none.txt", "");
+    const std::string none = "--variants '" + folder_ + "/none.txt'";
+    const int kuni = hits("\xE5\x9B\xBD", none), oldKuni = hits("\xE5\x9C\x8B", none), kuniOfMitsukuni = hits("\xE5\x9C\x80", none);
+    ASSERT_GT(kuni, 0);
+    ASSERT_GT(oldKuni, 0);
+    EXPECT_EQ(hits("\xE5\x9B\xBD", "--shipped-variants narrow"), kuni + oldKuni + kuniOfMitsukuni);  // 国: 國, 圀
+    EXPECT_EQ(hits("\xE5\x9C\x8B", "--shipped-variants narrow"), oldKuni + kuni);                     // 國: 国
+}
+
+TEST_F(CliProcessTest, AShippedTableJoinsTheCodesCp932GivesOneCharacter) {
+    // 纊 at the NEC-selected 0xED40 in the text, typed as the IBM extension's 0xFA5C.
+    Write("a.txt", "\x82\xA0\xED\x40\x82\xA2\r\n\x82\xA4\r\n");
+    const std::string key = " --encoding cp932 --profile empty.ini --key \"$(printf '\\372\\134')\" ";
+    for (const char* table : {"narrow", "wide"}) {
+        const CliRun kwic = RunCli(std::string("kwic --shipped-variants ") + table + key + "a.txt");
+        EXPECT_EQ(kwic.status, 0) << kwic.err;
+        // 検索キー：［纊］［纊］ and 纊's variant 絖 at either code.
+        EXPECT_TRUE(kwic.out.starts_with("\x8C\x9F\x8D\xF5\x83L\x81[\x81\x46\x81m\xFA\x5C\x81n\x81m\xED\x40\x81n")) << table;
+        EXPECT_NE(kwic.out.find("\x81m\xED\x40\x81n\x82\xA2"), std::string::npos) << table;
+        const CliRun grep = RunCli(std::string("grep --shipped-variants ") + table + key + "--dir . a.txt");
+        EXPECT_EQ(grep.status, 0) << grep.err;
+        EXPECT_NE(grep.out.find("[Line#000001-000001] \x82\xA0\xED\x40\x82\xA2"), std::string::npos) << table;
+    }
+}
+
+// A record written once for each of its hits is the same in UTF-8 each time, and the next
+// record is its own: the text in UTF-8 is the CP932 text converted.
+TEST_F(CliProcessTest, TheLinesOfARecordOfManyHitsAreTheSameInUtf8) {
+    Write("g.txt", "\x82\xA0" "b\x82\xA0" "b\x82\xA0\n" "b\x82\xA2\n" "b\n");  // あbあbあ / bい / b
+    Write("v.txt", "");
+    const std::string options = " --profile empty.ini --variants v.txt --key b --dir . g.txt";
+    const CliRun cp932 = RunCli("grep --encoding cp932" + options);
+    const CliRun utf8 = RunCli("grep --encoding utf-8" + options);
+    ASSERT_EQ(cp932.status, 0) << cp932.err;
+    ASSERT_EQ(utf8.status, 0) << utf8.err;
+    EXPECT_EQ(utf8.out, Cp932ToUtf8(cp932.out));
+    // The record of two hits, twice.
+    const std::string line = "[Line#000001-000001] \xE3\x81\x82" "b\xE3\x81\x82" "b\xE3\x81\x82\r\n";
+    EXPECT_NE(utf8.out.find(line + line + "[Line#000002-000002] b\xE3\x81\x84\r\n"), std::string::npos) << utf8.out;
 }

@@ -42,7 +42,7 @@ class DoubledAsciiDecoder final : public TextDecoder {
 public:
     DoubledAsciiDecoder() : TextDecoder(false) {}
 
-    static std::unique_ptr<TextDecoder> Make(const std::string& /*path*/) {
+    static std::unique_ptr<TextDecoder> Make(const std::string& /*path*/, InputEncoding /*setting*/) {
         return std::make_unique<DoubledAsciiDecoder>();
     }
 

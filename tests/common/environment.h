@@ -18,3 +18,18 @@ inline void UnsetEnvironment(const char* name) {
     ::unsetenv(name);
 #endif
 }
+
+// Names the folder the program makes its temporary files in, or, with nullptr, the system's
+// own again.
+inline void SetTemporaryFolder(const char* path) {
+#ifdef _WIN32
+    constexpr const char* kVariable = "TMP";
+#else
+    constexpr const char* kVariable = "TMPDIR";
+#endif
+    if (path) {
+        SetEnvironment(kVariable, path);
+    } else {
+        UnsetEnvironment(kVariable);
+    }
+}

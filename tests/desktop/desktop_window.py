@@ -81,12 +81,9 @@ class DesktopWindow(ZanodWindow):
 
     def open_window(self, what, *menu_keys):
         """Chooses a menu entry, waits for the window it opens and gives it the keyboard."""
-        # The main window is never the new one, even when a look at it failed while the list of
-        # windows before was made (its geometry asked while the last dialog closed, under load).
-        before = self.others() | {self.main}
+        before = self.others()
         self.menu(*menu_keys)
-        window = wait_for(lambda: next((w for w in self.others() if w not in before and not self.is_menu(w)), None),
-                          what)
+        window = self.new_window(before, what, accept=lambda w: not self.is_menu(w))
         xdotool("windowfocus", "--sync", window)
         return window
 

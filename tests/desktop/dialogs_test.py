@@ -10,16 +10,17 @@ import tempfile
 import unittest
 
 from desktop_window import DesktopWindow, main
+from zanod_window import wait_for, xdotool
 
 ARGS = None
 JUMP = (150, 75)  # the templates' sizes in dialog units
 DRIVE = (187, 93)
-ENV = (300, 283)
+ENV = (300, 345)
 
 
-def profile(*lines):
+def profile(*lines, key="学"):
     data = ARGS.data
-    base = [b"[Zanod]", b"SearchString=" + "学".encode("cp932"), b"FilePattern=sample.db",
+    base = [b"[Zanod]", b"SearchString=" + key.encode("cp932"), b"FilePattern=sample.db",
             b"SearchPath=" + str(data).encode(), b"ItaijiPath=" + str(data / "itaiji.txt").encode()]
     return b"\r\n".join(base + [line.encode("cp932") for line in lines]) + b"\r\n"
 
@@ -31,11 +32,11 @@ def profile_value(window, key):
     return None
 
 
-def cli_grep(*options):
+def cli_grep(*options, key="学"):
     with tempfile.NamedTemporaryFile(suffix=".ini") as file:
         file.write(profile())
         file.flush()
-        return subprocess.run([ARGS.cli, "grep", "--profile", file.name, "--encoding", "utf-8", "--key", "学",
+        return subprocess.run([ARGS.cli, "grep", "--profile", file.name, "--encoding", "utf-8", "--key", key,
                                "--dir", str(ARGS.data), *options, "sample.db"], capture_output=True, check=True).stdout
 
 
@@ -177,8 +178,8 @@ class SearchEnvDialogTest(WindowTest):
                "--variants", str(ARGS.data / "itaiji.txt"), str(fixture)]
         self.assertEqual(self.search_result(window, "alt+s"), subprocess.run(cli, capture_output=True).stdout)
         dialog = window.open_window("dialog 138", "d", "Down", "Return")
-        window.click_unit(dialog, ENV, 192, 25)  # check 1023
-        window.click_unit(dialog, ENV, 65, 263)  # OK
+        window.click_unit(dialog, ENV, 192, 25)  # check 1026
+        window.click_unit(dialog, ENV, 65, 325)  # OK
         window.wait_closed(dialog)
         read = subprocess.run(cli + ["--aozora"], capture_output=True, check=True).stdout
         self.assertIn("［春の風］".encode(), read)
@@ -196,8 +197,8 @@ class SearchEnvDialogTest(WindowTest):
                  b"Delimiter=" + "【".encode("cp932")]
         window = self.start(b"\r\n".join(lines) + b"\r\n")
         dialog = window.open_window("dialog 138", "d", "Down", "Return")
-        window.click_unit(dialog, ENV, 192, 41)  # check 1024
-        window.click_unit(dialog, ENV, 65, 263)  # OK
+        window.click_unit(dialog, ENV, 192, 41)  # check 1027
+        window.click_unit(dialog, ENV, 65, 325)  # OK
         window.wait_closed(dialog)
         empty = folder / "empty.ini"
         empty.write_bytes(b"")
@@ -233,11 +234,57 @@ class SearchEnvDialogTest(WindowTest):
         window = self.start(profile())
         dialog = window.open_window("dialog 138", "d", "Down", "Return")
         window.click_unit(dialog, ENV, 65, 109)
-        window.click_unit(dialog, ENV, 65, 263)  # OK
+        window.click_unit(dialog, ENV, 65, 325)  # OK
         window.wait_closed(dialog)
         window.answer_message_over(1)
         self.assertEqual(window.messages(), ["検索Grep: デリミタを指定してください"])
         window.close()
+
+    def test_the_regular_expression_check_takes_effect_and_is_kept(self):
+        pattern = "学[生問]"
+        window = self.start(profile(key=pattern))
+        dialog = window.open_window("dialog 138", "d", "Down", "Return")
+        window.click_unit(dialog, ENV, 20, 264)  # check 1024
+        window.click_unit(dialog, ENV, 65, 325)  # OK
+        window.wait_closed(dialog)
+        result = self.grep_result(window)
+        self.assertEqual(result, cli_grep("--regex", key=pattern))
+        self.assertIn("学問".encode("utf-8"), result)
+        self.assertEqual(window.close(), 0)
+        self.assertIn(b"\r\n[Zanod Options]\r\nRegularExpression=1\r\n", window.profile.read_bytes())
+
+    def test_a_bad_regular_expression_is_a_key_error_and_nothing_is_searched(self):
+        window = self.start(profile("[Zanod Options]", "RegularExpression=1", key="学[生"))
+        window.focus_main()
+        window.keys("alt+g")
+        window.answer_message_over(1)
+        self.assertEqual(window.messages(),
+                         ["検索キー入力ミス: 正規表現の3文字目に誤りがあります：premature end of char-class"])
+        self.assertEqual(window.close(), 0)
+
+    def test_the_encoding_chosen_reads_the_files_in_it(self):
+        # The sample in UTF-8, which read as CP932 holds no 学.
+        folder = pathlib.Path(tempfile.mkdtemp())
+        self.addCleanup(lambda: [path.unlink() for path in folder.iterdir()] and folder.rmdir())
+        (folder / "sample.db").write_bytes((ARGS.data / "sample.db").read_bytes().decode("cp932").encode("utf-8"))
+        lines = [b"[Zanod]", b"SearchString=" + "学".encode("cp932"), b"FilePattern=sample.db",
+                 b"SearchPath=" + str(folder).encode(), b"ItaijiPath=" + str(ARGS.data / "itaiji.txt").encode()]
+        window = self.start(b"\r\n".join(lines) + b"\r\n")
+        as_cp932 = self.grep_result(window)
+        dialog = window.open_window("dialog 138", "d", "Down", "Return")
+        window.click_unit(dialog, ENV, 80, 297)  # into box 1025's field
+        window.keys("ctrl+a")
+        window.type("utf-8")
+        window.keys("Return")
+        window.wait_closed(dialog)
+        as_utf8 = self.grep_result(window)
+        self.assertEqual(window.close(), 0)
+        expected = subprocess.run([ARGS.cli, "grep", "--profile", str(window.profile), "--encoding", "utf-8",
+                                   "sample.db"], capture_output=True, check=True).stdout
+        self.assertEqual(as_utf8, expected)
+        self.assertIn("[File# ".encode() + str(folder / "sample.db").encode() + b"] (UTF-8)", as_utf8)
+        self.assertNotIn(b"(UTF-8)", as_cp932)
+        self.assertIn(b"\r\n[Zanod Options]\r\nInputEncoding=utf-8\r\n", window.profile.read_bytes())
 
     def test_cancel_changes_nothing(self):
         window = self.start(profile("Delimiter=【"))
@@ -245,10 +292,28 @@ class SearchEnvDialogTest(WindowTest):
         window.click_unit(dialog, ENV, 110, 29)
         window.keys("ctrl+a")
         window.type("B")
-        window.click_unit(dialog, ENV, 123, 263)  # Cancel
+        window.click_unit(dialog, ENV, 123, 325)  # Cancel
         window.wait_closed(dialog)
         self.assertEqual(window.close(), 0)
         self.assertEqual(profile_value(window, "Delimiter"), "【")
+
+    def test_the_variant_file_is_chosen_in_a_file_chooser(self):
+        window = self.start(profile())
+        dialog = window.open_window("dialog 138", "d", "Down", "Return")
+        before = window.others()
+        window.click_unit(dialog, ENV, 147, 212)  # "参照..."
+        chooser = wait_for(lambda: next((w for w in window.others() if w not in before), None), "the file chooser")
+        xdotool("windowfocus", "--sync", chooser)
+        chosen = ARGS.data / "variants" / "wide.txt"
+        window.keys("ctrl+l")  # the chooser's location field
+        window.type(str(chosen))
+        window.keys("Return")
+        window.wait_closed(chooser)
+        window.screenshot("variant-file-chosen")
+        window.click_unit(dialog, ENV, 65, 325)  # OK
+        window.wait_closed(dialog)
+        self.assertEqual(window.close(), 0)
+        self.assertEqual(profile_value(window, "ItaijiPath"), str(chosen))
 
 
 if __name__ == "__main__":

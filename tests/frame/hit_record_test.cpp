@@ -21,9 +21,10 @@
 namespace {
 
 // The hits of a GREP of the folder's files for key.
-ResultHits GrepHits(const TempFolder& folder, std::string_view key) {
+ResultHits GrepHits(const TempFolder& folder, std::string_view key, std::string_view encoding = "cp932") {
     ResultHits hits(ResultKind::Grep);
     SearchSettings settings;
+    settings.InputEncoding = encoding;
     settings.SearchString = key;
     settings.SearchPath = folder.Path();
     settings.FilePattern = "*.txt";
@@ -117,7 +118,7 @@ TEST(HitRecord, OffsetsCutTheRecordAndMarkTheMatch) {
         ResultHits hits(c.kind);
         const std::string forms[] = {"x"};
         hits.OnKey(forms);
-        hits.OnFileStart("/f.txt");
+        hits.OnFileStart("/f.txt", TextEncoding::Cp932);
         SearchHit hit;
         hit.record = codes;
         hit.where.headLength = 1;
@@ -200,6 +201,95 @@ TEST(HitRecord, ARecordIsReadBackThroughTheDecoderOfItsFile) {
             }
         }
     }
+}
+
+// The record of a hit in a file of another encoding is read back in the encoding the search
+// read the file in, whatever the setting is now.
+TEST(HitRecord, ARecordIsReadBackInTheEncodingOfItsFile) {
+    TempFolder folder;
+    folder.Write("a.txt", "x\r\n" + Sj("国の国") + "a\r\n");
+    folder.Write("b.txt", "\xEF\xBB\xBFx\r\n\xe5\x9b\xbd\xe3\x81\xae\xe5\x9b\xbd" "a\r\n");
+    folder.Write("c.txt", std::string("\xFE\xFF\0x\0\r\0\n\x56\xfd\x30\x6e\x56\xfd\0a\0\r\0\n", 20));
+    const ResultHits hits = GrepHits(folder, Sj("国"), "auto");
+    ASSERT_EQ(hits.Size(), 6u);
+    for (std::size_t i = 0; i < hits.Size(); ++i) {
+        const std::optional<HitRecord> record = ReadHitRecord(hits, hits.Hits()[i]);
+        ASSERT_TRUE(record) << i;
+        EXPECT_EQ(Marked(*record), i % 2 == 0 ? Sj("[国]の国a") : Sj("国の[国]a")) << i;
+        EXPECT_EQ(record->firstLine, 2u) << i;
+    }
+    EXPECT_EQ(hits.FileEncodings(),
+              (std::vector<TextEncoding>{TextEncoding::Cp932, TextEncoding::Utf8, TextEncoding::Utf16Be}));
+}
+
+}  // namespace
+
+namespace {
+
+// Read back from the file, a hit's record is the one cut from the file's whole bytes: records at
+// a GREP delimiter inside lines (the lines around them shown whole), CR LF and lone CRs, an end
+// mark after the last record, lines longer than a step of the reading.
+TEST(HitRecord, ARecordReadFromItsBytesIsTheOneCutFromTheWholeFile) {
+    std::mt19937 random(26);
+    const std::vector<std::string> pieces = {"a", "b", "/", "\r\n", "\n", "\r", Sj("国"), std::string(70000, 'x')};
+    TempFolder folder;
+    for (int round = 0; round < 40; ++round) {
+        std::string text;
+        for (std::size_t n = 1 + random() % 40; n > 0; --n) text += pieces[random() % (pieces.size() - (round % 2))];
+        if (round % 5 == 0) text += "\x1A" "a\nb";
+        const std::string path = folder.Write("t.txt", text);
+        for (const ResultKind kind : {ResultKind::Kwic, ResultKind::Grep}) {
+            SearchSettings settings = KwicSettings("a");
+            settings.Delimiter = "/";
+            settings.ItaijiPath = folder.Write("v.tab", "");
+            settings.GrepDelimiter = "/";
+            settings.UseGrepDelimiter = round % 3 == 0 ? 1 : 0;
+            ResultHits hits(kind);
+            RecordedMessages messages;
+            if (kind == ResultKind::Kwic) {
+                KwicSearch(hits, messages).SearchKwicFile(settings, path);
+            } else {
+                GrepSearch(hits, messages).GrepFile(settings, path);
+            }
+            for (const ResultHit& hit : hits.Hits()) {
+                const std::optional<HitRecord> whole = CutHitRecord(hits, hit, std::string_view(text));
+                const std::optional<HitRecord> read = ReadHitRecord(hits, hit);
+                ASSERT_TRUE(whole && read) << round;
+                EXPECT_EQ(Marked(*read), Marked(*whole)) << round << (kind == ResultKind::Kwic ? " KWIC" : " GREP");
+            }
+        }
+    }
+}
+
+// Only the record's bytes are read: a record at the end of a file of 256 MiB that is all hole,
+// the line it is in starting two steps of the reading before it.
+TEST(HitRecord, OnlyTheRecordsBytesAreRead) {
+    TempFolder folder;
+    const std::string path = folder.Write("big.txt", "");
+    constexpr std::uint64_t kHole = std::uint64_t{256} << 20;
+    std::filesystem::resize_file(path, kHole);
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        out << "\n" << std::string(140000, 'x') << "/one a two/\r\n";
+    }
+    ResultHits hits(ResultKind::Grep);
+    const std::string forms[] = {"a"};
+    hits.OnKey(forms);
+    hits.OnFileStart(path, TextEncoding::Cp932);
+    SearchHit hit;
+    const CharCode codes[] = {'a'};
+    hit.record = codes;
+    hit.where.headLength = 1;
+    hit.firstInRecord = true;
+    hit.firstLine = hit.lastLine = 2;
+    hit.recordBegin = kHole + 1 + 140001;
+    hit.recordEnd = hit.recordBegin + 9;
+    hit.hitBegin = hit.recordBegin + 4;
+    hit.hitEnd = hit.hitBegin + 1;
+    hits.OnHit(hit);
+    const std::optional<HitRecord> record = ReadHitRecord(hits, hits.Hits()[0]);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(Marked(*record), std::string(140000, 'x') + "/one [a] two/");
 }
 
 }  // namespace

@@ -56,6 +56,30 @@ TEST_F(SearchCommandTest, KwicSearchesTheFirstNameOfTheFileField) {
     }
 }
 
+// The key's kind follows the setting from search to search; a pattern that does not compile is a
+// key-input error shown before anything is searched, the result left as it was.
+TEST_F(SearchCommandTest, TheRegularExpressionSettingChoosesTheKeysKind) {
+    files_.Write("a.db", Sj("思は思ひ海\n"));
+    CreateWithBar(files_.Path(), "a.db", Sj("思[はひ]"));
+    for (const int regex : {1, 0, 1}) {
+        settings().RegularExpression = regex;
+        frame().OnSearchKwic();
+        const std::string& text = platform_.view.Text();
+        EXPECT_EQ(text.find(Sj("［思は］")) != std::string::npos, regex == 1) << regex;
+        EXPECT_EQ(text.find(Sj("［思ひ］")) != std::string::npos, regex == 1) << regex;
+        EXPECT_EQ(Screens().back(), kSearchEnded);
+        frame().OnSearchGrep();
+        EXPECT_EQ(platform_.view.Text().find(Sj("思は思ひ海")) != std::string::npos, regex == 1) << regex;
+    }
+    const std::string before = platform_.view.Text();
+    bar().keyText = Sj("思[は");
+    for (auto command : {&CMainFrame::OnSearchKwic, &CMainFrame::OnSearchGrep}) {
+        (frame().*command)();
+        EXPECT_EQ(Screens().back(), Box("検索キー入力ミス", "正規表現の3文字目に誤りがあります：premature end of char-class"));
+        EXPECT_EQ(platform_.view.Text(), before);
+    }
+}
+
 TEST_F(SearchCommandTest, AFileFieldWithoutANameIsRefusedAfterTheBarWasRead) {
     for (const std::string field : {"", ";", ";;;", " ; "}) {
         CreateWithBar(files_.Path(), field, "key");

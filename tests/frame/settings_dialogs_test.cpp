@@ -1,6 +1,7 @@
 #include <string>
 
 #include "frame_fixture.h"
+#include "tests/common/posix_paths.h"
 
 namespace {
 
@@ -191,6 +192,61 @@ TEST_F(EnvSettingsTest, EachBoxEditsItsOwnSetting) {
         EXPECT_EQ(settings().GrepDelimiter, before.GrepDelimiter);
         settings() = before;
     }
+}
+
+// The variant file's box lists the shipped tables; a file chosen with "参照..." is taken at OK.
+TEST_F(EnvSettingsTest, TheVariantFileIsAShippedTableOrAFileChosen) {
+    SKIP_UNLESS_POSIX_PATHS();
+    const std::string narrow = "/opt/zanod/share/zanod/variants/narrow.txt";
+    const std::string wide = "/opt/zanod/share/zanod/variants/wide.txt";
+    CSearchEnvDlg opened;
+    Answer({script::Act([&](CSearchEnvDlg& dialog) {
+                opened = dialog;
+                dialog.ItaijiPathBox.Pick(1);
+            }),
+            script::Ok});
+    frame().OnSearchEnvSettings();
+    EXPECT_EQ(opened.ItaijiPathBox.items, (std::vector<std::string>{narrow, wide}));
+    EXPECT_EQ(settings().ItaijiPath, wide);
+
+    // Shown again, the setting selects its item; then a file chosen in the file chooser.
+    Answer({script::Act([&](CSearchEnvDlg& dialog) {
+                opened = dialog;
+                dialog.OnVariantFileChosen("/home/u/my itaiji.txt");
+            }),
+            script::Ok});
+    frame().OnSearchEnvSettings();
+    EXPECT_EQ(opened.ItaijiPathBox.selected, 1u);
+    EXPECT_EQ(settings().ItaijiPath, "/home/u/my itaiji.txt");
+
+    // Without the program's path the box offers nothing to pick: six empty items.
+    platform_.program.path.reset();
+    Answer({script::Act([&](CSearchEnvDlg& dialog) { opened = dialog; }), script::Cancel});
+    frame().OnSearchEnvSettings();
+    EXPECT_EQ(opened.ItaijiPathBox.items, std::vector<std::string>(6));
+}
+
+// The encoding box lists the settings by name and shows the one in force; a name typed in any
+// case is taken as its setting, a text that names none leaves the setting as it was.
+TEST_F(EnvSettingsTest, TheEncodingBoxChoosesTheEncodingOfTheFiles) {
+    CSearchEnvDlg opened;
+    const struct {
+        const char* typed;
+        const char* after;
+    } cases[] = {{"UTF-8", "utf-8"}, {"latin1", "utf-8"}, {"auto", "auto"}, {"", "auto"}, {"cp932", "cp932"}};
+    for (const auto& [typed, after] : cases) {
+        Answer({script::Act([&, typed = typed](CSearchEnvDlg& dialog) {
+                    opened = dialog;
+                    dialog.InputEncodingBox.Type(typed);
+                }),
+                script::Ok});
+        const std::string before = settings().InputEncoding;
+        frame().OnSearchEnvSettings();
+        EXPECT_EQ(opened.InputEncodingBox.text, before);
+        EXPECT_EQ(settings().InputEncoding, after) << typed;
+    }
+    EXPECT_EQ(opened.InputEncodingBox.items,
+              (std::vector<std::string>{"auto", "cp932", "euc-jis-2004", "euc-jp", "shift_jis-2004", "utf-16", "utf-8"}));
 }
 
 TEST_F(EnvSettingsTest, AnOwnDelimiterIsTakenAndTheNextOpeningStartsInNewlineModeAgain) {

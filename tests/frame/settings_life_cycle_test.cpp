@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "frame_fixture.h"
@@ -19,13 +21,46 @@ TEST_F(SettingsLifeCycleTest, AFirstStartFillsTheBarWithTheDefaults) {
     EXPECT_EQ(settings().Case, 1);
     EXPECT_EQ(settings().SubDir, 1);
     EXPECT_EQ(settings().Delimiter + settings().KwicPosStart + settings().KwicPosEnd + settings().ExceptStart +
-                  settings().ExceptEnd + settings().ItaijiPath,
+                  settings().ExceptEnd,
               "");
+    EXPECT_EQ(settings().ItaijiPath, "/opt/zanod/share/zanod/variants/narrow.txt");  // the shipped narrow table
     EXPECT_EQ(settings().GrepDelimiter, "");
     EXPECT_EQ(settings().UseGrepDelimiter, 0);
     EXPECT_EQ(settings().IgnoreBlanks, 0);
     EXPECT_EQ(frame().JumpOrigin(), 1);
     EXPECT_TRUE(platform_.log.All().empty());
+}
+
+// Only a profile that is not there yet gets the shipped table; one that is keeps its value, an
+// empty one (a file that cannot be opened) too.
+TEST_F(SettingsLifeCycleTest, TheFirstStartWritesTheShippedNarrowTableIntoTheNewProfile) {
+    SKIP_UNLESS_POSIX_PATHS();
+    const struct {
+        std::optional<std::string> profile;
+        std::optional<std::string> executable;
+        std::string variants;
+    } cases[] = {
+        {std::nullopt, "/opt/zanod/bin/zanod", "/opt/zanod/share/zanod/variants/narrow.txt"},
+        {std::nullopt, std::nullopt, ""},
+        {"", "/opt/zanod/bin/zanod", ""},
+        {"[Zanod]\nItaijiPath=\n", "/opt/zanod/bin/zanod", ""},
+        {"[Zanod]\nItaijiPath=/data/itaiji.txt\n", "/opt/zanod/bin/zanod", "/data/itaiji.txt"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(ProfilePath());
+        platform_.program.path = c.executable;
+        if (c.profile) {
+            Create(*c.profile);
+        } else {
+            Create();
+        }
+        EXPECT_EQ(settings().ItaijiPath, c.variants) << c.profile.value_or("(none)");
+        frame().OnDestroy();
+        const std::string saved = ReadBytes(ProfilePath()).value_or("");
+        const std::string line = "ItaijiPath=" + c.variants;
+        EXPECT_TRUE(saved.find(line + "\n") != std::string::npos || saved.find(line + "\r\n") != std::string::npos)
+            << c.profile.value_or("(none)") << saved;
+    }
 }
 
 // The combo box compares the saved file field with its fixed patterns byte for byte.

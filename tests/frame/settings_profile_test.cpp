@@ -105,6 +105,37 @@ TEST(SettingsProfile, OptionsAreKeptInTheirOwnSection) {
     EXPECT_TRUE(ReadBytes(path).value_or("").ends_with("[Zanod Options]\r\nAozoraNotation=0\r\nKwicAllFiles=1\r\n"));
 }
 
+// The regular-expression mode is kept in a section of its own, written only once it is set, so
+// that the settings' own section and a profile of default options stay byte for byte.
+TEST(SettingsProfile, TheOptionsHaveTheirOwnSectionWrittenOnceSet) {
+    const std::string zanod = "[Zanod]\r\nSearchString=key\r\nFilePattern=*.txt\r\nDelimiter=d\r\n"
+                              "KwicPosStart=ks\r\nKwicPosEnd=ke\r\nExceptStart=es\r\nExceptEnd=ee\r\n"
+                              "ItaijiPath=v.txt\r\nSearchPath=/data\r\nCase=0\r\nSubDir=0\r\n";
+    SearchSettings settings;
+    EXPECT_EQ(LoadAndSave(zanod, settings), zanod);
+    EXPECT_EQ(settings.RegularExpression, 0);
+
+    TempFolder dir;
+    UserProfile profile(dir.File("zanod.ini"));
+    SearchSettings regex = Distinct();
+    regex.RegularExpression = 1;
+    SaveSearchSettings(regex, profile);
+    ASSERT_EQ(profile.Save(), std::nullopt);
+    const std::string withOptions = zanod + "[Zanod Options]\r\nRegularExpression=1\r\n";
+    EXPECT_EQ(ReadBytes(dir.File("zanod.ini")), withOptions);
+
+    SearchSettings loaded;
+    EXPECT_EQ(LoadAndSave(withOptions, loaded), withOptions);
+    EXPECT_EQ(loaded.RegularExpression, 1);
+    loaded.RegularExpression = 0;  // turned off again, it stays in its section
+    TempFolder again;
+    WriteBytes(again.File("zanod.ini"), withOptions);
+    UserProfile reread(again.File("zanod.ini"));
+    SaveSearchSettings(loaded, reread);
+    ASSERT_EQ(reread.Save(), std::nullopt);
+    EXPECT_EQ(ReadBytes(again.File("zanod.ini")), zanod + "[Zanod Options]\r\nRegularExpression=0\r\n");
+}
+
 class SettingsValueRoundTrip : public testing::TestWithParam<std::string> {};
 
 TEST_P(SettingsValueRoundTrip, ComesBackByteForByte) {
@@ -216,6 +247,40 @@ TEST(SettingsProfile, SharedLfProfileStaysLf) {
     EXPECT_EQ(Persisted(settings), Persisted(expected));
     EXPECT_EQ(saved, *shared + "FilePattern=*.db\nKwicPosStart=\nKwicPosEnd=\nExceptStart=\n"
                                "ExceptEnd=\nItaijiPath=\nSearchPath=\nCase=1\nSubDir=1\n");
+}
+
+// The encoding of the files is kept in [Zanod Options], beside [Zanod], whose bytes stay: a
+// profile that never chose one keeps none, one that did is written with it.
+TEST(SettingsProfile, TheInputEncodingIsKeptInASectionOfItsOwn) {
+    SearchSettings settings;
+    const std::string full = LoadAndSave(kOthersBefore, settings);  // a fresh section
+    EXPECT_EQ(LoadAndSave(full, settings), full);
+    EXPECT_EQ(settings.InputEncoding, "cp932");
+
+    TempFolder dir;
+    const std::string path = dir.File("zanod.ini");
+    WriteBytes(path, full);
+    {
+        UserProfile profile(path);
+        LoadSearchSettings(profile.AsRead(), settings);
+        settings.InputEncoding = "auto";
+        SaveSearchSettings(settings, profile);
+        EXPECT_EQ(profile.Save(), std::nullopt);
+    }
+    const std::string chosen = full + "[Zanod Options]\r\nInputEncoding=auto\r\n";
+    EXPECT_EQ(ReadBytes(path), chosen);
+    SearchSettings read;
+    EXPECT_EQ(LoadAndSave(chosen, read), chosen);
+    EXPECT_EQ(read.InputEncoding, "auto");
+    // Chosen back, CP932 is written where the choice stood.
+    {
+        UserProfile profile(path);
+        LoadSearchSettings(profile.AsRead(), settings);
+        settings.InputEncoding = "cp932";
+        SaveSearchSettings(settings, profile);
+        EXPECT_EQ(profile.Save(), std::nullopt);
+    }
+    EXPECT_EQ(ReadBytes(path), full + "[Zanod Options]\r\nInputEncoding=cp932\r\n");
 }
 
 }  // namespace

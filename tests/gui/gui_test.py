@@ -109,7 +109,8 @@ class DocumentTest(WindowTest):
         window.focus_main()
         window.keys("alt+s")
         window.answer_message(1)
-        self.assertEqual(window.title(), "Untitled - zanod")
+        # The framework's name of a new document, in the desktop's language (the program's catalog).
+        self.assertEqual(window.title(), "無題 - zanod")
         # Ctrl+S asks for a name: the result is untitled, and nothing of the file is left in it.
         saved = window.dir / "result.txt"
         window.save_as(saved, ask=("f", "s"))
@@ -153,6 +154,16 @@ class ProfileTest(WindowTest):
                 saved = window.profile.read_bytes()
                 self.assertIn(b"[Key History]\r\nKey1=" + KEY_GAKU.encode("cp932") + b"\r\n", saved)
                 self.assertEqual(recent_files(window.profile)[:1], [os.path.realpath(window.dir / "first.txt")])
+
+
+    def test_the_first_start_gives_the_new_profile_the_shipped_narrow_table(self):
+        """No profile yet: the program from its build folder takes the source tree's tables."""
+        folder = pathlib.Path(tempfile.mkdtemp(prefix="zanod-first-start-"))
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        window = self.start(folder / "zanod.ini")
+        self.assertEqual(window.close(), 0)
+        narrow = ARGS.data / "variants" / "narrow.txt"
+        self.assertIn(b"\r\nItaijiPath=" + str(narrow).encode() + b"\r\n", window.profile.read_bytes())
 
 
 class SplashTest(WindowTest):

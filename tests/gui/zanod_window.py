@@ -15,14 +15,26 @@ import time
 TIMEOUT = 120.0  # seconds; a slow machine only waits longer, no test depends on speed
 
 
-def wait_for(condition, what, timeout=TIMEOUT):
+# Where a wait that timed out leaves a picture of the screen (set by the window with artifacts).
+_timeout_pictures = None
+
+
+def wait_for(condition, what, timeout=TIMEOUT, picture=True):
+    """The first true value of condition, asked every 0.1 s; a wait that times out fails, leaving
+    a picture of the screen unless it is a try that may fail (picture=False)."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         value = condition()
         if value:
             return value
         time.sleep(0.1)
-    raise AssertionError(f"timed out waiting for {what}")
+    message = f"timed out waiting for {what}"
+    if _timeout_pictures and picture:
+        os.makedirs(_timeout_pictures, exist_ok=True)
+        shot = os.path.join(_timeout_pictures, f"timed-out-{os.getpid()}-{time.time_ns()}.png")
+        subprocess.run(["import", "-window", "root", shot], check=False, capture_output=True)
+        message += f" (the screen: {shot})"
+    raise AssertionError(message)
 
 
 def xdotool(*args):
@@ -85,6 +97,9 @@ class ZanodWindow:
             (self.dir / name).write_bytes(data)
         self.log = self.dir / "messages.log"
         self.artifacts = artifacts
+        if artifacts:
+            global _timeout_pictures
+            _timeout_pictures = artifacts
         env = dict(os.environ, **(environment or {}), ZANOD_PROFILE=str(self.profile),
                    ZANOD_MESSAGE_LOG=str(self.log))
         # What the program and its toolkit write on their error stream, kept to be read back.
@@ -172,8 +187,12 @@ class ZanodWindow:
         self.keys("Return")
         wait_for(lambda: box not in [w for w, _, _ in self.windows()], "the message box to close")
 
-    def new_window(self, before, what):
-        return wait_for(lambda: next((w for w, _, _ in self.windows() if w not in before), None), what)
+    def new_window(self, before, what, accept=lambda window: True):
+        """Waits for a window not among before that accept takes. The main window is never the
+        new one, even when a look at it failed while before was listed (its geometry asked while
+        a dialog closed, under load)."""
+        return wait_for(lambda: next((w for w, _, _ in self.windows() if w not in before and w != self.main
+                                      and accept(w)), None), what)
 
     def menu(self, mnemonic, *keys):
         """Opens a menu by its mnemonic, waits for its popup, then presses the keys."""
@@ -198,7 +217,7 @@ class ZanodWindow:
             self.keys("ctrl+a")
             self.type(str(path))
             self.keys("Return")
-            return wait_for(lambda: pathlib.Path(path).exists(), "the file", timeout=10.0) \
+            return wait_for(lambda: pathlib.Path(path).exists(), "the file", timeout=10.0, picture=False) \
                 if chooser in [w for w, _, _ in self.windows()] else pathlib.Path(path).exists()
         wait_for(lambda: _quietly(typed), f"{path} to be written")
         wait_for(lambda: chooser not in [w for w, _, _ in self.windows()], "the file chooser to close")

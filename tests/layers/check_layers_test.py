@@ -51,6 +51,7 @@ CASES = [
     ("platform/posix/fine.cpp", '#include <unistd.h>\n#include "platform/encoding.h"\n', False, ""),
     ("app/fine.cpp", "#ifdef _WIN32\n#endif\n", False, ""),
     ("search/fine.cpp", "#include <immintrin.h>\n// _WIN32 in a comment is no test\n", False, ""),
+    ("search/fine.cpp", "#include <oniguruma.h>\n", False, ""),
 ]
 
 

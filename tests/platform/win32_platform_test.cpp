@@ -9,11 +9,13 @@
 #include <string>
 
 #include "platform/directory_listing.h"
+#include "platform/file_bytes.h"
 #include "platform/native_path.h"
 #include "platform/system_services.h"
 #include "platform/text_file.h"
 #include "platform/user_profile_path.h"
 #include "tests/common/environment.h"
+#include "platform/win32/system_path_win32.h"
 #include "tests/common/temp_folder.h"
 
 namespace {
@@ -94,6 +96,68 @@ TEST(Win32TextFile, ReadsAFileWithAJapaneseNameInTextMode) {
     EXPECT_EQ(text, "a\nb\rc");
     EXPECT_TRUE(reader.ReadAsOpened());
     EXPECT_FALSE(reader.Open(folder.Path()));  // a folder is no text
+}
+
+// The full path of the current folder, as the system makes a relative path absolute.
+std::wstring CurrentFolder() {
+    std::wstring folder(::GetCurrentDirectoryW(0, nullptr), L'\0');
+    folder.resize(::GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data()));
+    return folder;
+}
+
+TEST(Win32SystemPath, TakesTheLongFormWherePathsGrowTooLongForTheShortOne) {
+    const std::string name(150, 'n');
+    const std::wstring wideName(150, L'n');
+    const std::wstring current = CurrentFolder();
+    const struct {
+        std::string path;
+        std::wstring system;
+    } cases[] = {
+        {"c:\\data\\a.db", L"c:\\data\\a.db"},  // short: as it is
+        {"c:\\" + std::string(234, 'n') + "\\a.db", L"c:\\" + std::wstring(234, L'n') + L"\\a.db"},  // 242 codes
+        {"c:\\" + name + "/" + name + "\\.\\x\\..\\a.db",
+         L"\\\\?\\c:\\" + wideName + L"\\" + wideName + L"\\a.db"},  // separators, "." and ".." resolved
+        {"\\\\server\\share\\" + name + "\\" + name + "\\a.db",
+         L"\\\\?\\UNC\\server\\share\\" + wideName + L"\\" + wideName + L"\\a.db"},
+        {"\\\\?\\c:\\" + name + "\\" + name + "\\.\\a.db",
+         L"\\\\?\\c:\\" + wideName + L"\\" + wideName + L"\\.\\a.db"},  // long form already
+        {name + "\\" + name + "\\a.db", L"\\\\?\\" + current + L"\\" + wideName + L"\\" + wideName + L"\\a.db"},
+        // 資料: UTF-8 in, UTF-16 out
+        {"c:\\" + name + "\\" + name + "\\\xE8\xB3\x87\xE6\x96\x99.db",
+         L"\\\\?\\c:\\" + wideName + L"\\" + wideName + L"\\\u8CC7\u6599.db"},
+    };
+    for (const auto& [path, system] : cases) EXPECT_EQ(SystemPathOf(path), system) << path;
+}
+
+// A folder under the test's own whose path has more than MAX_PATH codes.
+std::string FolderPastMaxPath(const TempFolder& folder) {
+    std::string path = folder.Path();
+    while (path.size() <= MAX_PATH + 40) {
+        path += "\\" + std::string(60, 'd');
+        EXPECT_TRUE(::CreateDirectoryW((L"\\\\?\\" + Wide(path)).c_str(), nullptr)) << path;
+    }
+    return path;
+}
+
+TEST(Win32SystemPath, AFileInAFolderPastMaxPathIsWrittenListedAndRead) {
+    TempFolder folder;
+    const std::string deep = FolderPastMaxPath(folder);
+    const std::string file = deep + "\\\x8E\x91\x97\xBF.txt";  // 資料.txt in CP932
+    EXPECT_EQ(ReplaceFileBytes(NativePath(file), "a\r\nb"), std::nullopt);
+    EXPECT_EQ(ReplaceFileBytes(NativePath(file), "a\r\nbc"), std::nullopt);  // over the file now there
+    const FileRead read = ReadFileBytes(NativePath(file));
+    EXPECT_EQ(read.bytes, std::optional<std::string>("a\r\nbc"));
+    const DirectoryListing listing = ListDirectory(deep);
+    ASSERT_TRUE(listing.opened);
+    ASSERT_EQ(listing.entries.size(), 1u);
+    EXPECT_EQ(listing.entries[0].name, "\x8E\x91\x97\xBF.txt");
+    EXPECT_EQ(listing.entries[0].kind, EntryKind::RegularFile);
+    EXPECT_TRUE(StampOfFile(file).has_value());
+    TextModeReader reader;
+    ASSERT_TRUE(reader.Open(file));
+    std::string text;
+    for (auto chunk = reader.NextChunk(); !chunk.empty(); chunk = reader.NextChunk()) text.append(chunk.begin(), chunk.end());
+    EXPECT_EQ(text, "a\nbc");
 }
 
 TEST(Win32NativePath, JoinsWithBackslashesAndKnowsDrives) {

@@ -130,3 +130,18 @@ TEST(ExportFormatNamed, NamesTheCommandLineFormats) {
     EXPECT_EQ(ExportFormatNamed("jsonl"), ExportFormat::Jsonl);
     EXPECT_EQ(ExportFormatNamed("text"), std::nullopt);
 }
+
+// A GREP hit carries up to 12 codes on either side of its match, however long its record: a
+// record that never ends gives rows of a bounded size, not the record once per hit.
+TEST_F(HitExportTest, AGrepHitsContextIsBoundedWhateverItsRecord) {
+    std::string record;
+    for (int i = 0; i < 2000; ++i) record += i % 100 == 50 ? "k" : i % 2 ? "\x82\xA0" : "y";
+    Grep(record + "\n");
+    ASSERT_EQ(hits.Size(), 20u);
+    const std::string text = ExportHits(hits, ExportFormat::Tsv, ExportEncoding::Cp932);
+    const std::string row = text.substr(text.find("\r\n") + 2, text.find("\r\n", text.find("\r\n") + 2) - text.find("\r\n") - 2);
+    const std::string left = "y\x82\xA0y\x82\xA0y\x82\xA0y\x82\xA0y\x82\xA0y\x82\xA0";  // 12 codes each
+    const std::string right = "\x82\xA0y\x82\xA0y\x82\xA0y\x82\xA0y\x82\xA0y\x82\xA0y";
+    EXPECT_EQ(row, hits.Files()[0] + "\t1\t1\t\t" + left + "\tk\t" + right);
+    EXPECT_LT(text.size(), 20u * 200);
+}

@@ -115,8 +115,8 @@ TEST_F(ResultHitsTest, AHitKeepsWhatTheEngineReportsOfIt) {
     hits.SetKind(ResultKind::Grep);
     hits.OnSearchStart();
     hits.OnKey(forms);
-    hits.OnFileStart("one");
-    hits.OnFileStart("two");
+    hits.OnFileStart("one", TextEncoding::Cp932);
+    hits.OnFileStart("two", TextEncoding::Cp932);
     EXPECT_EQ(hits.OnHit(hit), Flow::Go);
 
     ASSERT_EQ(hits.Size(), 1u);

@@ -87,7 +87,7 @@ std::string DropCarriageReturnsBeforeLineFeeds(std::string text) {
     return dropped;
 }
 
-std::unique_ptr<TextDecoder> MakeAozoraDecoder() { return MakeReadingDecoder(MakeTextDecoder, "", true); }
+std::unique_ptr<TextDecoder> MakeAozoraDecoder() { return MakeReadingDecoder(MakeTextDecoder, "", InputEncoding::Cp932, true); }
 
 // The decoder's text read by NextRawChunk, keeping what random asks of each piece.
 std::string ReadRaw(TextDecoder& decoder, std::mt19937& random) {
@@ -182,7 +182,7 @@ void ExpectTheSearchOfTheModelText(Engine engine, SearchSettings settings, const
     const Reported plain = Search(engine, settings, folder.Write("model.txt", model.text), bufferSize, MakeTextDecoder);
     settings.AozoraNotation = 1;
     const Reported read = Search(engine, settings, folder.Write("aozora.txt", file), bufferSize, MakeTextDecoder);
-    const Reported expected = plain.AtOffsets(model.offsets);
+    const Reported expected = plain.InFileOf(model.offsets);
     EXPECT_EQ(read.hits, expected.hits);
     EXPECT_EQ(read.read, expected.read);
     EXPECT_EQ(read.messages, expected.messages);
@@ -308,7 +308,7 @@ TEST(AozoraNotation, HitsHaveTheOffsetsOfTheFile) {
 
 TEST(AozoraNotation, TheGaijiScanListsEachNotationWithItsCharacter) {
     Reported reported;
-    ASSERT_TRUE(ScanGaijiFile(FixturePath(), reported, MakeTextDecoder, true));
+    ASSERT_TRUE(ScanGaijiFile(FixturePath(), reported, InputEncoding::Cp932, MakeTextDecoder, true));
     const std::vector<std::pair<CharCode, std::string>> expected = {
         {0, Sj("※［＃「てへん＋劣」、第3水準1-84-77］")},
         {0, Sj("※［＃「目＋爭」、第3水準1-88-85］")},
@@ -333,7 +333,7 @@ TEST(AozoraNotation, TheGaijiListNumbersTheNotationsAmongTheCodes) {
     const std::string path = folder.Write("gaiji.txt", "\xF0\x40" + notation + lacking + notation + "\xF0\x41");
     TextSink sink;
     GaijiListPrinter printer(sink);
-    ASSERT_TRUE(ScanGaijiFile(path, printer, MakeTextDecoder, true));
+    ASSERT_TRUE(ScanGaijiFile(path, printer, InputEncoding::Cp932, MakeTextDecoder, true));
     EXPECT_EQ(sink.text, "0001/\xF0\x40\r\n0002/\xFA\x69" + notation + "\r\n0003/" + lacking + "\r\n0004/\xF0\x41\r\n");
 }
 
@@ -367,6 +367,76 @@ TEST(AozoraGaiji, TheCharacterANotationNames) {
     for (const Case& c : cases) {
         EXPECT_EQ(Cp932OfGaijiNotation(Sj(c.notation)), c.cp932) << c.notation;
     }
+}
+
+// A CP932 text written in UTF-8 or UTF-16LE (with its byte-order mark), code by code, and the
+// file offset of each of its places there.
+struct EncodedText {
+    std::string bytes;
+    std::vector<std::uint64_t> offsets;
+};
+
+EncodedText EncodeCodeByCode(std::string_view cp932, bool utf16) {
+    EncodedText encoded;
+    if (utf16) encoded.bytes = "\xFF\xFE";
+    for (std::size_t at = 0; at < cp932.size();) {
+        const auto lead = static_cast<unsigned char>(cp932[at]);
+        const std::size_t length = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC) ? 2 : 1;
+        for (std::size_t i = 0; i < length; ++i) encoded.offsets.push_back(encoded.bytes.size());
+        const std::string utf8 = Cp932ToUtf8(cp932.substr(at, length));
+        if (!utf16) {
+            encoded.bytes += utf8;
+        } else {
+            // CP932 has characters of the BMP only: UTF-8 of three bytes at most.
+            const auto b = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+            const unsigned unit = utf8.size() == 1   ? b(0)
+                                  : utf8.size() == 2 ? ((b(0) & 0x1Fu) << 6) | (b(1) & 0x3Fu)
+                                                     : ((b(0) & 0x0Fu) << 12) | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu);
+            encoded.bytes += static_cast<char>(unit & 0xFF);
+            encoded.bytes += static_cast<char>(unit >> 8);
+        }
+        at += length;
+    }
+    encoded.offsets.push_back(encoded.bytes.size());
+    return encoded;
+}
+
+// The notation is read over the decoder of the file's encoding: a file in UTF-8 or UTF-16 finds
+// what the same text in CP932 finds, at its own offsets, and lists the same gaiji notations.
+TEST(AozoraNotation, AFileInAnotherEncodingReadsAsTheSameTextInCp932) {
+    TempFolder folder;
+    std::vector<std::string> files = {FileBytes(FixturePath())};
+    for (const char* name : {"yumejuya_799_ruby_6024.txt", "kumonoito_92_ruby_164.txt"}) files.push_back(FileBytes(CorpusPath(name)));
+    std::size_t hits = 0, notations = 0;
+    for (const std::string& file : files) {
+        ASSERT_FALSE(file.empty());
+        for (const bool utf16 : {false, true}) {
+            const EncodedText encoded = EncodeCodeByCode(file, utf16);
+            const std::string cp932Path = folder.Write("cp932.txt", file);
+            const std::string encodedPath = folder.Write("encoded.txt", encoded.bytes);
+            for (const char* key : {"春の風", "仡", "髙木", "夕方", "の", "女？た"}) {
+                for (const Engine engine : {Engine::Kwic, Engine::Grep, Engine::Gaiji}) {
+                    SCOPED_TRACE(testing::Message() << (utf16 ? "UTF-16" : "UTF-8") << ", key " << key << ", engine "
+                                                    << static_cast<int>(engine));
+                    SearchSettings settings = KwicSettings(Sj(key));
+                    settings.AozoraNotation = 1;
+                    const Reported cp932 = Search(engine, settings, cp932Path, TextModeReader::kDefaultBufferSize, MakeTextDecoder);
+                    settings.InputEncoding = utf16 ? "utf-16" : "utf-8";
+                    const Reported read = Search(engine, settings, encodedPath, 97, MakeTextDecoder);
+                    const Reported expected = cp932.InFileOf(encoded.offsets);
+                    EXPECT_EQ(read.hits, expected.hits);
+                    EXPECT_EQ(read.gaiji, expected.gaiji);
+                    EXPECT_EQ(read.notations, expected.notations);
+                    EXPECT_EQ(read.messages, expected.messages);
+                    if (HasFailure()) return;
+                    hits += read.hits.size();
+                    notations += read.notations.size();
+                }
+            }
+        }
+    }
+    EXPECT_GT(hits, 0u);
+    EXPECT_GT(notations, 0u);
 }
 
 }  // namespace

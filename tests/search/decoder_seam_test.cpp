@@ -22,7 +22,7 @@ void ExpectTheSameInTheFile(Engine engine, const SearchSettings& settings, const
     const Reported doubled = Search(engine, settings, folder.Write("doubled.txt", DoubledAscii(cp932)), bufferSize,
                                     DoubledAsciiDecoder::Make);
     ASSERT_EQ(plain.read.size(), 1u);
-    const Reported expected = plain.AtOffsets(DoubledAsciiOffsets(cp932));
+    const Reported expected = plain.InFileOf(DoubledAsciiOffsets(cp932));
     EXPECT_EQ(doubled.hits, expected.hits);
     EXPECT_EQ(doubled.gaiji, expected.gaiji);
     EXPECT_EQ(doubled.read, expected.read);

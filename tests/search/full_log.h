@@ -24,7 +24,7 @@ public:
         for (const std::string& form : forms) line += " " + form;
         return Event(line);
     }
-    Flow OnFileStart(std::string_view path) override { return Event("file " + std::string(path)); }
+    Flow OnFileStart(std::string_view path, TextEncoding) override { return Event("file " + std::string(path)); }
     Flow OnHit(const SearchHit& hit) override {
         std::string line = "hit " + std::to_string(hit.form);
         for (const std::size_t value : {hit.where.position, hit.where.headLength, hit.where.tailPosition,

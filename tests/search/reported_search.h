@@ -47,9 +47,9 @@ public:
     }
     void OnFileRead(std::uint64_t bytes) override { read.push_back(bytes); }
 
-    // The same report of a file whose text is the text searched, each place p of it at file
-    // offset offsets[p].
-    Reported AtOffsets(const std::vector<std::uint64_t>& offsets) const {
+    // The same report of the file in another form, whose offsets are these, by the offsets of
+    // this one (each place p of the text searched at file offset offsets[p]).
+    Reported InFileOf(const std::vector<std::uint64_t>& offsets) const {
         Reported doubled = *this;
         for (ReportedHit& hit : doubled.hits) {
             for (std::uint64_t* offset : {&hit.recordBegin, &hit.recordEnd, &hit.hitBegin, &hit.hitEnd}) {
@@ -81,10 +81,10 @@ inline Reported Search(Engine engine, const SearchSettings& settings, const std:
         GrepSearch(reported, messages, bufferSize, makeDecoder).GrepFile(settings, path);
         break;
     case Engine::Gaiji:
-        ScanGaijiFile(path, reported, makeDecoder, settings.AozoraNotation != 0);
+        ScanGaijiFile(path, reported, InputEncodingOrCp932(settings.InputEncoding), makeDecoder,
+                      settings.AozoraNotation != 0);
         break;
     }
     reported.messages = messages.shown;
     return reported;
 }
-

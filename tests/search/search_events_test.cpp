@@ -25,7 +25,7 @@ public:
         for (const std::string& form : forms) text += " " + form;
         return Log(text);
     }
-    Flow OnFileStart(std::string_view path) override {
+    Flow OnFileStart(std::string_view path, TextEncoding) override {
         return Log("file " + std::string(path.substr(path.find_last_of("/\\") + 1)));
     }
     Flow OnHit(const SearchHit& hit) override {

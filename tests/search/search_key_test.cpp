@@ -43,6 +43,35 @@ TEST_F(SearchKeyTest, ReplacesEachUnitWhereItStandsInThatForm) {
                                         Sj("XYZ国Q"), "abQ", "XYZQ"}));
 }
 
+TEST_F(SearchKeyTest, EachLineOfABaseAddsAFormInATableThatSaysSo) {
+    // A base on two lines gives three forms; the forms multiply as they do for several units.
+    const std::string mark = std::string(VariantTable::kEveryLineMark) + "\n";
+    EXPECT_EQ(Forms(Sj("辺"), mark + Sj("辺/邊\n辺/邉\n")), (std::vector<std::string>{Sj("辺"), Sj("邊"), Sj("邉")}));
+    EXPECT_EQ(Forms(Sj("辺国"), mark + Sj("辺/邊\n国/國\n辺/邉\n")),
+              (std::vector<std::string>{Sj("辺国"), Sj("邊国"), Sj("邉国"), Sj("辺國"), Sj("邊國"), Sj("邉國")}));
+    EXPECT_EQ(Forms("abcd", mark + "ab/XYZ\ncd/Q\nab/\n"),
+              (std::vector<std::string>{"abcd", "XYZcd", "cd", "abQ", "XYZQ", "Q"}));
+    EXPECT_TRUE(messages.shown.empty());
+    // Without the mark the first line of a base counts alone.
+    EXPECT_EQ(Forms(Sj("辺"), Sj("辺/邊\n辺/邉\n")), (std::vector<std::string>{Sj("辺"), Sj("邊")}));
+}
+
+TEST_F(SearchKeyTest, AUnitWhoseFormsWouldPass1024IsNotExpanded) {
+    // Nine doublings reach 512 forms; a unit of two variants would make 1,536, one of one 1,024.
+    std::string key, table;
+    for (char c = 'a'; c < 'a' + 9; ++c) {
+        key += std::string(2, c);
+        table += std::string(2, c) + "/" + std::string(1, c) + "\n";
+    }
+    const std::string mark = std::string(VariantTable::kEveryLineMark) + "\n";
+    EXPECT_EQ(Forms(key + "yyzz", mark + table + "yy/1\nyy/2\nzz/3\n").size(), 512u);
+    EXPECT_EQ(messages.shown,
+              (std::vector<ShownMessage>{{std::string(texts::kCaptionKeyInput), std::string(texts::kMsgTooManyKeyForms)}}));
+    messages.shown.clear();
+    EXPECT_EQ(Forms(key + "zz", table + "zz/3\n").size(), 1024u);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(SearchKeyTest, StopsExpandingBeforeTheFormsPass1024) {
     // Units with a variant, two more than the doublings that reach the most forms (ten to 1024):
     // the first doubling past it is refused, and the unit after it is not expanded either.

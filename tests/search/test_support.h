@@ -35,6 +35,10 @@ struct ShownMessage {
     bool operator==(const ShownMessage&) const = default;
 };
 
+inline void PrintTo(const ShownMessage& message, std::ostream* out) {
+    *out << testing::PrintToString(message.caption) << ": " << testing::PrintToString(message.text);
+}
+
 class RecordedMessages final : public MessageReporter {
 public:
     void ShowMessage(std::string_view text, std::string_view caption) override {

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "test_support.h"
 
@@ -41,6 +44,73 @@ TEST(VariantTable, LooksUpTheFirstPlaceAUnitStands) {
         if (found && c.variant) {
             EXPECT_EQ(*found, *c.variant) << c.unit;
         }
+    }
+}
+
+TEST(VariantTable, ABaseOnSeveralLinesHasAVariantOnEachInATableThatSaysSo) {
+    VariantTable table;
+    table.AddEntryLine(VariantTable::kEveryLineMark);
+    EXPECT_EQ(table.Bases(), "");  // the mark is no entry
+    for (const char* line : {"A/X", "BC/YZ", "A/Y", "D/P", "A/X", "BC/QR", "A/", "BCD/ST"}) table.AddEntryLine(line);
+    const struct {
+        std::string unit;
+        std::vector<std::string_view> variants;
+    } cases[] = {
+        {"A", {"X", "Y", ""}},   // in file order, each text once
+        {"BC", {"YZ", "QR"}},    // BCD is another base
+        {"C", {"Z", "R"}},       // the middle of a base: the same offset of each of its lines
+        {"D", {"P"}},
+        {"Q", {}},
+    };
+    std::vector<std::string_view> variants;
+    for (const auto& c : cases) {
+        table.LookupVariants(c.unit, variants);
+        EXPECT_EQ(variants, c.variants) << c.unit;
+        // The first of them is the one variant a lookup of one gives.
+        EXPECT_EQ(table.LookupVariant(c.unit), c.variants.empty() ? std::nullopt : std::optional(c.variants[0]));
+    }
+}
+
+TEST(VariantTable, ALookupSeesTheLinesAddedAfterIt) {
+    VariantTable table;
+    table.AddEntryLine("ab/X");
+    EXPECT_FALSE(table.LookupVariant("c").has_value());
+    EXPECT_EQ(table.LookupVariant("ab").value_or("-"), "X");
+    table.AddEntryLine("c/Y");
+    EXPECT_EQ(table.LookupVariant("c").value_or("-"), "Y");
+}
+
+TEST(VariantTable, AUnitRunningIntoThePaddingHasOneVariantOnly) {
+    VariantTable table;
+    for (std::string_view line : {VariantTable::kEveryLineMark, std::string_view("a/long"), std::string_view("a/other")}) {
+        table.AddEntryLine(line);
+    }
+    std::vector<std::string_view> variants;
+    table.LookupVariants("a ", variants);
+    EXPECT_EQ(variants, (std::vector<std::string_view>{"long"}));
+}
+
+TEST(VariantTable, OnlyTheFirstLineOfABaseCountsWithoutTheMark) {
+    TempFolder folder;
+    const std::string mark(VariantTable::kEveryLineMark);
+    const struct {
+        std::string file;
+        std::vector<std::string_view> variants;
+        std::string bases;
+    } cases[] = {
+        {mark + "\r\na/b\na/c\n", {"b", "c"}, "a a "},
+        {"a/b\na/c\n", {"b"}, "a a "},
+        {"a/b\n" + mark + "\na/c\n", {"b"}, "a " + std::string(mark.size() + 1, ' ') + "a "},  // first lines only
+        {mark + "\n", {}, ""},
+    };
+    VariantTable table;
+    std::vector<std::string_view> variants;
+    for (const auto& c : cases) {
+        // Each file is read into a fresh table, which keeps nothing of the one before.
+        ASSERT_TRUE(table.LoadVariantTable(folder.Write("v.txt", c.file))) << c.file;
+        table.LookupVariants("a", variants);
+        EXPECT_EQ(variants, c.variants) << c.file;
+        EXPECT_EQ(table.Bases(), c.bases) << c.file;
     }
 }
 
@@ -85,6 +155,18 @@ TEST(VariantTable, TheSharedTableGivesEachPairBothWays) {
     // An old form in the IBM extension rows, as the file writes it.
     EXPECT_EQ(table.LookupVariant(Sj("徳")).value_or("-"), "\xFA\xBA");
     EXPECT_FALSE(table.LookupVariant(Sj("あ")).has_value());
+}
+
+// The tables written before the mark read as they always have: 弁 stands on three lines of the
+// shared table, and its first counts alone.
+TEST(VariantTable, TheTablesWithoutTheMarkGiveEveryBaseItsFirstLine) {
+    for (const std::string& path : {CorpusPath("itaiji.txt"), std::string(ZANOD_SOURCE_DIR "/data/itaiji.txt")}) {
+        VariantTable table;
+        ASSERT_TRUE(table.LoadVariantTable(path));
+        std::vector<std::string_view> variants;
+        table.LookupVariants(Sj("弁"), variants);
+        EXPECT_EQ(variants, (std::vector<std::string_view>{Sj("辨")})) << path;
+    }
 }
 
 // A table loaded again from the same path is the file's as it is now, however soon after.

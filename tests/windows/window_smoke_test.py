@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """The Windows program in a real window under Wine and Xvfb: it starts on the sample, runs the
-KWIC search through the menu bar's own entry (Alt+S), says so in a message box, saves the result
-(File > Save As, the system's file dialog) exactly as zanod-cli.exe prints it, and quits.
+KWIC search through the menu bar's own entry (Alt+S) twice, says so each time in a message box,
+says that print preview needs a printer, saves the result (File > Save As, the system's file
+dialog) exactly as zanod-cli.exe prints it, and quits.
 
     xvfb-run -a python3 window_smoke_test.py --program build-windows/zanod.exe --data data
                                              [--prefix WINEPREFIX] [--artifacts DIR]
 
-The message boxes are real; what they said is read back from the program's message log
-($ZANOD_MESSAGE_LOG). A screenshot of the result is kept in the artifacts folder (kwic.png)."""
+The message boxes are real, and must stand over the window; what they said is read back from the
+program's message log ($ZANOD_MESSAGE_LOG). A screenshot of the result is kept in the artifacts folder (kwic.png)."""
 
 import argparse
 import os
@@ -25,6 +26,8 @@ from sample_profile import sample_profile  # noqa: E402
 WINE_RUN = ROOT / "scripts" / "wine-run.sh"
 TIMEOUT = 120.0  # Wine on a loaded two-core machine starts slowly
 DONE = "zanod: 検索を終了しました."
+NO_PRINTER = ("zanod: プリンタがインストールされていないため、印刷プレビューを表示できません. "
+              "プリンタを追加してから、もう一度お試しください.")
 
 
 def windows_path(path):
@@ -57,6 +60,21 @@ def windows():
     return found
 
 
+def geometry(window):
+    """(left, top, width, height) of a window on the screen."""
+    values = dict(line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", window).split())
+    return tuple(int(values[name]) for name in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def assert_centred_over(box, window):
+    """The box's centre within the middle third of the window's (a system's rounding aside)."""
+    bx, by, bw, bh = geometry(box)
+    wx, wy, ww, wh = geometry(window)
+    off = (abs(bx + bw / 2 - (wx + ww / 2)), abs(by + bh / 2 - (wy + wh / 2)))
+    assert off[0] <= ww / 6 and off[1] <= wh / 6, f"the box at {(bx, by, bw, bh)} is not over the window at " \
+                                                  f"{(wx, wy, ww, wh)}"
+
+
 def keys(*names):
     for name in names:
         xdotool("key", "--clearmodifiers", name)
@@ -70,7 +88,7 @@ class Run:
         self.prefix = args.prefix or str(pathlib.Path(args.program).resolve().parent / "wine-prefix")
         data = pathlib.Path(args.data).resolve()
         profile = sample_profile(data=data)
-        for path in (data / "itaiji.txt", data):
+        for path in (data / "variants" / "narrow.txt", data):
             profile = profile.replace(str(path).encode(), windows_path(path).encode())
         self.profile = self.dir / "zanod.ini"
         self.profile.write_bytes(profile)
@@ -109,18 +127,37 @@ class Run:
         process = subprocess.Popen(self.wine(str(pathlib.Path(self.args.program).resolve())), env=self.env, cwd=self.dir,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            main = wait_for(lambda: next((w for w, name, width, _ in windows()
-                                          if name.endswith("zanod") and width >= 600), None), "the main window")
+            main, title = wait_for(lambda: next(((w, name) for w, name, width, _ in windows()
+                                                 if name.endswith("zanod") and width >= 600), None), "the main window")
+            # The framework's name of a new document in Japanese: the program's catalogs are loaded
+            # from its resources.
+            assert title == "無題 - zanod", title
+            # Each search's box over the window, the second as the first.
+            for search in (1, 2):
+                xdotool("windowfocus", "--sync", main)
+                keys("alt+s")  # the menu bar's entry "検索KWIC(&S)" is a command itself
+                wait_for(lambda: len(self.messages()) == search, "the message box")
+                assert self.messages() == [DONE] * search, self.messages()
+                box = wait_for(lambda: next((w for w, _, width, _ in windows() if width < 600), None),
+                               "the message box")
+                assert_centred_over(box, main)
+                xdotool("windowfocus", "--sync", box)
+                keys("Return")
+                wait_for(lambda: box not in [w for w, _, _, _ in windows()], "the message box to close")
+            time.sleep(1)
+            self.screenshot(main, "kwic")
+
+            # Print preview with no printer installed (Wine's prefix has none) says so.
             xdotool("windowfocus", "--sync", main)
-            keys("alt+s")  # the menu bar's entry "検索KWIC(&S)" is a command itself
-            wait_for(lambda: self.messages(), "the message box")
-            assert self.messages() == [DONE], self.messages()
-            box = wait_for(lambda: next((w for w, _, width, _ in windows() if width < 600), None), "the message box")
+            keys("alt+f", "v")  # ファイル(&F) > 印刷ﾌﾟﾚﾋﾞｭｰ(&V)
+            wait_for(lambda: len(self.messages()) == 3, "the message box of the print preview")
+            assert self.messages()[2] == NO_PRINTER, self.messages()
+            box = wait_for(lambda: next((w for w, _, width, _ in windows() if width < 800), None), "the message box")
+            assert_centred_over(box, main)
+            self.screenshot(box, "no-printer")
             xdotool("windowfocus", "--sync", box)
             keys("Return")
             wait_for(lambda: box not in [w for w, _, _, _ in windows()], "the message box to close")
-            time.sleep(1)
-            self.screenshot(main, "kwic")
 
             saved = self.dir / "result.txt"
             xdotool("windowfocus", "--sync", main)
@@ -146,13 +183,18 @@ class Run:
         print("window smoke test: passed")
 
 
-def main():
+def arguments():
+    """The options of a window test: --program, --data, --prefix, --artifacts."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--data", required=True)
     parser.add_argument("--prefix")
     parser.add_argument("--artifacts")
-    Run(parser.parse_args()).main()
+    return parser.parse_args()
+
+
+def main():
+    Run(arguments()).main()
 
 
 if __name__ == "__main__":

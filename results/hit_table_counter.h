@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "results/hit_tables.h"
+#include "search/search_events.h"
+
+// The hit tables of a search counted as it reports its hits, keeping counters only: the same
+// tables as TabulateResult of the hits kept. The location of a record is looked up once for
+// all its hits.
+class HitTableCounter final : public SearchEvents {
+public:
+    // locationEnd is the mark that closes a location (LocationEndMark); byMatchedText counts
+    // the hits by the texts they matched, not by their forms (a regular-expression key).
+    HitTableCounter(std::string locationEnd, bool byMatchedText)
+        : locationEnd_(std::move(locationEnd)), byMatchedText_(byMatchedText) {}
+
+    void OnSearchStart() override;
+    Flow OnKey(std::span<const std::string> forms) override;
+    Flow OnHit(const SearchHit& hit) override;
+
+    const HitTables& Tables() const { return tables_; }
+
+private:
+    std::string locationEnd_;
+    bool byMatchedText_;
+    HitTables tables_;
+    bool counted_ = false;          // a hit was counted since the search started
+    std::string location_;          // of the record of the last hit
+    std::optional<std::size_t> row_;  // its row, once a hit of it was counted
+    std::string matched_;           // the text of the hit being counted by its text
+};

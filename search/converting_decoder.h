@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "search/file_encoding.h"
+#include "search/text_decoder.h"
+
+// The decoder of a file in an encoding that is not CP932: it reads the file's bytes as they are
+// and converts each character into its CP932 code, so that the text-mode rules hold in the text
+// (it ends at the first U+001A, and a CR before an LF is not seen), also in UTF-16. A character
+// that CP932 lacks becomes "〓". The first byte that begins no character ends the text
+// (FirstBadByte).
+//
+// Where each place of the text stands in the file is kept compactly: the file bytes of the
+// character each code ends (a byte a place), and every 256 places the file offset there.
+class ConvertingDecoder final : public TextDecoder {
+public:
+    explicit ConvertingDecoder(FileEncoding file);
+
+    bool Open(TextModeReader& reader, const std::string& path) override;
+    std::span<const unsigned char> NextChunk() override;
+    std::span<const unsigned char> NextRawChunk(std::size_t keep) override;
+    std::size_t MaxKeep() const override { return reader_->MaxKeep(); }
+    std::uint64_t ChunkOffset() const override { return chunkOffset_; }
+    std::span<const std::uint32_t> DroppedCarriageReturns() const override { return dropped_; }
+    std::uint64_t TextEndOffset() const override { return textEnd_; }
+    TextEncoding Encoding() const override { return file_.encoding; }
+    std::optional<std::uint64_t> FirstBadByte() const override { return firstBadByte_; }
+    void ForgetPlacesBefore(std::uint64_t place) override;
+
+private:
+    static constexpr unsigned kBlockShift = 8;
+
+    std::uint64_t MappedFileOffset(std::uint64_t place) const override;
+    class Writer;
+
+    // Reads and converts the next bytes of the file onto the text; sets ended_ at its end.
+    void DecodeMore();
+    template <TextEncoding kEncoding>
+    const unsigned char* ConvertRun(const unsigned char* at, const unsigned char* end);
+
+    const FileEncoding file_;
+    TextModeReader* reader_ = nullptr;
+    std::vector<unsigned char> bytes_;  // the file's bytes read, a character cut off by the last
+                                        // read at its front
+    std::size_t carried_ = 0;
+    std::vector<unsigned char> text_;  // the pieces' text: what was kept, the new, a held CR
+    std::size_t textSize_ = 0;
+    std::size_t handed_ = 0;  // of text_, handed out in the last piece
+    std::vector<std::uint32_t> dropped_;
+    std::uint64_t chunkOffset_ = 0, textEnd_ = 0;
+    // Of the places from forgotten_ on (a multiple of the block), those before it forgotten.
+    std::vector<std::uint8_t> fileBytes_;  // by place: the bytes in the file of the code it ends
+    std::vector<std::uint64_t> blockOffsets_;  // by place >> kBlockShift: the file offset there
+    std::uint64_t forgotten_ = 0;
+    std::uint64_t places_ = 0, mappedEnd_ = 0;  // the text converted, and the file offset after it
+    std::uint64_t fileAt_ = 0;                  // the file offset of bytes_'s first byte
+    std::optional<std::uint64_t> firstBadByte_;
+    bool ended_ = false;
+};
