@@ -25,7 +25,7 @@ bool StreamResultSink::AppendResultLine(std::string_view line) {
     if (encoding_ == OutputEncoding::Utf8) {
         AppendCp932AsUtf8(line, block_);
     } else {
-        block_.append(line);
+        AppendCp932EscapingOutside(line, block_);
     }
     block_.append("\r\n");
     return !failed_;

@@ -83,7 +83,12 @@ void HitExport::BeginField() {
 
 void HitExport::AppendField(std::string_view cp932) {
     BeginField();
-    const std::string converted = encoding_ == ExportEncoding::Utf8 ? Cp932ToUtf8WithEscapes(cp932) : std::string(cp932);
+    std::string converted;
+    if (encoding_ == ExportEncoding::Utf8) {
+        converted = Cp932ToUtf8WithEscapes(cp932);
+    } else {
+        AppendCp932EscapingOutside(cp932, converted);
+    }
     if (format_ == ExportFormat::Jsonl) {
         AppendJsonString(row_, converted);
     } else {

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "platform/outside_codes.h"
 #include "platform/unicode_cp932_table.h"
 #include "search/character_steps.h"
 
@@ -114,9 +115,11 @@ public:
         mappedEnd_ += fileBytes;
         ++places_;
     }
+    // A character that CP932 lacks takes its code of OutsideCodes; "〓" once they are all given.
     void PutCharacter(char32_t character, std::uint8_t fileBytes) {
-        const std::uint16_t code = table_.CodeOf(character);
-        PutCode(code == UnicodeCp932Table::kNone ? kGetaMark : code, fileBytes);
+        std::uint16_t code = table_.CodeOf(character);
+        if (code == UnicodeCp932Table::kNone) code = OutsideCodes::Get().CodeOf(character);
+        PutCode(code == OutsideCodes::kNone ? kGetaMark : code, fileBytes);
     }
 
 private:
