@@ -44,6 +44,8 @@ public:
 
     // True once a character was met after all codes were given.
     bool RanOut() const { return ranOut_.load(std::memory_order_acquire); }
+    // True for the first caller once RanOut: the one who says so.
+    bool TakeRanOutNotice() { return RanOut() && !ranOutNoticed_.exchange(true, std::memory_order_acq_rel); }
 
 private:
     static constexpr std::size_t kSlots = 2048;  // a power of two above kCapacity
@@ -56,6 +58,7 @@ private:
     std::array<std::atomic<char32_t>, kCapacity> characters_{};  // by the code's index
     std::atomic<std::size_t> given_{0};
     std::atomic<bool> ranOut_{false};
+    std::atomic<bool> ranOutNoticed_{false};
     mutable std::mutex giving_;
     // Under giving_: an open-addressed table of the characters given a code, 0 for a free slot.
     std::array<char32_t, kSlots> slotCharacters_{};

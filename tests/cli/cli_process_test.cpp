@@ -373,3 +373,24 @@ TEST_F(CliProcessTest, TheBytesOfACp932FileThatAreNoCharactersStayAsTheyWere) {
             << setting;
     }
 }
+
+// Past the codes for characters that CP932 lacks, such a character reads as "〓", and the run
+// says so once.
+TEST_F(CliProcessTest, ACharacterPastTheLastOutsideCodeReadsAsGetaAndIsToldOnce) {
+    const auto utf8Of = [](char32_t character) {
+        return std::string{static_cast<char>(0xF0 | character >> 18), static_cast<char>(0x80 | ((character >> 12) & 0x3F)),
+                           static_cast<char>(0x80 | ((character >> 6) & 0x3F)), static_cast<char>(0x80 | (character & 0x3F))};
+    };
+    // A line for each of 942 emoji (U+1F300 on): the last two find no code.
+    std::string text;
+    for (char32_t character = 0x1F300; character < 0x1F300 + 942; ++character) text += "x" + utf8Of(character) + "\n";
+    Write("a.txt", text);
+    const CliRun run = RunCli("grep --profile empty.ini --encoding utf-8 --input-encoding utf-8 -k x --dir . a.txt");
+    EXPECT_NE(run.out.find("[Line#000940-000940] x" + utf8Of(0x1F300 + 939) + "\r\n"), std::string::npos);
+    EXPECT_NE(run.out.find("[Line#000941-000941] x\xE3\x80\x93\r\n[Line#000942-000942] x\xE3\x80\x93\r\n"),
+              std::string::npos);
+    const std::string said = "\xE6\xA4\x9C\xE7\xB4\xA2Grep: CP932\xE3\x81\xAB\xE3\x81\xAA\xE3\x81\x84\xE6\x96\x87\xE5\xAD\x97"
+                             "\xE3\x81\x8C" "940";  // 検索Grep: CP932にない文字が940...
+    EXPECT_NE(run.err.find(said), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(said), run.err.rfind(said)) << run.err;
+}
