@@ -25,17 +25,6 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t offset) {
     return length;
 }
 
-void AppendUtf8(char32_t character, std::string& utf8) {
-    if (character < 0x80) {
-        utf8 += static_cast<char>(character);
-        return;
-    }
-    const int continuations = character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
-    constexpr unsigned char kLeads[] = {0, 0xC0, 0xE0, 0xF0};
-    utf8 += static_cast<char>(kLeads[continuations] | character >> (6 * continuations));
-    for (int k = continuations - 1; k >= 0; --k) utf8 += static_cast<char>(0x80 | ((character >> (6 * k)) & 0x3F));
-}
-
 // Converts cp932 into utf8, calling onValid with each run of whole characters, onOutside with
 // each code given to a character that CP932 lacks (OutsideCodes) after its UTF-8 is appended,
 // and onInvalid with each byte that begins neither. The conversion (through the table of the
@@ -212,6 +201,17 @@ void AppendOutsideEscape(char32_t character, std::string& cp932) {
 }
 
 }  // namespace
+
+void AppendUtf8(char32_t character, std::string& utf8) {
+    if (character < 0x80) {
+        utf8 += static_cast<char>(character);
+        return;
+    }
+    const int continuations = character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
+    constexpr unsigned char kLeads[] = {0, 0xC0, 0xE0, 0xF0};
+    utf8 += static_cast<char>(kLeads[continuations] | character >> (6 * continuations));
+    for (int k = continuations - 1; k >= 0; --k) utf8 += static_cast<char>(0x80 | ((character >> (6 * k)) & 0x3F));
+}
 
 void AppendUnicodeValue(char32_t character, std::string& text) {
     char digits[16];

@@ -32,6 +32,9 @@ std::optional<std::string> Utf8ToCp932GivingOutsideCodes(std::string_view utf8);
 // other character that does not convert.
 std::optional<std::string> Utf8ToCp932EscapingOutside(std::string_view utf8);
 
+// Appends the UTF-8 of a character of Unicode (not a surrogate).
+void AppendUtf8(char32_t character, std::string& utf8);
+
 // Appends "U+" and the character's value in upper-case hex, at least four digits: "U+20BB7".
 void AppendUnicodeValue(char32_t character, std::string& text);
 

@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/encoding.h"
+
 namespace {
 
 struct CliRun {
@@ -378,8 +380,9 @@ TEST_F(CliProcessTest, TheBytesOfACp932FileThatAreNoCharactersStayAsTheyWere) {
 // says so once.
 TEST_F(CliProcessTest, ACharacterPastTheLastOutsideCodeReadsAsGetaAndIsToldOnce) {
     const auto utf8Of = [](char32_t character) {
-        return std::string{static_cast<char>(0xF0 | character >> 18), static_cast<char>(0x80 | ((character >> 12) & 0x3F)),
-                           static_cast<char>(0x80 | ((character >> 6) & 0x3F)), static_cast<char>(0x80 | (character & 0x3F))};
+        std::string utf8;
+        AppendUtf8(character, utf8);
+        return utf8;
     };
     // A line for each of 942 emoji (U+1F300 on): the last two find no code.
     std::string text;

@@ -170,8 +170,9 @@ TEST(InputEncoding, OneGrepReadsEveryFileOfAFolderInItsOwnEncoding) {
 // in every file, and a key typed with them finds each line.
 TEST(InputEncoding, GrepsWorkersGiveEachCharacterCp932LacksOneCode) {
     const auto utf8Of = [](char32_t character) {
-        return std::string{static_cast<char>(0xF0 | character >> 18), static_cast<char>(0x80 | ((character >> 12) & 0x3F)),
-                           static_cast<char>(0x80 | ((character >> 6) & 0x3F)), static_cast<char>(0x80 | (character & 0x3F))};
+        std::string utf8;
+        AppendUtf8(character, utf8);
+        return utf8;
     };
     TempFolder folder;
     std::mt19937 random(5);
