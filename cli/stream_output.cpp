@@ -24,8 +24,10 @@ bool StreamResultSink::AppendResultLine(std::string_view line) {
     if (block_.size() + most > kBlockSize) Flush();
     if (encoding_ == OutputEncoding::Utf8) {
         AppendCp932AsUtf8(line, block_);
-    } else {
+    } else if (outside_.AnyGiven()) {
         AppendCp932EscapingOutside(line, block_);
+    } else {
+        block_.append(line);  // the common case, and all of a search of CP932 files, at no cost
     }
     block_.append("\r\n");
     return !failed_;

@@ -33,12 +33,12 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t offset) {
 template <typename OnValid, typename OnInvalid, typename OnOutside>
 void WalkCp932(std::string_view cp932, std::string& utf8, OnValid onValid, OnInvalid onInvalid, OnOutside onOutside) {
     const Cp932Utf8Table& table = Cp932Utf8Table::Get();
-    const OutsideCodes& outside = OutsideCodes::Get();
     for (;;) {
         const std::size_t taken = table.ConvertValidStart(cp932, utf8);
         onValid(cp932.substr(0, taken));
         cp932.remove_prefix(taken);
         if (cp932.empty()) return;
+        const OutsideCodes& outside = OutsideCodes::Get();
         if (cp932.size() >= 2 && outside.AnyGiven()) {
             const char32_t character =
                 outside.CharacterOf(static_cast<unsigned char>(cp932[0]), static_cast<unsigned char>(cp932[1]));

@@ -19,6 +19,13 @@ constexpr std::size_t kLongestCharacter = 4;  // in the file's bytes
 // of JIS X 0213 of two bytes that brings a combining character four.
 constexpr std::size_t kMostTextPerByte = 2;
 
+// A character that CP932 lacks takes its code of OutsideCodes; "〓" once they are all given. Out
+// of the decoders' loop, which meets it seldom.
+[[gnu::noinline]] std::uint16_t OutsideCodeOf(char32_t character) {
+    const std::uint16_t code = OutsideCodes::Get().CodeOf(character);
+    return code == OutsideCodes::kNone ? kGetaMark : code;
+}
+
 }  // namespace
 
 ConvertingDecoder::ConvertingDecoder(FileEncoding file) : TextDecoder(false), file_(file) {}
@@ -115,11 +122,10 @@ public:
         mappedEnd_ += fileBytes;
         ++places_;
     }
-    // A character that CP932 lacks takes its code of OutsideCodes; "〓" once they are all given.
     void PutCharacter(char32_t character, std::uint8_t fileBytes) {
         std::uint16_t code = table_.CodeOf(character);
-        if (code == UnicodeCp932Table::kNone) code = OutsideCodes::Get().CodeOf(character);
-        PutCode(code == OutsideCodes::kNone ? kGetaMark : code, fileBytes);
+        if (code == UnicodeCp932Table::kNone) [[unlikely]] code = OutsideCodeOf(character);
+        PutCode(code, fileBytes);
     }
 
 private:
