@@ -66,7 +66,10 @@ void CSearchBar::OnDirectoryFocus(wxFocusEvent& event) {
     CallAfter([this] { handlers_.directoryListFocused(); });
 }
 
-std::optional<std::string> CSearchBar::KeyText() const { return WxToCp932(key_->GetValue()); }
+std::optional<std::string> CSearchBar::KeyText(OutsideCharacters outside) const {
+    if (outside == OutsideCharacters::GivenCodes) return WxToCp932GivingOutsideCodes(key_->GetValue());
+    return WxToCp932(key_->GetValue());
+}
 
 void CSearchBar::SetKeyText(std::string_view text) { ChangeKey(Cp932ToWx(text)); }
 

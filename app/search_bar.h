@@ -22,7 +22,7 @@ public:
 
     CSearchBar(wxWindow* parent, Handlers handlers);
 
-    std::optional<std::string> KeyText() const override;
+    std::optional<std::string> KeyText(OutsideCharacters outside) const override;
     void SetKeyText(std::string_view text) override;
     void PasteKey() override;
     void SetKeyHistory(const std::vector<std::string>& keys) override;

@@ -97,6 +97,7 @@ private:
     // that holds a character CP932 cannot write is not taken: SearchString keeps the key
     // before it, no search runs until another key is taken, and the answer is false.
     bool TakeKey(std::size_t limit);
+    OutsideCharacters KeyOutsideCharacters() const;
     // Reads the key, the file field and the directory into the settings, as a search starts;
     // false when the key was not taken, which has been said.
     bool ReadSearchBar();

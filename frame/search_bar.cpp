@@ -8,6 +8,7 @@
 #include "frame/main_frame.h"
 #include "frame/parent_directory.h"
 #include "search/file_field.h"
+#include "search/text_encoding.h"
 #include "texts/cp932_texts.h"
 
 namespace {
@@ -40,8 +41,15 @@ void CMainFrame::FillDirectoryList() {
     platform_.searchBar.SetDirectoryLabel(settings_.SearchPath);
 }
 
+// Files read in another encoding than CP932 may hold characters that CP932 lacks, and the key
+// may name them.
+OutsideCharacters CMainFrame::KeyOutsideCharacters() const {
+    return InputEncodingOrCp932(settings_.InputEncoding) == InputEncoding::Cp932 ? OutsideCharacters::Refused
+                                                                               : OutsideCharacters::GivenCodes;
+}
+
 bool CMainFrame::TakeKey(std::size_t limit) {
-    const std::optional<std::string> key = platform_.searchBar.KeyText();
+    const std::optional<std::string> key = platform_.searchBar.KeyText(KeyOutsideCharacters());
     keyUnwritable_ = !key;
     if (key) settings_.SearchString = WholeCharsWithin(*key, limit);
     return key.has_value();

@@ -6,7 +6,8 @@
 #include "results/text_printer.h"
 
 // The gaiji list: one line for every code reported, numbered from 1 in the order they come,
-// "0001/" and the code's two bytes.
+// "0001/" and the code's two bytes; in a file of another encoding than CP932, a code given to a
+// character that CP932 lacks (platform/outside_codes.h) then " U+20BB7", its Unicode value.
 class GaijiListPrinter final : public TextPrinter {
 public:
     explicit GaijiListPrinter(ResultSink& sink) : TextPrinter(sink) {}
@@ -16,5 +17,6 @@ public:
 
 private:
     std::size_t entries_ = 0;
+    bool readsOutsideCodes_ = false;
     std::string line_;
 };

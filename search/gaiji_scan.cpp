@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/cp932_bytes.h"
+#include "platform/outside_codes.h"
 #include "platform/text_file.h"
 #include "search/char_code.h"
 #include "search/mbcs.h"
@@ -19,18 +20,21 @@ bool IsStandardCode(CharCode code) {
     return IsCp932LeadByte(first) && IsCp932TrailByte(second) && inRanges;
 }
 
-// Reports the codes of chunk that are no standard characters and were not seen before.
+// Reports the codes of chunk that are no standard characters and were not seen before: in a
+// file of another encoding than CP932 (readsOutsideCodes) also the codes given to characters
+// that CP932 lacks, some of which lie in the ranges of standard characters.
 // pending: the first byte of a code whose second byte is still to come, or -1.
-Flow ReportGaijiCodes(std::span<const unsigned char> chunk, int& pending, std::bitset<0x10000>& seen,
-                      SearchEvents& events) {
+Flow ReportGaijiCodes(std::span<const unsigned char> chunk, bool readsOutsideCodes, int& pending,
+                      std::bitset<0x10000>& seen, SearchEvents& events) {
     for (const unsigned char byte : chunk) {
         if (pending < 0) {
             if (StartsTwoByteCode(byte)) pending = byte;
             continue;
         }
         const auto code = static_cast<CharCode>(pending << 8 | byte);
+        const bool outside = readsOutsideCodes && OutsideCodes::Get().CharacterOf(code >> 8, byte) != 0;
         pending = -1;
-        if (!IsStandardCode(code) && !seen.test(code)) {
+        if ((outside || !IsStandardCode(code)) && !seen.test(code)) {
             seen.set(code);
             if (const Flow flow = events.OnGaijiCode(code); flow != Flow::Go) return flow;
         }
@@ -58,7 +62,7 @@ bool ScanGaijiFile(const std::string& path, SearchEvents& events, InputEncoding 
                                       reader.OpenedStamp().size)) != Flow::Go) {
             break;
         }
-        flow = ReportGaijiCodes(chunk, pending, *seen, events);
+        flow = ReportGaijiCodes(chunk, decoder->Encoding() != TextEncoding::Cp932, pending, *seen, events);
     }
     const std::uint64_t bytesRead = decoder->FileOffset(decoder->TextEndOffset());
     reader.Close();
