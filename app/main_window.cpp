@@ -220,11 +220,13 @@ void CMainWindow::BindSearchCommand(int command, void (CMainFrame::*handler)()) 
 
 void CMainWindow::OnSearchWorkDone() {
     // The arrow is back before the search's closing message: the progress is over, and
-    // whatever the search said after it (its counts) stays.
+    // whatever the search said after it (its counts) stays. The result is whole, and the
+    // tables and the plot show it while that message is open.
     if (!progressTimer_.IsRunning()) return;
     progressTimer_.Stop();
     background_->ShowPendingResult();
     if (GetStatusBar()->GetStatusText(0).StartsWith(Utf8ToWx(strings::kSearching))) SetStatusText(Utf8ToWx(strings::kIdle), 0);
+    charts_->Follow();
 }
 
 void CMainWindow::OnSearchEnded() {

@@ -61,6 +61,7 @@ void CZanodView::SetDocumentText(std::string_view cp932) {
     WriteUtf8(Cp932ToUtf8(cp932), true);
     // Not the result's text: the next result replaces it whole.
     changedSinceWritten_ = true;
+    holdsResult_ = false;
     EmptyUndoBuffer();
     SetSavePoint();
     GotoPos(0);
@@ -88,6 +89,7 @@ void CZanodView::ReplaceText(std::string_view text) {
     writtenInSight_ = true;
     WriteUtf8(Cp932ToUtf8(text), true);
     changedSinceWritten_ = false;
+    holdsResult_ = true;
 }
 
 void CZanodView::AppendText(std::string_view text) {
@@ -95,6 +97,7 @@ void CZanodView::AppendText(std::string_view text) {
     writtenInSight_ = LineFromPosition(GetLength()) <= lastLineShown;
     WriteUtf8(Cp932ToUtf8(text), false);
     changedSinceWritten_ = false;
+    holdsResult_ = true;
 }
 
 void CZanodView::WriteUtf8(const std::string& utf8, bool replace) {
@@ -146,6 +149,13 @@ void CZanodView::OnModified(wxStyledTextEvent& event) {
     if (!writing_ && (type & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT))) {
         changedSinceWritten_ = true;
         TakeEditedLines(event.GetPosition(), type & wxSTC_MOD_INSERTTEXT ? event.GetLength() : 0);
+        // Every edit since the last write undone: the view holds the result as written again.
+        // The control knows what is left to undo once the step is over.
+        if (type & wxSTC_PERFORMED_UNDO) {
+            CallAfter([this] {
+                if (holdsResult_ && !CanUndo()) changedSinceWritten_ = false;
+            });
+        }
     }
     event.Skip();
 }

@@ -98,6 +98,7 @@ private:
     ResultRefresh refresh_;
     bool writing_ = false;
     bool changedSinceWritten_ = false;
+    bool holdsResult_ = true;  // the text is a result's as written, not a document's
     bool writtenInSight_ = true;  // the last write reached into the lines the window shows
     bool appendingOutOfSight_ = false;
     LineCells cells_;

@@ -14,3 +14,10 @@ std::string HitCountsText(const ResultHits& hits) {
     }
     return text;
 }
+
+std::string GaijiCountText(std::size_t codes, bool stopped) {
+    if (codes == 0 && !stopped) return std::string(texts::kNoGaijiFound);
+    char text[64];
+    std::snprintf(text, sizeof text, texts::kGaijiCounts.data(), codes);
+    return text;
+}

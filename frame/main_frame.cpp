@@ -56,6 +56,10 @@ void CMainFrame::RunCommand(void (CMainFrame::*command)()) {
         platform_.cursor.ShowArrowCursor();
         platform_.messages.ShowMessage(texts::kMsgOutOfMemory, texts::kCaptionError);
     }
+    KeepHitsOfTheResult();
+}
+
+void CMainFrame::KeepHitsOfTheResult() {
     // A result the buffer could not take whole keeps the hits it holds.
     hits_.KeepWithin(CountResultLines(result_.Text()));
 }
@@ -69,8 +73,11 @@ void CMainFrame::StartNewResult() {
 }
 
 void CMainFrame::ShowSearchEnded() {
-    if (showCounts_) showCounts_(HitCountsText(hits_));
+    // The counts are those of the hits the result holds, and come once the arrow is back: the
+    // window's progress is over then, and nothing puts it back over them.
+    KeepHitsOfTheResult();
     platform_.cursor.ShowArrowCursor();
+    if (showCounts_) showCounts_(HitCountsText(hits_));
     platform_.messages.ShowMessage(progress_.Stopped() ? texts::kMsgSearchStopped : texts::kMsgSearchEnded,
                                    kApplicationTitle);
 }

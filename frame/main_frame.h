@@ -68,8 +68,9 @@ public:
     // The view shows another text than the result (a new or an opened document): there are no
     // hits to sort or export until the next search.
     void ForgetResult();
-    // Called as each KWIC or GREP search ends, before its closing message, with the counts of
-    // its hits for the status bar (CP932).
+    // Called as each search ends, after the arrow cursor is back and before its closing
+    // message, with what the status bar says of its result (CP932): the counts of the hits it
+    // holds, or of the gaiji codes listed.
     void SetCountsListener(std::function<void(std::string_view counts)> listener) { showCounts_ = std::move(listener); }
 
     // Combo box 1012 of the search bar: a new entry selected enters that directory; gaining
@@ -92,6 +93,7 @@ public:
 
 private:
     void StartNewResult();
+    void KeepHitsOfTheResult();
     // Takes the key from the search bar into SearchString, at most limit bytes of it. A key
     // that holds a character CP932 cannot write is not taken: SearchString keeps the key
     // before it, no search runs until another key is taken, and the answer is false.

@@ -66,6 +66,9 @@ inline constexpr std::string_view kMsgUnwritableKey = "\x8c\x9f\x8d\xf5\x8c\xea\
 // with hits and the files searched (printf formats)
 inline constexpr std::string_view kKwicHitCounts = "\x83q\x83" "b\x83g %zu\x8c\x8f";  // ヒット %zu件
 inline constexpr std::string_view kGrepHitCounts = "\x83q\x83" "b\x83g %zu\x8c\x8f (%zu/%zu\x83t\x83@\x83" "C\x83\x8b)";  // ヒット %zu件 (%zu/%zuファイル)
+// The count after a gaiji scan, and what it says when the file holds none
+inline constexpr std::string_view kGaijiCounts = "\x8aO\x8e\x9a %zu\x8c\x8f";  // 外字 %zu件
+inline constexpr std::string_view kNoGaijiFound = "\x8aO\x8e\x9a\x82\xcd\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x82\xc5\x82\xb5\x82\xbd";  // 外字はありませんでした
 
 // The lists of the search environment dialog's combo boxes, in template order
 inline constexpr std::string_view kKwicDelimiterItems[] = {"\x81^", "\x81j", "\x81\x94", "\x81n", "\x81\x93", "\x81y", "\x81z", "\x81r", "\x81\x90", "\x81q"};  // ／ ） ＃ ］ ％ 【 】 〉 ＄ 〈

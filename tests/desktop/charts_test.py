@@ -1,6 +1,7 @@
 """The hit tables and the dispersion plot in the real window: opened from their menu after a KWIC
 search of the sample, the plot's strokes found in its picture by their colours, the plot laid
-out anew when its window is resized and when a new search brings a new result, and a click on a
+out anew when its window is resized and when a new search brings a new result (before its
+closing message is answered), and a click on a
 stroke selecting that hit's line in the view, also once the result is sorted (read back by copying it and taking it into the
 key box with 検索語CLIP, whose text the accessibility layer reads), and a new document emptying
 it. Run under dbus-run-session
@@ -160,9 +161,12 @@ class ChartsTest(unittest.TestCase):
         self.click_stroke(plot, variant[0], middle, expected, key)
         self.assertEqual(self.strokes(plot, 2), before_sort)
 
-        # A new search of another key draws its own strokes, as many of each form as it finds.
+        # A new search of another key draws its own strokes, as many of each form as it finds,
+        # while its closing message is still open.
         self.into_key(key, "学")
-        self.search(2)
+        window.focus_main()
+        window.keys("alt+s")
+        window.wait_message(2)
         # The key header lists every form, so the hits are counted in the lines after it.
         expected_counts = [sum(f"［{form}］" in line for line in self.result_lines("学")[3:]) for form in "学學"]
         positions = self.plot_positions("学", 2)
@@ -171,6 +175,7 @@ class ChartsTest(unittest.TestCase):
                          "the new result's plot")
         self.assert_strokes_at(found, positions)
         window.screenshot("dispersion-plot-new-result")
+        window.answer_message_over(2, *self.charts)
 
         # A new document is no result: the plot has no strokes left.
         window.menu("f", "n")
