@@ -9,6 +9,7 @@
 
 #include "app/chart_windows.h"
 #include "app/dialogs/wx_dialog_runner.h"
+#include "app/file_drop_target.h"
 #include "app/find/view_find_dialog.h"
 #include "app/hit_record_wnd.h"
 #include "app/main_toolbar.h"
@@ -87,7 +88,8 @@ CMainWindow::CMainWindow()
 
     toolbar_ = CreateMainToolbar(*this);
     searchBar_ = new CSearchBar(this, {[this] { frame_->OnDirectorySelectionChange(); },
-                                       [this] { frame_->OnDirectoryListFocus(); }, [this] { RunKwicFromKeyBox(); }});
+                                       [this] { frame_->OnDirectoryListFocus(); }, [this] { RunKwicFromKeyBox(); },
+                                       [this](const std::string& path) { frame_->EnterDirectory(path); }});
     view_ = new CZanodView(this);
     BuildLayout();
 
@@ -105,6 +107,17 @@ CMainWindow::CMainWindow()
     const ProfileFile& profile = frame_->Profile().AsRead();
     recent_.Load(profile);
 
+    // A search whose files each bring a message box can be stopped from the box itself.
+    messages_.OfferSecondButton(
+        std::string(strings::kStopSearchButton), [this] { return progressTimer_.IsRunning(); },
+        [this] { frame_->RequestStop(); });
+    // Files and folders dropped anywhere on the window, the view included, name what to
+    // search; not while a search runs.
+    for (wxWindow* target : {static_cast<wxWindow*>(this), static_cast<wxWindow*>(view_)}) {
+        target->SetDropTarget(new CFileDropTarget(
+            [this] { return !Searching(); },
+            [this](const std::vector<std::string>& paths) { frame_->TakeDroppedPaths(paths); }));
+    }
     BuildAccelerators();
     BindCommands();
     RebuildRecentMenu();

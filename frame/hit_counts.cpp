@@ -21,3 +21,12 @@ std::string GaijiCountText(std::size_t codes, bool stopped) {
     std::snprintf(text, sizeof text, texts::kGaijiCounts.data(), codes);
     return text;
 }
+
+std::string ResultFullNote(const SearchProgress::State& reached) {
+    char text[256];
+    const bool files = reached.filesTotal > 0;
+    std::snprintf(text, sizeof text, files ? texts::kResultFullOfFiles.data() : texts::kResultFullOfBytes.data(),
+                  static_cast<unsigned long long>(files ? reached.filesDone : reached.bytesDone),
+                  static_cast<unsigned long long>(files ? reached.filesTotal : reached.bytesTotal));
+    return text;
+}

@@ -77,7 +77,11 @@ void CMainFrame::ShowSearchEnded() {
     // window's progress is over then, and nothing puts it back over them.
     KeepHitsOfTheResult();
     platform_.cursor.ShowArrowCursor();
-    if (showCounts_) showCounts_(HitCountsText(hits_));
+    if (showCounts_) {
+        std::string counts = HitCountsText(hits_);
+        if (result_.Overflowed()) counts += "  " + ResultFullNote(progress_.Now());
+        showCounts_(counts);
+    }
     platform_.messages.ShowMessage(progress_.Stopped() ? texts::kMsgSearchStopped : texts::kMsgSearchEnded,
                                    kApplicationTitle);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "frame/frame_platform.h"
 #include "frame/key_history.h"
@@ -77,6 +78,14 @@ public:
     // the focus opens the list. Neither acts while a step's message box is open.
     void OnDirectorySelectionChange();
     void OnDirectoryListFocus();
+    // A directory named whole, typed into the directory list's box or chosen in the system's
+    // folder chooser (CP932): it becomes the search directory at once, its list filled, unless
+    // it cannot be listed, which is said.
+    void EnterDirectory(std::string_view path);
+    // Files or folders dropped on the window (CP932 paths): a folder becomes the search
+    // directory; files make their folder the search directory and fill the file field with
+    // their names, a ";" list for several (those of the first file's folder).
+    void TakeDroppedPaths(const std::vector<std::string>& paths);
 
     SearchSettings& Settings() { return settings_; }
     UserProfile& Profile() { return profile_; }

@@ -63,6 +63,7 @@ inline constexpr int kKeyEdit = 1000;
 inline constexpr int kFileCombo = 1001;
 inline constexpr int kDirectoryLabel = 1011;
 inline constexpr int kDirectoryCombo = 1012;
+inline constexpr int kBrowseDirectoryButton = 1013;
 
 // Controls of the search drive dialog, 136
 inline constexpr int kDriveCombo = 104;

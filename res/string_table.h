@@ -34,6 +34,8 @@ inline constexpr std::string_view kSearching = "検索中";
 inline constexpr std::string_view kSearchedBytes = "%s/%sバイト (%s%%)";
 inline constexpr std::string_view kSearchedFiles = "%s/%sファイル";
 inline constexpr std::string_view kStopHint = "Escで中止";
+// The second button of a message box shown while a search runs, which Esc chooses too.
+inline constexpr std::string_view kStopSearchButton = "検索を中止";
 // The export of the current result: its file dialog's caption and choices, in order.
 inline constexpr std::string_view kExportCaption = "検索結果のエクスポート";
 inline constexpr std::array<std::string_view, 4> kExportChoices = {
@@ -54,6 +56,9 @@ inline constexpr std::string_view kFormsCaption = "表記ごとの件数";
 inline constexpr std::string_view kLocationsCaption = "所在ごとの件数 (表記別)";
 inline constexpr std::string_view kPlotTitle = "分布図";
 inline constexpr std::string_view kNoHitsToShow = "KWIC か GREP の検索結果がありません.";
+// The search bar's folder chooser, and a folder chosen there whose name CP932 cannot write.
+inline constexpr std::string_view kChooseDirectoryCaption = "検索するディレクトリの選択";
+inline constexpr std::string_view kDirectoryNameNotCp932 = "%s は名前に CP932 で書けない文字があるため, 検索ディレクトリにできません.";
 
 }  // namespace strings
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "results/natural_order.h"
 #include "search/char_code.h"
 
 namespace {
@@ -25,12 +26,12 @@ std::string ReversedCharacters(std::string_view text) {
 }
 
 // What a hit is sorted by, compared byte by byte: a code's first byte is its high byte, so the
-// bytes compare as the codes do.
+// bytes compare as the codes do; a location's key compares as its natural order.
 std::string SortKey(const ResultHits& hits, const ResultHit& hit, HitOrder order) {
     switch (order) {
         case HitOrder::Right: return std::string(hits.Matched(hit)).append(hits.Right(hit));
         case HitOrder::Left: return ReversedCharacters(hits.Left(hit));
-        case HitOrder::Location: return std::string(hits.Location(hit));
+        case HitOrder::Location: return NaturalOrderKey(hits.Location(hit));
         case HitOrder::File: break;
     }
     return {};

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include <wx/msgdlg.h>
 
@@ -23,12 +24,30 @@ void LogMessage(std::string_view utf8Text, std::string_view utf8Caption) {
 }  // namespace
 
 void WxMessageBox::ShowMessage(std::string_view text, std::string_view caption) {
-    ShowProgramMessage(owner_, Cp932ToUtf8(text), Cp932ToUtf8(caption));
+    const bool second = secondOffered_ && secondOffered_();
+    if (ShowProgramMessage(owner_, Cp932ToUtf8(text), Cp932ToUtf8(caption), second ? secondLabel_ : std::string_view())) {
+        secondChosen_();
+    }
 }
 
-void ShowProgramMessage(wxWindow* owner, std::string_view utf8Text, std::string_view utf8Caption) {
+void WxMessageBox::OfferSecondButton(std::string utf8Label, std::function<bool()> offered,
+                                     std::function<void()> chosen) {
+    secondLabel_ = std::move(utf8Label);
+    secondOffered_ = std::move(offered);
+    secondChosen_ = std::move(chosen);
+}
+
+bool ShowProgramMessage(wxWindow* owner, std::string_view utf8Text, std::string_view utf8Caption,
+                        std::string_view utf8SecondButton) {
     const std::string_view caption = utf8Caption.empty() ? kApplicationTitle : utf8Caption;
     LogMessage(utf8Text, caption);
-    wxMessageDialog box(owner, Utf8ToWx(utf8Text), Utf8ToWx(caption), wxOK);
-    box.ShowModal();
+    if (utf8SecondButton.empty()) {
+        wxMessageDialog box(owner, Utf8ToWx(utf8Text), Utf8ToWx(caption), wxOK);
+        box.ShowModal();
+        return false;
+    }
+    // The toolkit's Cancel is the button that Esc chooses.
+    wxMessageDialog box(owner, Utf8ToWx(utf8Text), Utf8ToWx(caption), wxOK | wxCANCEL);
+    box.SetOKCancelLabels("OK", Utf8ToWx(utf8SecondButton));
+    return box.ShowModal() == wxID_CANCEL;
 }

@@ -61,8 +61,22 @@ TEST_F(SearchCountsTest, AFullResultCountsTheHitsItHolds) {
     const std::size_t lines = CountResultLines(view().Text()) - 3;  // below the key header
     ASSERT_LT(lines, 100u);
     EXPECT_EQ(frame().CurrentHits().Size(), lines);
-    EXPECT_EQ(Last(4), (std::vector<UiEvent>{Box("Error", "検索結果が結果バッファに収まらないため、検索を中止しました"), Arrow(),
-                                             Status("ヒット " + std::to_string(lines) + "件"), kSearchEnded}));
+    const std::vector<UiEvent> last = Last(4);
+    ASSERT_EQ(last.size(), 4u);
+    EXPECT_EQ(last[0], Box("Error", "検索結果が結果バッファに収まらないため、検索を中止しました"));
+    EXPECT_EQ(last[1], Arrow());
+    EXPECT_EQ(last[3], kSearchEnded);
+    // Beside the counts, how far the search read of the file, and that the command line has no
+    // such bound.
+    const std::string& status = last[2].text;
+    const std::string counts = Sj("ヒット " + std::to_string(lines) + "件  結果バッファが一杯のため、読んだ ");
+    const std::string reached = "/" + std::to_string(records.size()) + Sj(" バイトまでの結果です (zanod-cli にこの上限はありません)");
+    EXPECT_EQ(last[2].kind, UiEvent::Kind::StatusText);
+    EXPECT_TRUE(status.starts_with(counts)) << status;
+    EXPECT_TRUE(status.ends_with(reached)) << status;
+    const std::uint64_t read = std::stoull(status.substr(counts.size()));
+    EXPECT_GT(read, 0u);
+    EXPECT_LT(read, records.size());
 }
 
 TEST_F(SearchCountsTest, AGaijiScanCountsItsCodesAndSaysWhenThereAreNone) {
