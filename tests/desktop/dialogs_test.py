@@ -182,6 +182,20 @@ class SearchEnvDialogTest(WindowTest):
         self.assertEqual(window.close(), 0)
         self.assertEqual(profile_value(window, "Delimiter"), "A")
 
+    def test_tab_goes_from_box_to_box_passing_over_their_arrow_buttons(self):
+        window = self.start(profile())
+        dialog = window.open_window("dialog 138", "d", "Down", "Return")
+        window.click_unit(dialog, ENV, 110, 29)  # into box 1006's field, the first of the tab order
+        window.keys("ctrl+a")
+        window.type("A")
+        # The next stop is the text of box 1007, not the button of 1006's list.
+        window.keys("Tab", "ctrl+a")
+        window.type("B")
+        window.keys("Return")
+        window.wait_closed(dialog)
+        self.assertEqual(window.close(), 0)
+        self.assertEqual((profile_value(window, "Delimiter"), profile_value(window, "KwicPosStart")), ("A", "B"))
+
     def test_own_grep_delimiter_left_empty_is_warned_of_after_the_dialog(self):
         window = self.start(profile())
         dialog = window.open_window("dialog 138", "d", "Down", "Return")
