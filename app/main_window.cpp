@@ -2,6 +2,8 @@
 
 #include <wx/display.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 #include <wx/textentry.h>
@@ -84,6 +86,10 @@ CMainWindow::CMainWindow()
     wxMenu* fileMenu = nullptr;
     SetMenuBar(BuildMainMenuBar(*this, fileMenu));
     fileMenu_ = fileMenu;
+    // At its first start the window is wide enough for every entry of the menu bar (which the
+    // toolkit would cut at the right edge); a size kept in the profile is the user's own.
+    const int menuWidth = GetMenuBar()->GetBestSize().x;
+    if (GetClientSize().x < menuWidth) SetClientSize(menuWidth, GetClientSize().y);
     BuildStatusBar();
 
     toolbar_ = CreateMainToolbar(*this);
@@ -131,7 +137,24 @@ CMainWindow::CMainWindow()
 
 CMainWindow::~CMainWindow() { layout_.UnInit(); }
 
-void CMainWindow::OnCreated() { frame_->OnCreate(); }
+void CMainWindow::OnCreated() {
+    frame_->OnCreate();
+    ShowFirstScreenHint();
+}
+
+void CMainWindow::ShowFirstScreenHint() {
+    // The sample beside the program (a package) or in the project's data beside its build.
+    const wxFileName program(wxStandardPaths::Get().GetExecutablePath());
+    wxString sample;
+    for (const wxString& folder : {program.GetPath(), program.GetPath() + wxFILE_SEP_PATH + ".." + wxFILE_SEP_PATH + "data"}) {
+        wxFileName candidate(folder, "sample.db");
+        if (!candidate.FileExists()) continue;
+        candidate.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+        sample = wxString::Format(Utf8ToWx(strings::kSampleDatabase), candidate.GetFullPath());
+        break;
+    }
+    view_->ShowHint(wxString::Format(Utf8ToWx(strings::kFirstScreenHint), sample));
+}
 
 void CMainWindow::BuildLayout() {
     layout_.SetManagedWindow(this);

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kViewPointSize = 10;
+// The hint's own style, beyond the control's predefined ones.
+constexpr int kHintStyle = 40;
 constexpr int kWrapMode = wxSTC_WRAP_CHAR;
 // Cells left over at the right edge, for whatever a face may draw wider than its cells.
 constexpr int kSpareCells = 2;
@@ -39,6 +41,12 @@ CZanodView::CZanodView(wxWindow* parent)
     IndicatorSetAlpha(kHitIndicator, 110);
     IndicatorSetOutlineAlpha(kHitIndicator, 170);
     IndicatorSetUnder(kHitIndicator, true);
+    // The selection (a line found, a hit chosen) in white on blue, which no amber mark is, and
+    // the same whether the view has the keyboard or another window has it (the find dialog).
+    SetSelForeground(true, *wxWHITE);
+    SetSelBackground(true, wxColour(0x1F, 0x5F, 0xC0));
+    StyleSetForeground(kHintStyle, wxColour(0x40, 0x40, 0x40));
+    StyleSetBackground(kHintStyle, wxColour(0xF4, 0xF1, 0xE4));
     Bind(wxEVT_STC_MODIFIED, &CZanodView::OnModified, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         UpdateWrapMode();
@@ -100,7 +108,22 @@ void CZanodView::AppendText(std::string_view text) {
     holdsResult_ = true;
 }
 
+void CZanodView::ShowHint(const wxString& hint) {
+    // An annotation of the first line: drawn below it, never in the text, saved or printed.
+    AnnotationSetText(0, hint);
+    AnnotationSetStyle(0, kHintStyle);
+    AnnotationSetVisible(wxSTC_ANNOTATION_BOXED);
+    hintShown_ = true;
+}
+
+void CZanodView::ClearHint() {
+    if (!hintShown_) return;
+    hintShown_ = false;
+    AnnotationClearAll();
+}
+
 void CZanodView::WriteUtf8(const std::string& utf8, bool replace) {
+    ClearHint();
     // A search's writes are not the user's edits: no undo, and the document stays unmodified,
     // as it was after the last write.
     const bool wasModified = GetModify();
@@ -147,6 +170,8 @@ void CZanodView::ScheduleFinish() {
 void CZanodView::OnModified(wxStyledTextEvent& event) {
     const int type = event.GetModificationType();
     if (!writing_ && (type & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT))) {
+        // Not while the control tells of the change.
+        if (hintShown_) CallAfter([this] { ClearHint(); });
         changedSinceWritten_ = true;
         TakeEditedLines(event.GetPosition(), type & wxSTC_MOD_INSERTTEXT ? event.GetLength() : 0);
         // Every edit since the last write undone: the view holds the result as written again.

@@ -9,7 +9,7 @@ import pathlib
 import sys
 import unittest
 
-from desktop_window import DesktopWindow, main, screenshot_pixels
+from desktop_window import MENU_BAR_TEXT, DesktopWindow, label_columns, main, screenshot_pixels
 from zanod_window import wait_for
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "scripts"))
@@ -45,6 +45,16 @@ class MenuBarTest(unittest.TestCase):
         window.keys("shift+Left", "ctrl+x")
         entries = window.menu_bar_entries(len(ENTRIES), blank_after=BLANK - 1)
         return window, entries
+
+    def test_a_first_start_shows_every_entry_whole(self):
+        window = DesktopWindow(ARGS.program, b"[Zanod]\r\n", ("--embedding",), ARGS.artifacts)
+        self.addCleanup(window.cleanup)
+        labels = wait_for(lambda: (lambda found: len(found) == len(ENTRIES) - 1 and found)(
+            label_columns(screenshot_pixels(window.main), *MENU_BAR_TEXT)), "the menu bar's labels")
+        width, _ = window.size(window.main)
+        # The last label, ﾍﾙﾌﾟ(H), ends inside the window with its entry's room after it.
+        self.assertLess(labels[-1][1] + HALF_ENTRY, width)
+        self.assertEqual(window.close(), 0)
 
     def entry_look(self, window, entries, index):
         x, _ = entries[index]

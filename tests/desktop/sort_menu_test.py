@@ -85,7 +85,9 @@ class SortMenuTest(unittest.TestCase):
             sorted_text = window.view_text()
             self.assertEqual([checked for _, checked in shown_states()], [label == name for label in labels], order)
             self.assertEqual(sorted_text, self.cli(profile, "--sort", order), order)
-            self.assertNotEqual(sorted_text, searched, order)
+            # The sample stands in the order of its volumes, which the natural order of the
+            # locations keeps; the other orders move its lines.
+            (self.assertEqual if order == "location" else self.assertNotEqual)(sorted_text, searched, order)
             # The key header stays on top.
             self.assertEqual(sorted_text.split(b"\r\n")[:3], searched.split(b"\r\n")[:3])
         window.screenshot("sorted-by-location")
