@@ -183,6 +183,7 @@ void CMainWindow::BuildLayout() {
 }
 
 void CMainWindow::RestoreLayout(const WindowLayout& layout) {
+    view_->SetZoom(layout.viewZoom);
     if (layout.frame) {
         const wxRect rect(layout.frame->left, layout.frame->top, layout.frame->width, layout.frame->height);
         // A place whose top edge is on no screen (one no longer attached) is not taken: the
@@ -209,6 +210,7 @@ WindowLayout CMainWindow::CurrentLayout(const WindowLayout& saved) {
         layout.frame->maximized = IsMaximized();
     }
     layout.toolbarPane = layout_.SavePaneInfo(layout_.GetPane(toolbar_)).utf8_str();
+    layout.viewZoom = view_->GetZoom();
     return layout;
 }
 

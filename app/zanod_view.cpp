@@ -56,7 +56,26 @@ CZanodView::CZanodView(wxWindow* parent)
         event.Skip();
         if (lineChosen_) lineChosen_(LineFromPosition(event.GetPosition() >= 0 ? event.GetPosition() : GetCurrentPos()));
     });
+    // The control zooms by Ctrl and the wheel itself; the cells are as wide as the face now is.
+    Bind(wxEVT_STC_ZOOM, [this](wxStyledTextEvent& event) {
+        cellWidth_ = 1;
+        UpdateWrapMode();
+        event.Skip();
+    });
     Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        if (event.GetModifiers() == wxMOD_CONTROL || event.GetModifiers() == (wxMOD_CONTROL | wxMOD_SHIFT)) {
+            switch (event.GetKeyCode()) {
+                case '+':
+                case ';':  // the key of "+" on a Japanese keyboard
+                case '=':  // and on others
+                case WXK_NUMPAD_ADD: ZoomIn(); return;
+                case '-':
+                case WXK_NUMPAD_SUBTRACT: ZoomOut(); return;
+                case '0':
+                case WXK_NUMPAD0: SetZoom(0); return;
+                default: break;
+            }
+        }
         const bool enter = event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER;
         if (enter && event.GetModifiers() == wxMOD_NONE && lineChosen_ && lineChosen_(LineFromPosition(GetCurrentPos()))) {
             return;

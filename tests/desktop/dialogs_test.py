@@ -24,13 +24,6 @@ def profile(*lines):
     return b"\r\n".join(base + [line.encode("cp932") for line in lines]) + b"\r\n"
 
 
-def profile_value(window, key):
-    for line in window.profile.read_bytes().split(b"\r\n"):
-        if line.startswith(key.encode() + b"="):
-            return line.split(b"=", 1)[1].decode("cp932")
-    return None
-
-
 def cli_grep(*options):
     with tempfile.NamedTemporaryFile(suffix=".ini") as file:
         file.write(profile())
@@ -120,9 +113,9 @@ class SearchDriveDialogTest(WindowTest):
         window.click_unit(dialog, DRIVE, 155, 14)  # OK
         window.wait_closed(dialog)
         self.assertEqual(window.close(), 0)
-        self.assertEqual(profile_value(window, "SubDir"), "1")
-        self.assertEqual(profile_value(window, "Case"), "1")
-        self.assertEqual(profile_value(window, "SearchPath"), os.path.expanduser("~"))
+        self.assertEqual(window.profile_value("SubDir"), "1")
+        self.assertEqual(window.profile_value("Case"), "1")
+        self.assertEqual(window.profile_value("SearchPath"), os.path.expanduser("~"))
 
     def test_the_drive_that_holds_the_search_path_keeps_it(self):
         # The list is [-/-] and the home drive; the data lie on the nearer of the two.
@@ -137,7 +130,7 @@ class SearchDriveDialogTest(WindowTest):
         window.click_unit(dialog, DRIVE, 155, 14)  # OK
         window.wait_closed(dialog)
         self.assertEqual(window.close(), 0)
-        self.assertEqual(profile_value(window, "SearchPath"), str(ARGS.data))
+        self.assertEqual(window.profile_value("SearchPath"), str(ARGS.data))
 
     def test_cancel_changes_nothing(self):
         window = self.start(profile("Case=0", "SubDir=0"))
@@ -148,9 +141,9 @@ class SearchDriveDialogTest(WindowTest):
         window.keys("Escape")
         window.wait_closed(dialog)
         self.assertEqual(window.close(), 0)
-        self.assertEqual(profile_value(window, "SubDir"), "0")
-        self.assertEqual(profile_value(window, "Case"), "0")
-        self.assertEqual(profile_value(window, "SearchPath"), str(ARGS.data))
+        self.assertEqual(window.profile_value("SubDir"), "0")
+        self.assertEqual(window.profile_value("Case"), "0")
+        self.assertEqual(window.profile_value("SearchPath"), str(ARGS.data))
 
 
 class SearchEnvDialogTest(WindowTest):
@@ -180,7 +173,7 @@ class SearchEnvDialogTest(WindowTest):
         window.wait_closed(dialog)
         self.assertEqual(self.grep_result(window), cli_grep())
         self.assertEqual(window.close(), 0)
-        self.assertEqual(profile_value(window, "Delimiter"), "A")
+        self.assertEqual(window.profile_value("Delimiter"), "A")
 
     def test_tab_goes_from_box_to_box_passing_over_their_arrow_buttons(self):
         window = self.start(profile())
@@ -194,7 +187,7 @@ class SearchEnvDialogTest(WindowTest):
         window.keys("Return")
         window.wait_closed(dialog)
         self.assertEqual(window.close(), 0)
-        self.assertEqual((profile_value(window, "Delimiter"), profile_value(window, "KwicPosStart")), ("A", "B"))
+        self.assertEqual((window.profile_value("Delimiter"), window.profile_value("KwicPosStart")), ("A", "B"))
 
     def test_own_grep_delimiter_left_empty_is_warned_of_after_the_dialog(self):
         window = self.start(profile())
@@ -215,7 +208,7 @@ class SearchEnvDialogTest(WindowTest):
         window.click_unit(dialog, ENV, 123, 263)  # Cancel
         window.wait_closed(dialog)
         self.assertEqual(window.close(), 0)
-        self.assertEqual(profile_value(window, "Delimiter"), "【")
+        self.assertEqual(window.profile_value("Delimiter"), "【")
 
 
 if __name__ == "__main__":

@@ -25,13 +25,6 @@ FILE, KWIC, BLANK, GREP, CLIP = (ENTRIES.index(label) for label in ("ﾌｧｲ�
 HALF_ENTRY = 10  # pixels each side of an entry's centre that surely belong to it
 
 
-def profile_value(window, key):
-    for line in window.profile.read_bytes().split(b"\r\n"):
-        if line.startswith(key.encode() + b"="):
-            return line.split(b"=", 1)[1].decode("cp932")
-    return None
-
-
 class MenuBarTest(unittest.TestCase):
     def start(self):
         """The window on the sample with KEY in the key box and CLIPPED on the clipboard, and
@@ -82,7 +75,7 @@ class MenuBarTest(unittest.TestCase):
         self.answer_boxes(window, 1)
         self.assertEqual(window.messages(), messages_before + [FINISHED])
         self.assertEqual(window.close(), 0)
-        return profile_value(window, "SearchString")
+        return window.profile_value("SearchString")
 
     def test_passing_over_the_command_entries_only_highlights_them(self):
         def by_pointer(window, entries):
