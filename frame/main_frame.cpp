@@ -69,6 +69,7 @@ void CMainFrame::StartNewResult() {
     result_.EmptyResult();
     hits_.Clear();
     hitOrder_ = HitOrder::File;
+    resultCutShortAt_.reset();
     find_.Forget();
 }
 
@@ -77,9 +78,18 @@ void CMainFrame::ShowSearchEnded() {
     // window's progress is over then, and nothing puts it back over them.
     KeepHitsOfTheResult();
     platform_.cursor.ShowArrowCursor();
+    if (result_.Overflowed()) {
+        resultCutShortAt_ = progress_.Now();
+        // The search failed at the line that did not fit, before it told the bytes of its file:
+        // the plot's band spans the whole file all the same.
+        const std::vector<std::uint64_t>& bytes = hits_.FileBytes();
+        if (resultCutShortAt_->bytesTotal > 0 && !bytes.empty() && bytes.back() == 0) {
+            hits_.OnFileRead(resultCutShortAt_->bytesTotal);
+        }
+    }
     if (showCounts_) {
         std::string counts = HitCountsText(hits_);
-        if (result_.Overflowed()) counts += "  " + ResultFullNote(progress_.Now());
+        if (resultCutShortAt_) counts += "  " + ResultFullNote(*resultCutShortAt_);
         showCounts_(counts);
     }
     platform_.messages.ShowMessage(progress_.Stopped() ? texts::kMsgSearchStopped : texts::kMsgSearchEnded,

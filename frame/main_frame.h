@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ public:
     // The view shows another text than the result (a new or an opened document): there are no
     // hits to sort or export until the next search.
     void ForgetResult();
+    // How far the last search had read when the result buffer filled; none for a result whole.
+    const std::optional<SearchProgress::State>& ResultCutShortAt() const { return resultCutShortAt_; }
     // Called as each search ends, after the arrow cursor is back and before its closing
     // message, with what the status bar says of its result (CP932): the counts of the hits it
     // holds, or of the gaiji codes listed.
@@ -138,6 +141,7 @@ private:
     SearchEventsTee grepEvents_;
     SearchEventsTee gaijiEvents_;
     HitOrder hitOrder_ = HitOrder::File;
+    std::optional<SearchProgress::State> resultCutShortAt_;
     std::function<void(std::string_view)> showCounts_;
     FileField fileField_;
     KwicSearch kwic_;

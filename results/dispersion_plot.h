@@ -22,6 +22,9 @@ struct DispersionPlot {
         std::string name;      // the file's name, without its directory
         std::uint64_t bytes = 0;
         std::vector<Stroke> strokes;
+        // Where a search cut short stopped reading the file, over its bytes, 0 to 1 (the
+        // window's result buffer filled); none for a file read to its end.
+        std::optional<double> stop;
     };
     std::vector<std::string> forms;
     std::vector<Band> bands;
@@ -79,6 +82,8 @@ public:
     // The band of a file; its strokes span its whole height.
     const Box& Band(std::size_t band) const { return bands_[band]; }
     double StrokeX(std::size_t band, std::size_t stroke) const;
+    // The x of a band's stop (it has one).
+    double StopX(std::size_t band) const;
     double NameRight() const { return nameRight_; }   // the names end here, right-aligned
     double CountLeft() const { return countLeft_; }   // the counts start here
     // The scale: none without a band.

@@ -77,6 +77,15 @@ TEST_F(SearchCountsTest, AFullResultCountsTheHitsItHolds) {
     const std::uint64_t read = std::stoull(status.substr(counts.size()));
     EXPECT_GT(read, 0u);
     EXPECT_LT(read, records.size());
+    // The plot marks the same place; a result whole has none.
+    ASSERT_TRUE(frame().ResultCutShortAt());
+    EXPECT_EQ(frame().ResultCutShortAt()->bytesDone, read);
+    EXPECT_EQ(frame().ResultCutShortAt()->bytesTotal, records.size());
+    // The plot's band spans the whole file, though its search ended at the line that did not fit.
+    EXPECT_EQ(frame().CurrentHits().FileBytes(), std::vector<std::uint64_t>{records.size()});
+    bar().keyText = "none";
+    frame().RunCommand(&CMainFrame::OnSearchKwic);
+    EXPECT_FALSE(frame().ResultCutShortAt());
 }
 
 TEST_F(SearchCountsTest, AGaijiScanCountsItsCodesAndSaysWhenThereAreNone) {
