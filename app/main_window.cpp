@@ -13,6 +13,7 @@
 #include "app/dialogs/wx_dialog_runner.h"
 #include "app/file_drop_target.h"
 #include "app/find/view_find_dialog.h"
+#include "app/help_window.h"
 #include "app/hit_record_wnd.h"
 #include "app/main_toolbar.h"
 #include "app/menu_bar.h"
@@ -67,6 +68,7 @@ bool GoesOnWhileSearching(int command) {
         case ids::kSearchStop:
         case ids::kEditCopy:
         case ids::kAppAbout:
+        case ids::kHelpGuide:
         case ids::kAppExit:
         case ids::kViewToolbar:
         case ids::kViewStatusBar:
@@ -235,6 +237,7 @@ void CMainWindow::BuildAccelerators() {
     // The keys' own, beside the table's, which has no F3.
     entries.emplace_back(wxACCEL_NORMAL, WXK_F3, WxCommandId(ids::kFindKeyNext));
     entries.emplace_back(wxACCEL_SHIFT, WXK_F3, WxCommandId(ids::kFindKeyPrevious));
+    entries.emplace_back(wxACCEL_NORMAL, WXK_F1, WxCommandId(ids::kHelpGuide));
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
 }
 
@@ -372,6 +375,7 @@ void CMainWindow::BindCommands() {
     on(ids::kFileSaveAs, [this] { OnSaveAs(); });
     on(ids::kAppExit, [this] { Close(); });
     on(ids::kAppAbout, [this] { OnAbout(); });
+    on(ids::kHelpGuide, [this] { CHelpWindow::ShowGuide(this); });
     on(ids::kViewToolbar, [this] { ToggleToolbar(); });
     on(ids::kViewStatusBar, [this] { ToggleStatusBar(); });
     on(ids::kSearchStop, [this] { frame_->RequestStop(); });

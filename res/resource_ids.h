@@ -50,6 +50,7 @@ inline constexpr int kSortByLeft = 32811;
 inline constexpr int kSortByLocation = 32812;
 inline constexpr int kSortByFile = 32813;
 inline constexpr int kExportHits = 32814;
+inline constexpr int kHelpGuide = 32820;  // F1: the user's guide
 inline constexpr int kFindKeyNext = 32830;      // F3: the next occurrence of the key in the view
 inline constexpr int kFindKeyPrevious = 32831;  // Shift+F3: the one before
 

@@ -66,6 +66,9 @@ inline constexpr std::string_view kFirstScreenHint =
     "  3. 検索KWIC (Alt+S、または検索語で Enter) か 検索GREP (Alt+G) で検索します\n"
     "%s";
 inline constexpr std::string_view kSampleDatabase = "\n見本のデータベース: %s";
+// The user's guide: its window's title, and the message when its file (%s) is not there.
+inline constexpr std::string_view kGuideTitle = "zanod 使い方";
+inline constexpr std::string_view kNoGuide = "使い方のファイル %s が見つかりません.";
 // The search bar's folder chooser, and a folder chosen there whose name CP932 cannot write.
 inline constexpr std::string_view kChooseDirectoryCaption = "検索するディレクトリの選択";
 inline constexpr std::string_view kDirectoryNameNotCp932 = "%s は名前に CP932 で書けない文字があるため, 検索ディレクトリにできません.";

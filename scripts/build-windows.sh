@@ -27,7 +27,8 @@ cmake --build "$build" -j"$(nproc)"
 # The prefix is made (or found) before the first test lists its cases.
 scripts/wine-run.sh "$PWD/$build/wine-prefix" cmd /c exit
 
-# The package: both programs, the sample with a profile of its own, the read-me.
+# The package: both programs, the sample with a profile of its own, the user's guide (which
+# the program looks for in help/ beside it), the read-me.
 package="$build/package/zanod"
 rm -rf "$build/package"
 mkdir -p "$package"
@@ -35,6 +36,8 @@ for program in zanod zanod-cli; do
     x86_64-w64-mingw32-strip -o "$package/$program.exe" "$build/$program.exe"
 done
 cp data/sample.db data/itaiji.txt "$package/"
+mkdir -p "$package/help"
+cp docs/help/zanod-guide.txt "$package/help/"
 {
     sed 's|^ItaijiPath=data/itaiji.txt|ItaijiPath=itaiji.txt|' data/zanod.ini
     printf 'FilePattern=sample.db\r\n'
