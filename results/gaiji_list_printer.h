@@ -14,6 +14,8 @@ public:
 
     Flow OnFileStart(std::string_view path, TextEncoding encoding) override;
     Flow OnGaijiCode(CharCode code) override;
+    // The codes listed of the last file.
+    std::size_t Entries() const { return entries_; }
 
 private:
     std::size_t entries_ = 0;
