@@ -64,7 +64,15 @@ void CChartWindows::Follow() {
 
 void CChartWindows::FillTables() { tables_->ShowTables(TabulateResult(frame_.CurrentHits(), frame_.Settings())); }
 
-void CChartWindows::FillPlot() { plot_->ShowPlot(PlotResult(frame_.CurrentHits())); }
+void CChartWindows::FillPlot() {
+    DispersionPlot plot = PlotResult(frame_.CurrentHits());
+    // A result cut short stopped in the file of its last band, as far as it had read.
+    if (const auto& reached = frame_.ResultCutShortAt(); reached && !plot.bands.empty()) {
+        plot.bands.back().stop =
+            reached->bytesTotal > 0 ? static_cast<double>(reached->bytesDone) / static_cast<double>(reached->bytesTotal) : 1.0;
+    }
+    plot_->ShowPlot(std::move(plot));
+}
 
 void CChartWindows::ShowHitLine(std::size_t hit) {
     if (searching_()) return;

@@ -10,6 +10,9 @@
 
 namespace {
 
+const wxColour kStopColour(0xD0, 0x00, 0x00);
+
+
 constexpr int kScrollStep = 10;
 
 wxColour ColourOf(std::string_view rgb) { return wxColour(wxString::FromUTF8(rgb.data(), rgb.size())); }
@@ -83,6 +86,12 @@ void CDispersionPanel::OnPaint(wxPaintEvent&) {
             dc.SetPen(wxPen(ColourOf(FormColour(drawn.stroke.form)), 2));
             const int x = Pixel(drawn.x);
             dc.DrawLine(x, Pixel(box.top) + 1, x, Pixel(box.Bottom()) - 1);
+        }
+        if (band.stop) {
+            // Where the search stopped reading: a red line through the band and past its edges.
+            dc.SetPen(wxPen(kStopColour, 3, wxPENSTYLE_SHORT_DASH));
+            const int x = Pixel(layout_->StopX(b));
+            dc.DrawLine(x, Pixel(box.top) - 4, x, Pixel(box.Bottom()) + 4);
         }
     }
 

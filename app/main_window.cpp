@@ -2,6 +2,8 @@
 
 #include <wx/display.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 #include <wx/textentry.h>
@@ -9,7 +11,9 @@
 
 #include "app/chart_windows.h"
 #include "app/dialogs/wx_dialog_runner.h"
+#include "app/file_drop_target.h"
 #include "app/find/view_find_dialog.h"
+#include "app/help_window.h"
 #include "app/hit_record_wnd.h"
 #include "app/main_toolbar.h"
 #include "app/menu_bar.h"
@@ -64,6 +68,7 @@ bool GoesOnWhileSearching(int command) {
         case ids::kSearchStop:
         case ids::kEditCopy:
         case ids::kAppAbout:
+        case ids::kHelpGuide:
         case ids::kAppExit:
         case ids::kViewToolbar:
         case ids::kViewStatusBar:
@@ -92,11 +97,16 @@ CMainWindow::CMainWindow()
     wxMenu* fileMenu = nullptr;
     SetMenuBar(BuildMainMenuBar(*this, fileMenu));
     fileMenu_ = fileMenu;
+    // At its first start the window is wide enough for every entry of the menu bar (which the
+    // toolkit would cut at the right edge); a size kept in the profile is the user's own.
+    const int menuWidth = GetMenuBar()->GetBestSize().x;
+    if (GetClientSize().x < menuWidth) SetClientSize(menuWidth, GetClientSize().y);
     BuildStatusBar();
 
     toolbar_ = CreateMainToolbar(*this);
     searchBar_ = new CSearchBar(this, {[this] { frame_->OnDirectorySelectionChange(); },
-                                       [this] { frame_->OnDirectoryListFocus(); }, [this] { RunKwicFromKeyBox(); }});
+                                       [this] { frame_->OnDirectoryListFocus(); }, [this] { RunKwicFromKeyBox(); },
+                                       [this](const std::string& path) { frame_->EnterDirectory(path); }});
     view_ = new CZanodView(this);
     BuildLayout();
 
@@ -114,6 +124,17 @@ CMainWindow::CMainWindow()
     const ProfileFile& profile = frame_->Profile().AsRead();
     recent_.Load(profile);
 
+    // A search whose files each bring a message box can be stopped from the box itself.
+    messages_.OfferSecondButton(
+        std::string(strings::kStopSearchButton), [this] { return progressTimer_.IsRunning(); },
+        [this] { frame_->RequestStop(); });
+    // Files and folders dropped anywhere on the window, the view included, name what to
+    // search; not while a search runs.
+    for (wxWindow* target : {static_cast<wxWindow*>(this), static_cast<wxWindow*>(view_)}) {
+        target->SetDropTarget(new CFileDropTarget(
+            [this] { return !Searching(); },
+            [this](const std::vector<std::string>& paths) { frame_->TakeDroppedPaths(paths); }));
+    }
     BuildAccelerators();
     BindCommands();
     RebuildRecentMenu();
@@ -127,7 +148,24 @@ CMainWindow::CMainWindow()
 
 CMainWindow::~CMainWindow() { layout_.UnInit(); }
 
-void CMainWindow::OnCreated() { frame_->OnCreate(); }
+void CMainWindow::OnCreated() {
+    frame_->OnCreate();
+    ShowFirstScreenHint();
+}
+
+void CMainWindow::ShowFirstScreenHint() {
+    // The sample beside the program (a package) or in the project's data beside its build.
+    const wxFileName program(wxStandardPaths::Get().GetExecutablePath());
+    wxString sample;
+    for (const wxString& folder : {program.GetPath(), program.GetPath() + wxFILE_SEP_PATH + ".." + wxFILE_SEP_PATH + "data"}) {
+        wxFileName candidate(folder, "sample.db");
+        if (!candidate.FileExists()) continue;
+        candidate.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+        sample = wxString::Format(Utf8ToWx(strings::kSampleDatabase), candidate.GetFullPath());
+        break;
+    }
+    view_->ShowHint(wxString::Format(Utf8ToWx(strings::kFirstScreenHint), sample));
+}
 
 void CMainWindow::BuildLayout() {
     layout_.SetManagedWindow(this);
@@ -156,6 +194,7 @@ void CMainWindow::BuildLayout() {
 }
 
 void CMainWindow::RestoreLayout(const WindowLayout& layout) {
+    view_->SetZoom(layout.viewZoom);
     if (layout.frame) {
         // The size is kept in pixels of 96 DPI, so that the window is as large at another DPI.
         const wxRect rect(wxPoint(layout.frame->left, layout.frame->top),
@@ -189,6 +228,7 @@ WindowLayout CMainWindow::CurrentLayout(const WindowLayout& saved) {
         layout.frame->maximized = IsMaximized();
     }
     layout.toolbarPane = layout_.SavePaneInfo(layout_.GetPane(toolbar_)).utf8_str();
+    layout.viewZoom = view_->GetZoom();
     return layout;
 }
 
@@ -213,6 +253,7 @@ void CMainWindow::BuildAccelerators() {
     // The keys' own, beside the table's, which has no F3.
     entries.emplace_back(wxACCEL_NORMAL, WXK_F3, WxCommandId(ids::kFindKeyNext));
     entries.emplace_back(wxACCEL_SHIFT, WXK_F3, WxCommandId(ids::kFindKeyPrevious));
+    entries.emplace_back(wxACCEL_NORMAL, WXK_F1, WxCommandId(ids::kHelpGuide));
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
 }
 
@@ -236,11 +277,13 @@ void CMainWindow::BindSearchCommand(int command, void (CMainFrame::*handler)()) 
 
 void CMainWindow::OnSearchWorkDone() {
     // The arrow is back before the search's closing message: the progress is over, and
-    // whatever the search said after it (its counts) stays.
+    // whatever the search said after it (its counts) stays. The result is whole, and the
+    // tables and the plot show it while that message is open.
     if (!progressTimer_.IsRunning()) return;
     progressTimer_.Stop();
     background_->ShowPendingResult();
     if (GetStatusBar()->GetStatusText(0).StartsWith(Utf8ToWx(strings::kSearching))) SetStatusText(Utf8ToWx(strings::kIdle), 0);
+    charts_->Follow();
 }
 
 void CMainWindow::OnSearchEnded() {
@@ -348,6 +391,7 @@ void CMainWindow::BindCommands() {
     on(ids::kFileSaveAs, [this] { OnSaveAs(); });
     on(ids::kAppExit, [this] { Close(); });
     on(ids::kAppAbout, [this] { OnAbout(); });
+    on(ids::kHelpGuide, [this] { CHelpWindow::ShowGuide(this); });
     on(ids::kViewToolbar, [this] { ToggleToolbar(); });
     on(ids::kViewStatusBar, [this] { ToggleStatusBar(); });
     on(ids::kSearchStop, [this] { frame_->RequestStop(); });

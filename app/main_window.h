@@ -41,6 +41,8 @@ public:
 
 private:
     void BuildStatusBar();
+    // What to do, in the empty view of a start, until the first text comes.
+    void ShowFirstScreenHint();
     // The window's place and the toolbar's as the profile kept them; CurrentLayout gives them
     // as they are now, the saved place standing in for a maximized window's own.
     void RestoreLayout(const WindowLayout& layout);

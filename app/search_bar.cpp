@@ -1,5 +1,10 @@
 #include "app/search_bar.h"
 
+#include <algorithm>
+
+#include <wx/dirdlg.h>
+#include <wx/menu.h>
+
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
 #endif
@@ -9,7 +14,9 @@
 #include "platform/encoding.h"
 #include "platform/wx/wx_services.h"
 #include "platform/wx/wx_text.h"
+#include "platform/wx/wx_message_box.h"
 #include "res/resource_ids.h"
+#include "res/string_table.h"
 
 namespace {
 
@@ -18,6 +25,7 @@ wxArrayString ToChoices(const std::vector<std::string>& entries) {
     for (const std::string& entry : entries) choices.Add(Cp932ToWx(entry));
     return choices;
 }
+
 
 }  // namespace
 
@@ -28,8 +36,42 @@ CSearchBar::CSearchBar(wxWindow* parent, Handlers handlers)
     file_ = TemplateControl<wxComboBox>(this, ids::kFileCombo);
     directory_ = TemplateControl<wxStaticText>(this, ids::kDirectoryLabel);
     directories_ = TemplateControl<wxComboBox>(this, ids::kDirectoryCombo);
+    browse_ = TemplateControl<wxButton>(this, ids::kBrowseDirectoryButton);
+    // The directory's label is the bar's last control: it takes all the width the window
+    // gives the bar, so that a long path is cut only where the window ends (its tooltip holds
+    // it whole).
+    const int labelWidth = directory_->GetSize().x;
+    // Cut in the middle, a path still shows where it starts and the directory it ends in.
+    directory_->SetWindowStyleFlag((directory_->GetWindowStyleFlag() & ~wxST_ELLIPSIZE_END) | wxST_ELLIPSIZE_MIDDLE);
+#ifdef __WXGTK__
+    gtk_label_set_ellipsize(GTK_LABEL(directory_->GetHandle()), PANGO_ELLIPSIZE_MIDDLE);
+#endif
+    Bind(wxEVT_SIZE, [this, labelWidth](wxSizeEvent& event) {
+        event.Skip();
+        const int room = GetClientSize().x - directory_->GetPosition().x;
+        directory_->SetSize(std::max(labelWidth, room), directory_->GetSize().y);
+    });
+    browse_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseDirectory(); });
+    directories_->SetWindowStyleFlag(directories_->GetWindowStyleFlag() | wxTE_PROCESS_ENTER);
+    directories_->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OnDirectoryTyped(); });
+    // The box's keys reach it only while its list is closed (the open list takes them).
+    directories_->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        const int code = event.GetKeyCode();
+        if ((code == WXK_DOWN || code == WXK_UP) && event.GetModifiers() == wxMOD_NONE) {
+            StepFromShownEntry(code == WXK_DOWN ? 1 : -1);
+            return;
+        }
+        event.Skip();
+    });
 
     key_->SetWindowStyleFlag(key_->GetWindowStyleFlag() | wxTE_PROCESS_ENTER);
+    key_->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_DOWN && event.GetModifiers() == wxMOD_NONE && key_->IsEmpty()) {
+            ListAllKeys();
+            return;
+        }
+        event.Skip();
+    });
     key_->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { handlers_.keyEntered(); });
 
     DropDownAsList(*directories_);
@@ -52,21 +94,54 @@ CSearchBar::CSearchBar(wxWindow* parent, Handlers handlers)
         event.Skip();
         HighlightFirstRow(*directories_);
     });
-    directories_->Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent& event) {
-        closingList_ = true;
-        CallAfter([this] { closingList_ = false; });
-        event.Skip();
-    });
 }
 
 void CSearchBar::OnDirectoryFocus(wxFocusEvent& event) {
     event.Skip();
-    if (closingList_ || openOnRelease_) return;
+    // The focus that comes back to the box, from its own list or from a window that stood over
+    // the main one (a step's message box), is no new visit: the list opens when the user comes
+    // to the box from another control, never by itself.
+    const wxWindow* from = event.GetWindow();
+    if (from == nullptr || from == directories_ || openOnRelease_) return;
     // Opened once the focus change is over; opening inside it would lose the list again.
     CallAfter([this] { handlers_.directoryListFocused(); });
 }
 
-std::optional<std::string> CSearchBar::KeyText() const { return WxToCp932(key_->GetValue()); }
+void CSearchBar::StepFromShownEntry(int rows) {
+    // The toolkit's own step would go from the row chosen, and none is: the first row, "[..]",
+    // whichever way. The step goes from the entry the box shows, as a choice of the next one.
+    const int shown = directories_->FindString(directories_->GetValue(), true);
+    const int next = shown + rows;
+    if (shown == wxNOT_FOUND || next < 0 || next >= static_cast<int>(directories_->GetCount())) return;
+    directories_->SetSelection(next);
+    CallAfter([this] { handlers_.directorySelected(); });
+}
+
+void CSearchBar::OnDirectoryTyped() {
+    const wxString text = directories_->GetValue();
+    // An entry of the list is a step, taken by choosing it; anything else is a path.
+    if (text.empty() || directories_->FindString(text, true) != wxNOT_FOUND) return;
+    handlers_.directoryNamed(WxToCp932WithGeta(text));
+}
+
+void CSearchBar::ChooseDirectory() {
+    const wxString shown = Cp932ToWx(DirectoryLabel());
+    wxDirDialog dialog(this, Utf8ToWx(strings::kChooseDirectoryCaption), shown, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK) return;
+    const wxString path = dialog.GetPath();
+    const std::optional<std::string> cp932 = WxToCp932(path);
+    if (!cp932) {
+        ShowProgramMessage(this, std::string(wxString::Format(Utf8ToWx(strings::kDirectoryNameNotCp932), path).utf8_str()),
+                           "");
+        return;
+    }
+    handlers_.directoryNamed(*cp932);
+}
+
+std::optional<std::string> CSearchBar::KeyText(OutsideCharacters outside) const {
+    if (outside == OutsideCharacters::GivenCodes) return WxToCp932GivingOutsideCodes(key_->GetValue());
+    return WxToCp932(key_->GetValue());
+}
 
 void CSearchBar::SetKeyText(std::string_view text) { ChangeKey(Cp932ToWx(text)); }
 
@@ -82,6 +157,23 @@ void CSearchBar::ChangeKey(const wxString& text) {
 #endif
 }
 
+
+void CSearchBar::ListAllKeys() {
+    if (keys_.empty()) return;
+    // A menu of the keys under the box, taken by the keyboard as by the mouse; the completion
+    // offers only the keys that begin with what is typed.
+    wxMenu menu;
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        wxString label = Cp932ToWx(keys_[i]);
+        label.Replace("&", "&&");
+        menu.Append(wxID_HIGHEST + 1 + static_cast<int>(i), label);
+    }
+    const int chosen = key_->GetPopupMenuSelectionFromUser(menu, wxPoint(0, key_->GetSize().y)) - wxID_HIGHEST - 1;
+    if (chosen < 0 || chosen >= static_cast<int>(keys_.size())) return;
+    ChangeKey(Cp932ToWx(keys_[static_cast<std::size_t>(chosen)]));
+    key_->SetInsertionPointEnd();
+}
+
 void CSearchBar::PasteKey() {
     // The box is one line: it keeps what comes before the first line break.
     const wxString text = ClipboardText().value_or(wxString());
@@ -89,6 +181,7 @@ void CSearchBar::PasteKey() {
 }
 
 void CSearchBar::SetKeyHistory(const std::vector<std::string>& keys) {
+    keys_ = keys;
 #ifdef __WXGTK__
     // GTK's own completion over a list the bar fills anew: filling it opens no list, which
     // opens only as the user types.
@@ -157,4 +250,7 @@ std::string CSearchBar::SelectedDirectoryEntry() const {
 
 void CSearchBar::OpenDirectoryList() { directories_->Popup(); }
 
-void CSearchBar::EnableDirectoryList(bool enable) { directories_->Enable(enable); }
+void CSearchBar::EnableDirectoryList(bool enable) {
+    directories_->Enable(enable);
+    browse_->Enable(enable);
+}

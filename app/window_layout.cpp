@@ -22,6 +22,7 @@ WindowLayout LoadWindowLayout(const ProfileFile& profile) {
                                            profile.GetInt(kSection, "Maximized").value_or(0) != 0};
     }
     layout.toolbarPane = profile.GetString(kSection, "Toolbar").value_or("");
+    layout.viewZoom = profile.GetInt(kSection, "ViewZoom").value_or(0);
     return layout;
 }
 
@@ -34,4 +35,5 @@ void SaveWindowLayout(const WindowLayout& layout, UserProfile& profile) {
         profile.SetInt(kSection, "Maximized", layout.frame->maximized ? 1 : 0);
     }
     profile.SetString(kSection, "Toolbar", layout.toolbarPane);
+    profile.SetInt(kSection, "ViewZoom", layout.viewZoom);
 }

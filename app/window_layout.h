@@ -23,6 +23,8 @@ struct WindowLayout {
     // The docking layout's own description of the toolbar's pane (side, row, floating place);
     // empty for the toolbar docked at the top.
     std::string toolbarPane;
+    // The view's zoom: points added to its face's size (Ctrl + the wheel, Ctrl+plus, minus, 0).
+    int viewZoom = 0;
 };
 
 WindowLayout LoadWindowLayout(const ProfileFile& profile);

@@ -35,7 +35,7 @@ bool CZanodDoc::OnOpenDocument(const wxString& path, wxString& error) {
 }
 
 bool CZanodDoc::OnSaveDocument(const wxString& path, wxString& error) {
-    const std::optional<std::string> bytes = Utf8ToCp932(view_.DocumentUtf8());
+    const std::optional<std::string> bytes = Utf8ToCp932EscapingOutside(view_.DocumentUtf8());
     if (!bytes) {
         error = Utf8ToWx(strings::kCannotWriteAsCp932);
         return false;

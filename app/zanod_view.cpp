@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kViewPointSize = 10;
+// The hint's own style, beyond the control's predefined ones.
+constexpr int kHintStyle = 40;
 constexpr int kWrapMode = wxSTC_WRAP_CHAR;
 // Cells left over at the right edge, for whatever a face may draw wider than its cells.
 constexpr int kSpareCells = 2;
@@ -39,6 +41,12 @@ CZanodView::CZanodView(wxWindow* parent)
     IndicatorSetAlpha(kHitIndicator, 110);
     IndicatorSetOutlineAlpha(kHitIndicator, 170);
     IndicatorSetUnder(kHitIndicator, true);
+    // The selection (a line found, a hit chosen) in white on blue, which no amber mark is, and
+    // the same whether the view has the keyboard or another window has it (the find dialog).
+    SetSelForeground(true, *wxWHITE);
+    SetSelBackground(true, wxColour(0x1F, 0x5F, 0xC0));
+    StyleSetForeground(kHintStyle, wxColour(0x40, 0x40, 0x40));
+    StyleSetBackground(kHintStyle, wxColour(0xF4, 0xF1, 0xE4));
     Bind(wxEVT_STC_MODIFIED, &CZanodView::OnModified, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         UpdateWrapMode();
@@ -48,7 +56,26 @@ CZanodView::CZanodView(wxWindow* parent)
         event.Skip();
         if (lineChosen_) lineChosen_(LineFromPosition(event.GetPosition() >= 0 ? event.GetPosition() : GetCurrentPos()));
     });
+    // The control zooms by Ctrl and the wheel itself; the cells are as wide as the face now is.
+    Bind(wxEVT_STC_ZOOM, [this](wxStyledTextEvent& event) {
+        cellWidth_ = 1;
+        UpdateWrapMode();
+        event.Skip();
+    });
     Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        if (event.GetModifiers() == wxMOD_CONTROL || event.GetModifiers() == (wxMOD_CONTROL | wxMOD_SHIFT)) {
+            switch (event.GetKeyCode()) {
+                case '+':
+                case ';':  // the key of "+" on a Japanese keyboard
+                case '=':  // and on others
+                case WXK_NUMPAD_ADD: ZoomIn(); return;
+                case '-':
+                case WXK_NUMPAD_SUBTRACT: ZoomOut(); return;
+                case '0':
+                case WXK_NUMPAD0: SetZoom(0); return;
+                default: break;
+            }
+        }
         const bool enter = event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER;
         if (enter && event.GetModifiers() == wxMOD_NONE && lineChosen_ && lineChosen_(LineFromPosition(GetCurrentPos()))) {
             return;
@@ -61,6 +88,7 @@ void CZanodView::SetDocumentText(std::string_view cp932) {
     WriteUtf8(Cp932ToUtf8(cp932), true);
     // Not the result's text: the next result replaces it whole.
     changedSinceWritten_ = true;
+    holdsResult_ = false;
     EmptyUndoBuffer();
     SetSavePoint();
     GotoPos(0);
@@ -88,6 +116,7 @@ void CZanodView::ReplaceText(std::string_view text) {
     writtenInSight_ = true;
     WriteUtf8(Cp932ToUtf8(text), true);
     changedSinceWritten_ = false;
+    holdsResult_ = true;
 }
 
 void CZanodView::AppendText(std::string_view text) {
@@ -95,9 +124,25 @@ void CZanodView::AppendText(std::string_view text) {
     writtenInSight_ = LineFromPosition(GetLength()) <= lastLineShown;
     WriteUtf8(Cp932ToUtf8(text), false);
     changedSinceWritten_ = false;
+    holdsResult_ = true;
+}
+
+void CZanodView::ShowHint(const wxString& hint) {
+    // An annotation of the first line: drawn below it, never in the text, saved or printed.
+    AnnotationSetText(0, hint);
+    AnnotationSetStyle(0, kHintStyle);
+    AnnotationSetVisible(wxSTC_ANNOTATION_BOXED);
+    hintShown_ = true;
+}
+
+void CZanodView::ClearHint() {
+    if (!hintShown_) return;
+    hintShown_ = false;
+    AnnotationClearAll();
 }
 
 void CZanodView::WriteUtf8(const std::string& utf8, bool replace) {
+    ClearHint();
     // A search's writes are not the user's edits: no undo, and the document stays unmodified,
     // as it was after the last write.
     const bool wasModified = GetModify();
@@ -144,8 +189,17 @@ void CZanodView::ScheduleFinish() {
 void CZanodView::OnModified(wxStyledTextEvent& event) {
     const int type = event.GetModificationType();
     if (!writing_ && (type & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT))) {
+        // Not while the control tells of the change.
+        if (hintShown_) CallAfter([this] { ClearHint(); });
         changedSinceWritten_ = true;
         TakeEditedLines(event.GetPosition(), type & wxSTC_MOD_INSERTTEXT ? event.GetLength() : 0);
+        // Every edit since the last write undone: the view holds the result as written again.
+        // The control knows what is left to undo once the step is over.
+        if (type & wxSTC_PERFORMED_UNDO) {
+            CallAfter([this] {
+                if (holdsResult_ && !CanUndo()) changedSinceWritten_ = false;
+            });
+        }
     }
     event.Skip();
 }

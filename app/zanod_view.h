@@ -46,6 +46,9 @@ public:
     void SetLineChosenHandler(std::function<bool(long line)> handler) { lineChosen_ = std::move(handler); }
     // Writes a result still pending; everything that reads the text calls it first.
     void FinishResult() const;
+    // A text shown in the empty view, which is no part of its text: gone with the first text
+    // written or typed.
+    void ShowHint(const wxString& hint);
     // While a search runs the user reads the growing result but cannot edit it.
     void SetSearching(bool searching) { SetReadOnly(searching); }
 
@@ -91,6 +94,7 @@ private:
     // found anew.
     void TakeEditedLines(int position, int length);
     void MarkHits(std::string_view utf8, int offset);
+    void ClearHint();
     // Wrapping on or off for the widest line and the window's width.
     void UpdateWrapMode();
     int TextAreaWidth();
@@ -98,6 +102,8 @@ private:
     ResultRefresh refresh_;
     bool writing_ = false;
     bool changedSinceWritten_ = false;
+    bool holdsResult_ = true;  // the text is a result's as written, not a document's
+    bool hintShown_ = false;
     bool writtenInSight_ = true;  // the last write reached into the lines the window shows
     bool appendingOutOfSight_ = false;
     LineCells cells_;

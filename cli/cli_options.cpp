@@ -296,16 +296,22 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, OutputEncoding de
         return Fail(what + (utf8 ? " has no CP932 form" : " is not valid CP932"));
     };
     if (options.encoding == OutputEncoding::Utf8) {
-        const auto convert = [](std::string& text, bool isName) {
-            const auto converted = isName ? Utf8NameToCp932(text) : Utf8ToCp932(text);
+        const auto convert = [](std::string& text, bool isName, bool keepsOutside) {
+            const auto converted = isName         ? Utf8NameToCp932(text)
+                                 : keepsOutside ? Utf8ToCp932GivingOutsideCodes(text)
+                                                : Utf8ToCp932(text);
             if (converted) text = *converted;
             return converted.has_value();
         };
+        // Files read in another encoding than CP932 may hold characters that CP932 lacks, and a
+        // key may name them.
+        const bool keyKeepsOutside = options.inputEncoding && *options.inputEncoding != InputEncoding::Cp932;
         for (const TextOption& text : kTextOptions) {
             std::optional<std::string>& value = options.*text.field;
-            if (value && !convert(*value, text.isName)) return refusal(*value, &text);
+            const bool keepsOutside = keyKeepsOutside && text.field == &CliOptions::key;
+            if (value && !convert(*value, text.isName, keepsOutside)) return refusal(*value, &text);
         }
-        if (!convert(options.operand, true)) return refusal(options.operand, nullptr);
+        if (!convert(options.operand, true, false)) return refusal(options.operand, nullptr);
     } else {
         for (const TextOption& text : kTextOptions) {
             const std::optional<std::string>& value = options.*text.field;

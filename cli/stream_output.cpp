@@ -30,8 +30,10 @@ bool StreamResultSink::AppendResultLine(std::string_view line) {
             AppendCp932AsUtf8(line, lastUtf8_);
         }
         block_.append(lastUtf8_);
+    } else if (outside_.AnyGiven()) {
+        AppendCp932EscapingOutside(line, block_);
     } else {
-        block_.append(line);
+        block_.append(line);  // the common case, and all of a search of CP932 files, at no cost
     }
     block_.append("\r\n");
     return !failed_;

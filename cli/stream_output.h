@@ -7,6 +7,7 @@
 
 #include "cli/cli_options.h"
 #include "platform/message_reporter.h"
+#include "platform/outside_codes.h"
 #include "results/result_sink.h"
 
 // Streams the result text to a file as the result buffer would hold it, line by line with
@@ -24,6 +25,7 @@ private:
 
     std::FILE* out_;
     OutputEncoding encoding_;
+    const OutsideCodes& outside_ = OutsideCodes::Get();
     std::string block_;  // grows past kBlockSize only for a longer line
     std::string lastLine_, lastUtf8_;  // the line written last and its UTF-8
     bool failed_ = false;

@@ -7,7 +7,7 @@ void CMainFrame::OnFindKeyPrevious() { FindKey(true); }
 
 void CMainFrame::FindKey(bool backward) {
     // The key as it stands in the box, searched or not; one CP932 cannot write is in no text.
-    const std::optional<std::string> key = platform_.searchBar.KeyText();
+    const std::optional<std::string> key = platform_.searchBar.KeyText(KeyOutsideCharacters());
     if (!key || key->empty()) return;
     ResultTextView& view = platform_.view;
     const ResultTextView::TextRange selection = view.Selection();

@@ -62,6 +62,10 @@ void CMainFrame::RunCommand(void (CMainFrame::*command)()) {
         platform_.cursor.ShowArrowCursor();
         platform_.messages.ShowMessage(texts::kMsgOutOfMemory, texts::kCaptionError);
     }
+    KeepHitsOfTheResult();
+}
+
+void CMainFrame::KeepHitsOfTheResult() {
     // A result the buffer could not take whole keeps the hits it holds.
     hits_.KeepWithin(CountResultLines(result_.Text()));
 }
@@ -71,12 +75,29 @@ void CMainFrame::StartNewResult() {
     result_.EmptyResult();
     hits_.Clear();
     hitOrder_ = HitOrder::File;
+    resultCutShortAt_.reset();
     find_.Forget();
 }
 
 void CMainFrame::ShowSearchEnded() {
-    if (showCounts_) showCounts_(HitCountsText(hits_));
+    // The counts are those of the hits the result holds, and come once the arrow is back: the
+    // window's progress is over then, and nothing puts it back over them.
+    KeepHitsOfTheResult();
     platform_.cursor.ShowArrowCursor();
+    if (result_.Overflowed()) {
+        resultCutShortAt_ = progress_.Now();
+        // The search failed at the line that did not fit, before it told the bytes of its file:
+        // the plot's band spans the whole file all the same.
+        const std::vector<std::uint64_t>& bytes = hits_.FileBytes();
+        if (resultCutShortAt_->bytesTotal > 0 && !bytes.empty() && bytes.back() == 0) {
+            hits_.OnFileRead(resultCutShortAt_->bytesTotal);
+        }
+    }
+    if (showCounts_) {
+        std::string counts = HitCountsText(hits_);
+        if (resultCutShortAt_) counts += "  " + ResultFullNote(*resultCutShortAt_);
+        showCounts_(counts);
+    }
     platform_.messages.ShowMessage(progress_.Stopped() ? texts::kMsgSearchStopped : texts::kMsgSearchEnded,
                                    kApplicationTitle);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "frame/frame_platform.h"
 #include "frame/key_history.h"
@@ -69,14 +71,25 @@ public:
     // The view shows another text than the result (a new or an opened document): there are no
     // hits to sort or export until the next search.
     void ForgetResult();
-    // Called as each KWIC or GREP search ends, before its closing message, with the counts of
-    // its hits for the status bar (CP932).
+    // How far the last search had read when the result buffer filled; none for a result whole.
+    const std::optional<SearchProgress::State>& ResultCutShortAt() const { return resultCutShortAt_; }
+    // Called as each search ends, after the arrow cursor is back and before its closing
+    // message, with what the status bar says of its result (CP932): the counts of the hits it
+    // holds, or of the gaiji codes listed.
     void SetCountsListener(std::function<void(std::string_view counts)> listener) { showCounts_ = std::move(listener); }
 
     // Combo box 1012 of the search bar: a new entry selected enters that directory; gaining
     // the focus opens the list. Neither acts while a step's message box is open.
     void OnDirectorySelectionChange();
     void OnDirectoryListFocus();
+    // A directory named whole, typed into the directory list's box or chosen in the system's
+    // folder chooser (CP932): it becomes the search directory at once, its list filled, unless
+    // it cannot be listed, which is said.
+    void EnterDirectory(std::string_view path);
+    // Files or folders dropped on the window (CP932 paths): a folder becomes the search
+    // directory; files make their folder the search directory and fill the file field with
+    // their names, a ";" list for several (those of the first file's folder).
+    void TakeDroppedPaths(const std::vector<std::string>& paths);
 
     SearchSettings& Settings() { return settings_; }
     UserProfile& Profile() { return profile_; }
@@ -93,10 +106,12 @@ public:
 
 private:
     void StartNewResult();
+    void KeepHitsOfTheResult();
     // Takes the key from the search bar into SearchString, at most limit bytes of it. A key
     // that holds a character CP932 cannot write is not taken: SearchString keeps the key
     // before it, no search runs until another key is taken, and the answer is false.
     bool TakeKey(std::size_t limit);
+    OutsideCharacters KeyOutsideCharacters() const;
     // Reads the key, the file field and the directory into the settings, as a search starts;
     // false when the key was not taken, which has been said.
     bool ReadSearchBar();
@@ -131,6 +146,7 @@ private:
     SearchEventsTee grepEvents_;
     SearchEventsTee gaijiEvents_;
     HitOrder hitOrder_ = HitOrder::File;
+    std::optional<SearchProgress::State> resultCutShortAt_;
     std::function<void(std::string_view)> showCounts_;
     FileField fileField_;
     KwicSearch kwic_;

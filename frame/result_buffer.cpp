@@ -9,6 +9,7 @@ ResultBuffer::ResultBuffer(ResultView& view, MessageReporter& messages)
 
 bool ResultBuffer::AppendResultLine(std::string_view line) {
     if (text_.size() + line.size() + 2 > kCapacity - 1) {
+        overflowed_ = true;
         messages_.ShowMessage(texts::kMsgResultBufferFull, texts::kCaptionError);
         return false;
     }
@@ -17,7 +18,10 @@ bool ResultBuffer::AppendResultLine(std::string_view line) {
     return true;
 }
 
-void ResultBuffer::EmptyResult() { text_.clear(); }
+void ResultBuffer::EmptyResult() {
+    text_.clear();
+    overflowed_ = false;
+}
 
 void ResultBuffer::ReplaceResult(std::string_view text) {
     text_.assign(text);

@@ -21,9 +21,12 @@ public:
     // The result in another order, as long as it was: the whole text at once, shown once.
     void ReplaceResult(std::string_view text);
     std::string_view Text() const { return text_; }
+    // A line did not fit since the result was last emptied.
+    bool Overflowed() const { return overflowed_; }
 
 private:
     std::string text_;
+    bool overflowed_ = false;
     ResultView& view_;
     MessageReporter& messages_;
 };

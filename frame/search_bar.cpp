@@ -7,7 +7,9 @@
 #include "frame/bar_text.h"
 #include "frame/main_frame.h"
 #include "frame/parent_directory.h"
+#include "platform/native_path.h"
 #include "search/file_field.h"
+#include "search/text_encoding.h"
 #include "texts/cp932_texts.h"
 
 namespace {
@@ -40,8 +42,15 @@ void CMainFrame::FillDirectoryList() {
     platform_.searchBar.SetDirectoryLabel(settings_.SearchPath);
 }
 
+// Files read in another encoding than CP932 may hold characters that CP932 lacks, and the key
+// may name them.
+OutsideCharacters CMainFrame::KeyOutsideCharacters() const {
+    return InputEncodingOrCp932(settings_.InputEncoding) == InputEncoding::Cp932 ? OutsideCharacters::Refused
+                                                                               : OutsideCharacters::GivenCodes;
+}
+
 bool CMainFrame::TakeKey(std::size_t limit) {
-    const std::optional<std::string> key = platform_.searchBar.KeyText();
+    const std::optional<std::string> key = platform_.searchBar.KeyText(KeyOutsideCharacters());
     keyUnwritable_ = !key;
     if (key) settings_.SearchString = WholeCharsWithin(*key, limit);
     return key.has_value();
@@ -86,4 +95,42 @@ void CMainFrame::OnDirectorySelectionChange() {
 
 void CMainFrame::OnDirectoryListFocus() {
     if (!enteringDirectory_) platform_.searchBar.OpenDirectoryList();
+}
+
+void CMainFrame::EnterDirectory(std::string_view path) {
+    std::string directory(path);
+    // A separator at the end names the same directory, but would stay in every path joined to it.
+    while (directory.size() > 1 && directory.back() == kPathSeparator &&
+           !(kDriveLetters && directory[directory.size() - 2] == ':')) {
+        directory.pop_back();
+    }
+    if (!platform_.directories.List(directory).opened) {
+        platform_.messages.ShowMessage(std::string(texts::kMsgCannotOpenDirectory) + directory, kApplicationTitle);
+        FillDirectoryList();  // the box shows the list's first entry again
+        return;
+    }
+    settings_.SearchPath = directory;
+    FillDirectoryList();
+}
+
+void CMainFrame::TakeDroppedPaths(const std::vector<std::string>& paths) {
+    if (paths.empty()) return;
+    const auto isDirectory = [this](const std::string& path) { return platform_.directories.List(path).opened; };
+    if (paths.size() == 1 && isDirectory(paths.front())) {
+        EnterDirectory(paths.front());
+        return;
+    }
+    const std::string directory = ParentDirectory(paths.front());
+    // The names follow their folder's path and its separator (the root ends in one already).
+    const std::size_t nameStart = directory.size() + (directory.ends_with(kPathSeparator) ? 0 : 1);
+    std::string names;
+    for (const std::string& path : paths) {
+        if (isDirectory(path) || ParentDirectory(path) != directory || path.size() <= nameStart) continue;
+        if (!names.empty()) names += ';';
+        names += path.substr(nameStart);
+    }
+    if (names.empty()) return;
+    settings_.FilePattern = names;
+    FillFileCombo();
+    EnterDirectory(directory);
 }

@@ -1,4 +1,5 @@
 #include "frame/bar_text.h"
+#include "frame/hit_counts.h"
 #include "frame/main_frame.h"
 #include "search/gaiji_scan.h"
 #include "search/grep_command.h"
@@ -76,6 +77,7 @@ void CMainFrame::OnGaijiScan() {
         return;
     }
     platform_.cursor.ShowArrowCursor();
+    if (showCounts_) showCounts_(GaijiCountText(gaijiList_.Entries(), progress_.Stopped()));
     platform_.messages.ShowMessage(progress_.Stopped() ? texts::kMsgGaijiScanStopped : texts::kMsgGaijiScanEnded,
                                    kApplicationTitle);
 }

@@ -1,5 +1,6 @@
 #include "frame/profile.h"
 #include "frame/user_profile.h"
+#include "platform/encoding.h"
 
 namespace {
 
@@ -63,7 +64,17 @@ void LoadSearchSettings(const ProfileFile& profile, SearchSettings& settings) {
 }
 
 void SaveSearchSettings(const SearchSettings& settings, UserProfile& profile) {
-    for (const auto& [name, field] : kStringKeys) profile.SetString(kSection, name, settings.*field);
+    for (const auto& [name, field] : kStringKeys) {
+        if (field != &SearchSettings::SearchString) {
+            profile.SetString(kSection, name, settings.*field);
+            continue;
+        }
+        // The key, typed for files of another encoding, may hold codes of characters that CP932
+        // lacks, which mean nothing to the next run: it keeps their escapes.
+        std::string key;
+        AppendCp932EscapingOutside(settings.*field, key);
+        profile.SetString(kSection, name, key);
+    }
     for (const auto& [name, field] : kIntKeys) profile.SetInt(kSection, name, settings.*field);
     const SearchSettings defaults;
     for (const auto& [name, field] : kOptionStringKeys) {

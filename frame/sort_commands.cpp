@@ -21,4 +21,5 @@ void CMainFrame::SortHits(HitOrder order) {
 void CMainFrame::ForgetResult() {
     hits_.Clear();
     hitOrder_ = HitOrder::File;
+    resultCutShortAt_.reset();
 }

@@ -134,8 +134,8 @@ bool WindowThreadPlatform::View::EditedSinceResult() const {
     return owner_.Wait([&] { return window_.EditedSinceResult(); });
 }
 
-std::optional<std::string> WindowThreadPlatform::SearchBar::KeyText() const {
-    return owner_.Wait([&] { return window_.KeyText(); });
+std::optional<std::string> WindowThreadPlatform::SearchBar::KeyText(OutsideCharacters outside) const {
+    return owner_.Wait([&] { return window_.KeyText(outside); });
 }
 
 void WindowThreadPlatform::SearchBar::SetKeyText(std::string_view text) {

@@ -102,7 +102,7 @@ private:
     class SearchBar final : public SearchBarControls {
     public:
         SearchBar(WindowThreadPlatform& owner, SearchBarControls& window) : owner_(owner), window_(window) {}
-        std::optional<std::string> KeyText() const override;
+        std::optional<std::string> KeyText(OutsideCharacters outside) const override;
         void SetKeyText(std::string_view text) override;
         void PasteKey() override;
         void SetKeyHistory(const std::vector<std::string>& keys) override;

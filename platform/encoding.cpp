@@ -3,8 +3,11 @@
 // platform/cp932_utf8_table.h, and Utf8ToCp932).
 #include "platform/encoding.h"
 
+#include <cstdio>
+
 #include "platform/cp932_bytes.h"
 #include "platform/cp932_utf8_table.h"
+#include "platform/outside_codes.h"
 
 namespace {
 
@@ -22,21 +25,39 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t offset) {
     return length;
 }
 
-// Converts cp932 into utf8, calling onValid with each run of whole characters and onInvalid
-// with each byte that begins none. The conversion (through the table of the platform's own
-// forms) stops at a bad sequence without taking any of it: the walk takes its first byte only
-// and starts anew on the byte after, which may well begin a good character.
-template <typename OnValid, typename OnInvalid>
-void WalkCp932(std::string_view cp932, std::string& utf8, OnValid onValid, OnInvalid onInvalid) {
+// Converts cp932 into utf8, calling onValid with each run of whole characters, onOutside with
+// each code given to a character that CP932 lacks (OutsideCodes) after its UTF-8 is appended,
+// and onInvalid with each byte that begins neither. The conversion (through the table of the
+// platform's own forms) stops at a bad sequence without taking any of it: the walk takes its
+// first byte only and starts anew on the byte after, which may well begin a good character.
+template <typename OnValid, typename OnInvalid, typename OnOutside>
+void WalkCp932(std::string_view cp932, std::string& utf8, OnValid onValid, OnInvalid onInvalid, OnOutside onOutside) {
     const Cp932Utf8Table& table = Cp932Utf8Table::Get();
     for (;;) {
         const std::size_t taken = table.ConvertValidStart(cp932, utf8);
         onValid(cp932.substr(0, taken));
         cp932.remove_prefix(taken);
         if (cp932.empty()) return;
+        const OutsideCodes& outside = OutsideCodes::Get();
+        if (cp932.size() >= 2 && outside.AnyGiven()) {
+            const char32_t character =
+                outside.CharacterOf(static_cast<unsigned char>(cp932[0]), static_cast<unsigned char>(cp932[1]));
+            if (character != 0) {
+                AppendUtf8(character, utf8);
+                onOutside(cp932.substr(0, 2), character);
+                cp932.remove_prefix(2);
+                continue;
+            }
+        }
         onInvalid(cp932.front());
         cp932.remove_prefix(1);
     }
+}
+
+// The walk for the callers to whom a character that CP932 lacks is as good as any.
+template <typename OnValid, typename OnInvalid>
+void WalkCp932(std::string_view cp932, std::string& utf8, OnValid onValid, OnInvalid onInvalid) {
+    WalkCp932(cp932, utf8, onValid, onInvalid, [&](std::string_view code, char32_t) { onValid(code); });
 }
 
 void AppendEscape(char byte, std::string& out) {
@@ -156,6 +177,87 @@ std::optional<std::string> Utf8NameToCp932(std::string_view utf8) {
 
 std::string Utf8ToCp932WithGeta(std::string_view utf8) {
     return Utf8ToCp932Marking(utf8, Utf8ToCp932, [](std::string_view, std::string& cp932) { cp932 += kCp932GetaMark; });
+}
+
+namespace {
+
+// The character of a whole UTF-8 sequence (as Utf8SequenceLength cuts them), 0 for a byte that
+// starts none.
+char32_t CharacterOfSequence(std::string_view sequence) {
+    const auto lead = static_cast<unsigned char>(sequence[0]);
+    if (sequence.size() == 1) return lead < 0x80 ? lead : 0;
+    constexpr unsigned char kLeadBits[] = {0, 0, 0x1F, 0x0F, 0x07};
+    char32_t character = lead & kLeadBits[sequence.size()];
+    for (const char byte : sequence.substr(1)) character = character << 6 | (static_cast<unsigned char>(byte) & 0x3F);
+    return character;
+}
+
+void AppendCode(std::uint16_t code, std::string& cp932) {
+    cp932 += static_cast<char>(code >> 8);
+    cp932 += static_cast<char>(code & 0xFF);
+}
+
+// "〓[U+20BB7]": the escape of a character that CP932 lacks.
+void AppendOutsideEscape(char32_t character, std::string& cp932) {
+    cp932.append(kCp932GetaMark).push_back('[');
+    AppendUnicodeValue(character, cp932);
+    cp932.push_back(']');
+}
+
+}  // namespace
+
+void AppendUtf8(char32_t character, std::string& utf8) {
+    if (character < 0x80) {
+        utf8 += static_cast<char>(character);
+        return;
+    }
+    const int continuations = character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
+    constexpr unsigned char kLeads[] = {0, 0xC0, 0xE0, 0xF0};
+    utf8 += static_cast<char>(kLeads[continuations] | character >> (6 * continuations));
+    for (int k = continuations - 1; k >= 0; --k) utf8 += static_cast<char>(0x80 | ((character >> (6 * k)) & 0x3F));
+}
+
+void AppendUnicodeValue(char32_t character, std::string& text) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "U+%04X", static_cast<unsigned>(character));
+    text.append(digits);
+}
+
+std::optional<std::string> Utf8ToCp932GivingOutsideCodes(std::string_view utf8) {
+    bool converts = true;
+    std::string cp932 = Utf8ToCp932Marking(utf8, Utf8ToCp932, [&](std::string_view sequence, std::string& text) {
+        const char32_t character = CharacterOfSequence(sequence);
+        const std::uint16_t code = character == 0 ? OutsideCodes::kNone : OutsideCodes::Get().CodeOf(character);
+        if (code == OutsideCodes::kNone) converts = false;
+        else AppendCode(code, text);
+    });
+    if (!converts) return std::nullopt;
+    return cp932;
+}
+
+std::optional<std::string> Utf8ToCp932EscapingOutside(std::string_view utf8) {
+    bool converts = true;
+    std::string cp932 = Utf8ToCp932Marking(utf8, Utf8ToCp932, [&](std::string_view sequence, std::string& text) {
+        const char32_t character = CharacterOfSequence(sequence);
+        if (character != 0 && OutsideCodes::Get().CodeGiven(character) != OutsideCodes::kNone) {
+            AppendOutsideEscape(character, text);
+        } else {
+            converts = false;
+        }
+    });
+    if (!converts) return std::nullopt;
+    return cp932;
+}
+
+void AppendCp932EscapingOutside(std::string_view cp932, std::string& out) {
+    if (!OutsideCodes::Get().AnyGiven()) {
+        out.append(cp932);
+        return;
+    }
+    std::string utf8;
+    WalkCp932(
+        cp932, utf8, [&](std::string_view valid) { out.append(valid); }, [&](char invalid) { out.push_back(invalid); },
+        [&](std::string_view, char32_t character) { AppendOutsideEscape(character, out); });
 }
 
 std::string Utf8ToCp932WithEscapes(std::string_view utf8) {

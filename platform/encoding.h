@@ -17,6 +17,31 @@ void AppendCp932AsUtf8(std::string_view cp932, std::string& utf8);
 // a caller must never go on with a silently changed text.
 std::optional<std::string> Utf8ToCp932(std::string_view utf8);
 
+// Characters that CP932 lacks (𠮷, ㋿, an emoji, a combining mark) may be read from files of
+// other encodings: each is then given a code of its own (platform/outside_codes.h), which every
+// conversion to UTF-8 here turns back into the character.
+
+// As Utf8ToCp932, but a character that CP932 lacks becomes its code of OutsideCodes, given now
+// when it has none: for a key searched in files of other encodings. Empty when the text is not
+// valid UTF-8 or the codes have all been given.
+std::optional<std::string> Utf8ToCp932GivingOutsideCodes(std::string_view utf8);
+
+// As Utf8ToCp932, but a character that CP932 lacks and that has been given a code is written as
+// its escape "〓[U+20BB7]" (the geta mark, then its Unicode value in upper-case hex, at least four
+// digits, in brackets): for a text that leaves the program in CP932. Empty as Utf8ToCp932 for any
+// other character that does not convert.
+std::optional<std::string> Utf8ToCp932EscapingOutside(std::string_view utf8);
+
+// Appends the UTF-8 of a character of Unicode (not a surrogate).
+void AppendUtf8(char32_t character, std::string& utf8);
+
+// Appends "U+" and the character's value in upper-case hex, at least four digits: "U+20BB7".
+void AppendUnicodeValue(char32_t character, std::string& text);
+
+// Appends a CP932 text, each code of a character that CP932 lacks written as its escape (above)
+// and every other byte as it is: CP932 output of a result.
+void AppendCp932EscapingOutside(std::string_view cp932, std::string& out);
+
 // The CP932 form of a name: empty unless the name converts and comes back the same, so that
 // the system is given this name for the CP932 text and no other. ("〜", U+301C, converts to
 // the code that comes back as "～", U+FF5E: another file.)

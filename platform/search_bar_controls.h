@@ -14,13 +14,18 @@
 // Its notifications go to the frame: a selection change in the directory list (by mouse or by
 // keyboard) to CMainFrame::OnDirectorySelectionChange, the list gaining the focus to
 // CMainFrame::OnDirectoryListFocus. Nothing else in the bar is handled.
+enum class OutsideCharacters { Refused, GivenCodes };
+
 class SearchBarControls {
 public:
     virtual ~SearchBarControls() = default;
 
     // --- edit 1000, the search key: one line of text
     // Empty when the key holds a character that CP932 cannot write: a changed key is no key.
-    virtual std::optional<std::string> KeyText() const = 0;
+    // With OutsideCharacters::GivenCodes such a character takes its code of OutsideCodes
+    // (platform/outside_codes.h), for files read in other encodings, and the key is empty only
+    // when those codes are all given.
+    virtual std::optional<std::string> KeyText(OutsideCharacters outside) const = 0;
     virtual void SetKeyText(std::string_view text) = 0;
     // Replaces the key with the clipboard's text as pasting it into the emptied box would, its
     // first line only and every character kept, also one that CP932 cannot write. A clipboard

@@ -21,8 +21,10 @@ constexpr ControlSpec kSearchBarControls[] = {
     {Label, -1, "検索ファイル", 86, 2, 42, 12},
     {DropDownCombo, ids::kFileCombo, "", 130, 0, 66, 58, false},
     {Label, -1, "ディレクトリ", 202, 2, 34, 12},
-    {Label, ids::kDirectoryLabel, "", 310, 2, 88, 10},
+    {Label, ids::kDirectoryLabel, "", 346, 2, 88, 10},
     {DropDownCombo, ids::kDirectoryCombo, "", 238, 0, 71, 114, true},
+    // The system's folder chooser, beside the list that steps a level at a time.
+    {Button, ids::kBrowseDirectoryButton, "参照...", 311, 0, 32, 14, true},
 };
 
 constexpr ControlSpec kSearchDriveControls[] = {
@@ -88,7 +90,7 @@ constexpr ControlSpec kJumpControls[] = {
 };
 
 constexpr DialogSpec kVersionInfo{"ﾊﾞｰｼﾞｮﾝ情報(zanod)", 217, 55, kDialogFace, kDialogPoints, kVersionInfoControls};
-constexpr DialogSpec kSearchBar{"", 418, 14, kDialogFace, kDialogPoints, kSearchBarControls};
+constexpr DialogSpec kSearchBar{"", 436, 14, kDialogFace, kDialogPoints, kSearchBarControls};
 constexpr DialogSpec kSearchDrive{"検索ドライブ設定", 187, 93, kDialogFace, kDialogPoints, kSearchDriveControls};
 constexpr DialogSpec kSearchEnv{"検索環境設定", 300, 345, kDialogFace, kDialogPoints, kSearchEnvControls};
 constexpr DialogSpec kJump{"ジャンプ先指定", 150, 75, kDialogFace, kDialogPoints, kJumpControls};

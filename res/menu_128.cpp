@@ -61,6 +61,7 @@ constexpr MenuItemSpec kSearchEnvironment[] = {
 };
 
 constexpr MenuItemSpec kHelp[] = {
+    {"使い方(&H)\tF1", ids::kHelpGuide},
     {"ﾊﾞｰｼﾞｮﾝ情報(zanod) (&A)...", ids::kAppAbout},
 };
 

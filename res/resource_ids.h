@@ -50,6 +50,7 @@ inline constexpr int kSortByLeft = 32811;
 inline constexpr int kSortByLocation = 32812;
 inline constexpr int kSortByFile = 32813;
 inline constexpr int kExportHits = 32814;
+inline constexpr int kHelpGuide = 32820;  // F1: the user's guide
 inline constexpr int kFindKeyNext = 32830;      // F3: the next occurrence of the key in the view
 inline constexpr int kFindKeyPrevious = 32831;  // Shift+F3: the one before
 
@@ -63,6 +64,7 @@ inline constexpr int kKeyEdit = 1000;
 inline constexpr int kFileCombo = 1001;
 inline constexpr int kDirectoryLabel = 1011;
 inline constexpr int kDirectoryCombo = 1012;
+inline constexpr int kBrowseDirectoryButton = 1013;
 
 // Controls of the search drive dialog, 136
 inline constexpr int kDriveCombo = 104;

@@ -32,6 +32,7 @@ constexpr std::pair<int, std::string_view> kPrompts[] = {
     {ids::kEditPaste, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞの内容を挿入\n貼り付け"},
     {ids::kEditUndo, "直前の操作を取り消す\n元に戻す"},
     {ids::kAppAbout, "ﾌﾟﾛｸﾞﾗﾑの版を表示\nﾊﾞｰｼﾞｮﾝ情報"},
+    {ids::kHelpGuide, "このﾌﾟﾛｸﾞﾗﾑの使い方を表示\n使い方"},
     {ids::kAppExit, "ｱﾌﾟﾘｹｰｼｮﾝを終了\n終了"},
     {ids::kViewToolbar, "ﾂｰﾙ ﾊﾞｰを表示または隠す\nﾂｰﾙ ﾊﾞｰ"},
     {ids::kViewStatusBar, "ｽﾃｰﾀｽ ﾊﾞｰを表示または隠す\nｽﾃｰﾀｽ ﾊﾞｰ"},

@@ -36,6 +36,8 @@ inline constexpr std::string_view kSearching = "検索中";
 inline constexpr std::string_view kSearchedBytes = "%s/%sバイト (%s%%)";
 inline constexpr std::string_view kSearchedFiles = "%s/%sファイル";
 inline constexpr std::string_view kStopHint = "Escで中止";
+// The second button of a message box shown while a search runs, which Esc chooses too.
+inline constexpr std::string_view kStopSearchButton = "検索を中止";
 // The export of the current result: its file dialog's caption and choices, in order.
 inline constexpr std::string_view kExportCaption = "検索結果のエクスポート";
 inline constexpr std::array<std::string_view, 4> kExportChoices = {
@@ -60,6 +62,22 @@ inline constexpr std::string_view kFormsCaption = "表記ごとの件数";
 inline constexpr std::string_view kLocationsCaption = "所在ごとの件数 (表記別)";
 inline constexpr std::string_view kPlotTitle = "分布図";
 inline constexpr std::string_view kNoHitsToShow = "KWIC か GREP の検索結果がありません.";
+// The empty view of a first start: what to do, and where the sample database is (%s, a line
+// of its own, left out when there is none beside the program).
+inline constexpr std::string_view kFirstScreenHint =
+    "検索のしかた:\n"
+    "  1. 「検索ファイル」に検索するファイルの名前 (GREP ではパターン *.txt など) を、\n"
+    "     「ディレクトリ」にその場所を指定します (参照... で選ぶか、ファイルをこのウィンドウにドロップ)\n"
+    "  2. 「検索語」に検索語を入力します (↓ でこれまでの検索語)\n"
+    "  3. 検索KWIC (Alt+S、または検索語で Enter) か 検索GREP (Alt+G) で検索します\n"
+    "%s";
+inline constexpr std::string_view kSampleDatabase = "\n見本のデータベース: %s";
+// The user's guide: its window's title, and the message when its file (%s) is not there.
+inline constexpr std::string_view kGuideTitle = "zanod 使い方";
+inline constexpr std::string_view kNoGuide = "使い方のファイル %s が見つかりません.";
+// The search bar's folder chooser, and a folder chosen there whose name CP932 cannot write.
+inline constexpr std::string_view kChooseDirectoryCaption = "検索するディレクトリの選択";
+inline constexpr std::string_view kDirectoryNameNotCp932 = "%s は名前に CP932 で書けない文字があるため, 検索ディレクトリにできません.";
 
 }  // namespace strings
 

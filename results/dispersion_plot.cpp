@@ -98,6 +98,11 @@ void StrokeColumns::Add(double x, const DispersionPlot::Stroke& stroke) {
     }
 }
 
+double DispersionLayout::StopX(std::size_t band) const {
+    const Box& box = bands_[band];
+    return box.left + std::clamp(plot_.bands[band].stop.value_or(1.0), 0.0, 1.0) * box.width;
+}
+
 std::optional<std::size_t> DispersionLayout::HitAt(double x, double y) const {
     for (std::size_t band = 0; band < bands_.size(); ++band) {
         const Box& box = bands_[band];

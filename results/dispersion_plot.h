@@ -24,6 +24,9 @@ struct DispersionPlot {
         std::uint64_t bytes = 0;
         std::vector<Stroke> strokes;
         std::size_t hits = 0;  // of all its strokes
+        // Where a search cut short stopped reading the file, over its bytes, 0 to 1 (the
+        // window's result buffer filled); none for a file read to its end.
+        std::optional<double> stop;
     };
     std::vector<std::string> forms;
     std::vector<Band> bands;
@@ -93,6 +96,8 @@ public:
     // The band's strokes as drawn, for strokes in the order of their places (as a search
     // reports its hits).
     std::vector<DrawnStroke> DrawnStrokes(std::size_t band) const;
+    // The x of a band's stop (it has one).
+    double StopX(std::size_t band) const;
     double NameRight() const { return nameRight_; }   // the names end here, right-aligned
     double CountLeft() const { return countLeft_; }   // the counts start here
     // The scale: none without a band.

@@ -1,9 +1,12 @@
 #include "results/gaiji_list_printer.h"
 
+#include "platform/encoding.h"
+#include "platform/outside_codes.h"
 #include "results/decimal_text.h"
 
-Flow GaijiListPrinter::OnFileStart(std::string_view, TextEncoding) {
+Flow GaijiListPrinter::OnFileStart(std::string_view, TextEncoding encoding) {
     entries_ = 0;
+    readsOutsideCodes_ = encoding != TextEncoding::Cp932;
     return Flow::Go;
 }
 
@@ -13,6 +16,12 @@ Flow GaijiListPrinter::OnGaijiCode(CharCode code) {
     line_.push_back('/');
     // A line is a text: a second byte 0 would end it there.
     AppendCodeText(line_, code);
+    if (readsOutsideCodes_) {
+        if (const char32_t character = OutsideCodes::Get().CharacterOf(code >> 8, code & 0xFF); character != 0) {
+            line_.push_back(' ');
+            AppendUnicodeValue(character, line_);
+        }
+    }
     return WriteLine(line_);
 }
 

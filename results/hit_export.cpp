@@ -94,6 +94,10 @@ void HitExport::AppendField(std::string_view cp932) {
         converted_.clear();
         AppendCp932AsUtf8WithEscapes(cp932, converted_);
         converted = converted_;
+    } else {
+        converted_.clear();
+        AppendCp932EscapingOutside(cp932, converted_);
+        converted = converted_;
     }
     if (format_ == ExportFormat::Jsonl) {
         AppendJsonString(row_, converted);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "results/natural_order.h"
 #include "search/char_code.h"
 
 namespace {
@@ -38,7 +39,7 @@ void AppendSortKey(std::string& key, const HitRowFields& fields, HitOrder order)
     switch (order) {
         case HitOrder::Right: key.append(fields.matched).append(fields.right); return;
         case HitOrder::Left: AppendReversedCharacters(key, fields.left); return;
-        case HitOrder::Location: key.append(fields.location); return;
+        case HitOrder::Location: AppendNaturalOrderKey(key, fields.location); return;
         case HitOrder::File: return;
     }
 }

@@ -10,7 +10,8 @@
 #include "results/result_hits.h"
 
 // The orders a KWIC result can be put in. Texts compare by their CP932 codes (which keeps kana
-// in their syllabary order); hits that compare equal keep their order in the file.
+// in their syllabary order), the location information in its natural order (numbers by their
+// value, results/natural_order.h); hits that compare equal keep their order in the file.
 enum class HitOrder : std::uint8_t {
     File,      // as the search found them
     Right,     // by the matched codes and the right context after them

@@ -1,5 +1,9 @@
 #include "results/hit_tables.h"
 
+#include <algorithm>
+#include <numeric>
+
+#include "results/natural_order.h"
 #include "search/char_code.h"
 #include "texts/cp932_texts.h"
 
@@ -88,7 +92,16 @@ TableRows FormTableRows(const HitTables& tables) {
 TableRows LocationTableRows(const HitTables& tables) {
     TableRows rows = {{std::string(texts::kLocationColumn)}};
     rows[0].insert(rows[0].end(), tables.Forms().begin(), tables.Forms().end());
-    for (const HitTables::LocationRow& location : tables.Locations()) {
+    // The parts in the order a reader counts them (巻二 before 巻十), as the location sort has them.
+    const std::vector<HitTables::LocationRow>& locations = tables.Locations();
+    std::vector<std::string> keys;
+    keys.reserve(locations.size());
+    for (const HitTables::LocationRow& location : locations) keys.push_back(NaturalOrderKey(location.prefix));
+    std::vector<std::size_t> order(locations.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    for (const std::size_t index : order) {
+        const HitTables::LocationRow& location = locations[index];
         std::vector<std::string>& row = rows.emplace_back(1, location.prefix);
         for (const std::size_t hits : location.hitsByForm) row.push_back(std::to_string(hits));
     }

@@ -58,7 +58,8 @@ std::string LocationPrefix(std::string_view location, std::string_view locationE
 using TableRows = std::vector<std::vector<std::string>>;
 // The heads "表記", "件数", then a row per form.
 TableRows FormTableRows(const HitTables& tables);
-// The heads "所在" and the forms, then a row per part.
+// The heads "所在" and the forms, then a row per part, in the natural order of their texts
+// (results/natural_order.h).
 TableRows LocationTableRows(const HitTables& tables);
 
 // The two tables as lines of tab-separated fields, an empty line between them. A tab, a line

@@ -59,7 +59,7 @@ std::optional<DispersionPlot> PlotTally::Plot(const LayoutOf& layoutOf) {
     for (std::size_t band = 0; band < bands_.size(); ++band) {
         if (kind_ == ResultKind::Grep && bands_[band].hits == 0) continue;
         drawnBand[band] = plot.bands.size();
-        plot.bands.push_back({bands_[band].name, bands_[band].bytes, {}, bands_[band].hits});
+        plot.bands.push_back({bands_[band].name, bands_[band].bytes, {}, bands_[band].hits, std::nullopt});
     }
     std::vector<StrokeColumns> columns(plot.bands.size());
     {

@@ -60,7 +60,7 @@ DispersionPlot PlotResult(const ResultHits& hits) {
     std::vector<DispersionPlot::Band> bands;
     for (std::size_t file = 0; file < hits.Files().size(); ++file) {
         const std::uint64_t bytes = file < hits.FileBytes().size() ? hits.FileBytes()[file] : 0;
-        bands.push_back({FileNameOf(hits.Files()[file]), bytes, {}, 0});
+        bands.push_back({FileNameOf(hits.Files()[file]), bytes, {}, 0, std::nullopt});
     }
     for (const std::size_t index : ReportedOrder(hits)) {
         const ResultHit& hit = hits.Hits()[index];

@@ -32,7 +32,8 @@ cmake --build "$build" -j"$(nproc)"
 scripts/wine-run.sh "$PWD/$build/wine-prefix" cmd /c exit
 
 # The package: both programs, the variant tables that come with them (variants\ beside the
-# programs, where they look for them), the sample with a profile of its own, the read-me.
+# programs, where they look for them), the sample with a profile of its own, the user's guide
+# (which the program looks for in help/ beside it), the read-me.
 package="$build/package/zanod"
 rm -rf "$build/package"
 mkdir -p "$package"
@@ -42,6 +43,8 @@ done
 cp data/sample.db data/itaiji.txt "$package/"
 # The variant tables, beside the programs, where they look for them.
 cp -r data/variants "$package/variants"
+mkdir -p "$package/help"
+cp docs/help/zanod-guide.txt "$package/help/"
 {
     sed 's|^ItaijiPath=data/itaiji.txt|ItaijiPath=itaiji.txt|' data/zanod.ini
     printf 'FilePattern=sample.db\r\n'

@@ -35,6 +35,6 @@ fi
 "${launch[@]}" cmake --build "$tsan" -j"$jobs" --target search_tests frame_tests zanod-cli
 export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}"
 "${launch[@]}" ctest --test-dir "$tsan/tests/search" --output-on-failure -j"$jobs" \
-    -R '^(ParallelGrep|RunGrepCommand|LocateGrepFiles|KwicFiles)\.'
+    -R '^(ParallelGrep|RunGrepCommand|LocateGrepFiles|KwicFiles|InputEncoding)\.'
 "${launch[@]}" ctest --test-dir "$tsan/tests/frame" --output-on-failure -j"$jobs"
 "${launch[@]}" ctest --test-dir "$tsan/tests/cli" --output-on-failure -j"$jobs" -R '^cli_expected_output_cases$'

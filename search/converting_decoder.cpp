@@ -5,6 +5,7 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "platform/outside_codes.h"
 #include "platform/unicode_cp932_table.h"
 #include "search/character_steps.h"
 
@@ -17,6 +18,13 @@ constexpr std::size_t kLongestCharacter = 4;  // in the file's bytes
 // The text's bytes for one byte of the file at most: a byte of ASCII in UTF-16 takes one, a code
 // of JIS X 0213 of two bytes that brings a combining character four.
 constexpr std::size_t kMostTextPerByte = 2;
+
+// A character that CP932 lacks takes its code of OutsideCodes; "〓" once they are all given. Out
+// of the decoders' loop, which meets it seldom.
+[[gnu::noinline]] std::uint16_t OutsideCodeOf(char32_t character) {
+    const std::uint16_t code = OutsideCodes::Get().CodeOf(character);
+    return code == OutsideCodes::kNone ? kGetaMark : code;
+}
 
 }  // namespace
 
@@ -115,8 +123,9 @@ public:
         ++places_;
     }
     void PutCharacter(char32_t character, std::uint8_t fileBytes) {
-        const std::uint16_t code = table_.CodeOf(character);
-        PutCode(code == UnicodeCp932Table::kNone ? kGetaMark : code, fileBytes);
+        std::uint16_t code = table_.CodeOf(character);
+        if (code == UnicodeCp932Table::kNone) [[unlikely]] code = OutsideCodeOf(character);
+        PutCode(code, fileBytes);
     }
 
 private:

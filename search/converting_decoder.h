@@ -10,7 +10,8 @@
 // The decoder of a file in an encoding that is not CP932: it reads the file's bytes as they are
 // and converts each character into its CP932 code, so that the text-mode rules hold in the text
 // (it ends at the first U+001A, and a CR before an LF is not seen), also in UTF-16. A character
-// that CP932 lacks becomes "〓". The first byte that begins no character ends the text
+// that CP932 lacks becomes its code of OutsideCodes (platform/outside_codes.h), "〓" once those
+// are all given. The first byte that begins no character ends the text
 // (FirstBadByte).
 //
 // Where each place of the text stands in the file is kept compactly: the file bytes of the

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "platform/cp932_bytes.h"
+#include "platform/outside_codes.h"
 #include "platform/text_file.h"
 #include "search/char_code.h"
 #include "search/mbcs.h"
@@ -29,10 +30,12 @@ struct Seen {
 };
 
 // Reports the codes of chunk that are no standard characters and were not seen before, and
-// the notations of noted that were not (whose bytes in chunk are no codes of the file's own).
+// the notations of noted that were not (whose bytes in chunk are no codes of the file's own):
+// in a file of another encoding than CP932 (readsOutsideCodes) also the codes given to
+// characters that CP932 lacks, some of which lie in the ranges of standard characters.
 // pending: the first byte of a code whose second byte is still to come, or -1.
-Flow ReportGaijiCodes(std::span<const unsigned char> chunk, std::span<const NotedCharacter> noted, int& pending,
-                      Seen& seen, SearchEvents& events) {
+Flow ReportGaijiCodes(std::span<const unsigned char> chunk, std::span<const NotedCharacter> noted,
+                      bool readsOutsideCodes, int& pending, Seen& seen, SearchEvents& events) {
     auto nextNoted = noted.begin();
     for (std::size_t at = 0; at < chunk.size(); ++at) {
         const unsigned char byte = chunk[at];
@@ -52,8 +55,9 @@ Flow ReportGaijiCodes(std::span<const unsigned char> chunk, std::span<const Note
             continue;
         }
         const auto code = static_cast<CharCode>(pending << 8 | byte);
+        const bool outside = readsOutsideCodes && OutsideCodes::Get().CharacterOf(code >> 8, byte) != 0;
         pending = -1;
-        if (!IsStandardCode(code) && !seen.codes.test(code)) {
+        if ((outside || !IsStandardCode(code)) && !seen.codes.test(code)) {
             seen.codes.set(code);
             if (const Flow flow = events.OnGaijiCode(code); flow != Flow::Go) return flow;
         }
@@ -81,7 +85,8 @@ bool ScanGaijiFile(const std::string& path, SearchEvents& events, InputEncoding 
                                       reader.OpenedStamp().size)) != Flow::Go) {
             break;
         }
-        flow = ReportGaijiCodes(chunk, decoder->NotedCharacters(), pending, *seen, events);
+        flow = ReportGaijiCodes(chunk, decoder->NotedCharacters(), decoder->Encoding() != TextEncoding::Cp932,
+                                pending, *seen, events);
     }
     const std::uint64_t bytesRead = decoder->FileOffset(decoder->TextEndOffset());
     reader.Close();

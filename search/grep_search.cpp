@@ -71,6 +71,7 @@ Flow GrepSearch::GrepFile(const SearchSettings& settings, const std::string& pat
     // on with the next file.
     const bool invalid = flow == Flow::Go && ReportInvalidBytes(*decoder_, openPath, texts::kCaptionGrep, messages_);
     if (flow == Flow::Go && !invalid) flow = EndRecord(decoder_->TextEndOffset());
+    if (flow == Flow::Go) ReportOutsideCodesRanOut(texts::kCaptionGrep, messages_);
     if (flow == Flow::Go) ReportChangedFile(reader_, openPath, messages_);
     if (recordFull_) {
         // A record too long for its bound ends this file's search only.

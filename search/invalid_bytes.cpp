@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/outside_codes.h"
 #include "texts/cp932_texts.h"
 
 bool ReportInvalidBytes(const TextDecoder& decoder, std::string_view path, std::string_view caption,
@@ -13,4 +14,8 @@ bool ReportInvalidBytes(const TextDecoder& decoder, std::string_view path, std::
     text.append(std::to_string(*offset)).append(texts::kMsgInvalidBytesOffsetClose);
     messages.ShowMessage(text, caption);
     return true;
+}
+
+void ReportOutsideCodesRanOut(std::string_view caption, MessageReporter& messages) {
+    if (OutsideCodes::Get().TakeRanOutNotice()) messages.ShowMessage(texts::kMsgOutsideCodesRanOut, caption);
 }

@@ -210,6 +210,7 @@ Flow KwicSearch::SearchFile(const std::string& path, bool nameIfUnopened) {
         record_->codes[record_->length] = 0;
         flow = ReportHits(decoder_->TextEndOffset());
     }
+    if (flow == Flow::Go) ReportOutsideCodesRanOut(texts::kCaptionKwic, messages_);
     if (flow == Flow::Go) ReportChangedFile(reader_, openPath, messages_);
     const std::uint64_t bytesRead = decoder_->FileOffset(decoder_->TextEndOffset());
     reader_.Close();

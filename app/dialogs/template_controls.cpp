@@ -12,6 +12,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include "app/template_layout.h"
 #include "platform/wx/font_faces.h"
 #include "platform/wx/wx_text.h"
@@ -19,6 +23,27 @@
 #include "res/zanod.xpm"
 
 namespace {
+
+// A combo box is one stop of Tab, its text, as the system's combo boxes are: GTK makes the
+// button that opens its list a stop of its own. The list still opens by a click on the button,
+// or by Alt+Down in the text.
+#ifdef __WXGTK__
+// The button lies among the box's parts, inside a box of their own.
+void TakeArrowOutOfTabOrder(GtkWidget* widget) {
+    if (GTK_IS_BUTTON(widget)) gtk_widget_set_can_focus(widget, FALSE);
+    if (!GTK_IS_CONTAINER(widget) || GTK_IS_ENTRY(widget)) return;
+    gtk_container_forall(
+        GTK_CONTAINER(widget), [](GtkWidget* part, gpointer) { TakeArrowOutOfTabOrder(part); }, nullptr);
+}
+#endif
+
+void KeepArrowOutOfTabOrder(wxComboBox& combo) {
+#ifdef __WXGTK__
+    TakeArrowOutOfTabOrder(combo.GetHandle());
+#else
+    (void)combo;
+#endif
+}
 
 // A control that Tab passes over; a click still gives it the focus.
 template <class Control>
@@ -57,6 +82,7 @@ Made MakeOne(wxWindow* parent, const ControlSpec& spec) {
         case ControlKind::DropDownCombo: {
             auto* combo = MakeControl<wxComboBox>(spec, parent, id, text, wxDefaultPosition, wxDefaultSize, 0,
                                                   nullptr, wxCB_DROPDOWN);
+            KeepArrowOutOfTabOrder(*combo);
             return {combo, wxSize(0, combo->GetBestSize().y)};
         }
         case ControlKind::Icon: {

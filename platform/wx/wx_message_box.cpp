@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/encoding.h"
 #include "platform/wx/wx_text.h"
@@ -21,12 +22,30 @@ void LogMessage(std::string_view utf8Text, std::string_view utf8Caption) {
 }  // namespace
 
 void WxMessageBox::ShowMessage(std::string_view text, std::string_view caption) {
-    ShowProgramMessage(owner_, Cp932ToUtf8(text), Cp932ToUtf8(caption));
+    const bool second = secondOffered_ && secondOffered_();
+    if (ShowProgramMessage(owner_, Cp932ToUtf8(text), Cp932ToUtf8(caption), second ? secondLabel_ : std::string_view())) {
+        secondChosen_();
+    }
 }
 
-void ShowProgramMessage(wxWindow* owner, std::string_view utf8Text, std::string_view utf8Caption) {
+void WxMessageBox::OfferSecondButton(std::string utf8Label, std::function<bool()> offered,
+                                     std::function<void()> chosen) {
+    secondLabel_ = std::move(utf8Label);
+    secondOffered_ = std::move(offered);
+    secondChosen_ = std::move(chosen);
+}
+
+bool ShowProgramMessage(wxWindow* owner, std::string_view utf8Text, std::string_view utf8Caption,
+                        std::string_view utf8SecondButton) {
     const std::string_view caption = utf8Caption.empty() ? kApplicationTitle : utf8Caption;
     LogMessage(utf8Text, caption);
-    ProgramMessageDialog box(owner, Utf8ToWx(utf8Text), Utf8ToWx(caption), wxOK | wxCENTRE);
-    box.ShowModal();
+    if (utf8SecondButton.empty()) {
+        ProgramMessageDialog box(owner, Utf8ToWx(utf8Text), Utf8ToWx(caption), wxOK | wxCENTRE);
+        box.ShowModal();
+        return false;
+    }
+    // The toolkit's Cancel is the button that Esc chooses.
+    ProgramMessageDialog box(owner, Utf8ToWx(utf8Text), Utf8ToWx(caption), wxOK | wxCANCEL | wxCENTRE);
+    box.SetOKCancelLabels("OK", Utf8ToWx(utf8SecondButton));
+    return box.ShowModal() == wxID_CANCEL;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,10 +30,18 @@ class WxMessageBox final : public MessageReporter {
 public:
     explicit WxMessageBox(wxWindow* owner) : owner_(owner) {}
     void ShowMessage(std::string_view text, std::string_view caption) override;
+    // While offered() holds, each box has a second button beside OK, labelled utf8Label and
+    // chosen by Esc as well; choosing it closes the box and calls chosen().
+    void OfferSecondButton(std::string utf8Label, std::function<bool()> offered, std::function<void()> chosen);
 
 private:
     wxWindow* owner_;
+    std::string secondLabel_;
+    std::function<bool()> secondOffered_;
+    std::function<void()> secondChosen_;
 };
 
-// The same for the program's own UTF-8 texts.
-void ShowProgramMessage(wxWindow* owner, std::string_view utf8Text, std::string_view utf8Caption);
+// The same for the program's own UTF-8 texts. With a second button's label, the box has that
+// button too (Esc chooses it), and the answer is whether it was chosen.
+bool ShowProgramMessage(wxWindow* owner, std::string_view utf8Text, std::string_view utf8Caption,
+                        std::string_view utf8SecondButton = {});

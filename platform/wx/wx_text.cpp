@@ -15,6 +15,10 @@ wxString Cp932ToWx(std::string_view cp932) { return Utf8ToWx(Cp932ToUtf8(cp932))
 
 std::optional<std::string> WxToCp932(const wxString& text) { return Utf8ToCp932(Utf8Of(text)); }
 
+std::optional<std::string> WxToCp932GivingOutsideCodes(const wxString& text) {
+    return Utf8ToCp932GivingOutsideCodes(Utf8Of(text));
+}
+
 wxString Utf8ToWx(std::string_view utf8) { return wxString::FromUTF8(utf8.data(), utf8.size()); }
 
 std::string WxToCp932WithGeta(const wxString& text) { return Utf8ToCp932WithGeta(Utf8Of(text)); }

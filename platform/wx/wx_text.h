@@ -12,6 +12,9 @@
 wxString Cp932ToWx(std::string_view cp932);
 // Empty when the text holds a character that CP932 cannot write.
 std::optional<std::string> WxToCp932(const wxString& text);
+// As WxToCp932, but a character that CP932 lacks takes its code of OutsideCodes
+// (Utf8ToCp932GivingOutsideCodes).
+std::optional<std::string> WxToCp932GivingOutsideCodes(const wxString& text);
 // For the program's own UTF-8 texts (res/).
 wxString Utf8ToWx(std::string_view utf8);
 // For text the user typed: a character that CP932 cannot write becomes "〓".

@@ -27,6 +27,7 @@ TEST_F(WindowLayoutTest, IsKeptInASectionOfItsOwnAndReadBackAsSaved) {
     WindowLayout layout;
     layout.frame = WindowLayout::Frame{-20, 35, 1000, 700, true};
     layout.toolbarPane = "name=toolbar;caption=;state=2099196;dir=4;layer=10;row=0;pos=0;prop=100000";
+    layout.viewZoom = -3;
     UserProfile profile(path_);
     SaveWindowLayout(layout, profile);
     ASSERT_EQ(profile.Save(), std::nullopt);
@@ -37,6 +38,7 @@ TEST_F(WindowLayoutTest, IsKeptInASectionOfItsOwnAndReadBackAsSaved) {
     const WindowLayout loaded = LoadWindowLayout(UserProfile(path_).AsRead());
     EXPECT_EQ(loaded.frame, layout.frame);
     EXPECT_EQ(loaded.toolbarPane, layout.toolbarPane);
+    EXPECT_EQ(loaded.viewZoom, -3);
 }
 
 TEST_F(WindowLayoutTest, NoPlaceWithoutAWholeFrameOfSomeSize) {

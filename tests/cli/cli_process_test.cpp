@@ -341,3 +341,93 @@ TEST_F(CliProcessTest, TheLinesOfARecordOfManyHitsAreTheSameInUtf8) {
     const std::string line = "[Line#000001-000001] \xE3\x81\x82" "b\xE3\x81\x82" "b\xE3\x81\x82\r\n";
     EXPECT_NE(utf8.out.find(line + line + "[Line#000002-000002] b\xE3\x81\x84\r\n"), std::string::npos) << utf8.out;
 }
+
+// Characters that CP932 lacks, in files of other encodings: found by keys with them, shown as
+// themselves in UTF-8, as their escapes in CP932, and listed by the gaiji scan with their values.
+TEST_F(CliProcessTest, CharactersCp932LacksAreFoundShownAndListed) {
+    // 一𠮷二㋿三😀四か́五 in UTF-8: U+20BB7, U+32FF, U+1F600, a combining acute accent U+0301.
+    Write("u.txt", "\xE4\xB8\x80\xF0\xA0\xAE\xB7\xE4\xBA\x8C\xE3\x8B\xBF\xE4\xB8\x89\xF0\x9F\x98\x80"
+                   "\xE5\x9B\x9B\xE3\x81\x8B\xCC\x81\xE4\xBA\x94\n");
+    // 剝𩸽 in EUC-JIS-2004: U+525D and U+29E3D, of JIS X 0213 and not of CP932.
+    Write("e.txt", "\xAF\xFE\x8F\xFD\xCC\n");
+    const std::string utf8 = "--profile empty.ini --encoding utf-8 --input-encoding ";
+    const std::string line = "\xE4\xB8\x80\xF0\xA0\xAE\xB7\xE4\xBA\x8C\xE3\x8B\xBF\xE4\xB8\x89\xF0\x9F\x98\x80"
+                             "\xE5\x9B\x9B\xE3\x81\x8B\xCC\x81\xE4\xBA\x94";
+    const struct {
+        std::string arguments;
+        std::string expected;  // in the output
+    } cases[] = {
+        {"kwic " + utf8 + "utf-8 -k '\xF0\xA0\xAE\xB7' u.txt", "\xE4\xB8\x80\xEF\xBC\xBB\xF0\xA0\xAE\xB7\xEF\xBC\xBD"},
+        {"kwic " + utf8 + "utf-8 -k '\xCC\x81\xE4\xBA\x94' u.txt", "\xE3\x81\x8B\xEF\xBC\xBB\xCC\x81\xE4\xBA\x94"},
+        {"grep " + utf8 + "auto -k '\xE3\x8B\xBF' --dir . u.txt", "[Line#000001-000001] " + line + "\r\n"},
+        {"grep " + utf8 + "utf-8 -k '\xF0\x9F\x98\x80' --dir . --format tsv u.txt", "\t\xF0\x9F\x98\x80\t"},
+        {"kwic " + utf8 + "euc-jis-2004 -k '\xF0\xA9\xB8\xBD' e.txt", "\xE5\x89\x9D\xEF\xBC\xBB\xF0\xA9\xB8\xBD"},
+        {"gaiji " + utf8 + "utf-8 u.txt",
+         "0001/\xF0\xA0\xAE\xB7 U+20BB7\r\n0002/\xE3\x8B\xBF U+32FF\r\n0003/\xF0\x9F\x98\x80 U+1F600\r\n"
+         "0004/\xCC\x81 U+0301\r\n"},
+        {"gaiji " + utf8 + "euc-jis-2004 e.txt", "0001/\xE5\x89\x9D U+525D\r\n0002/\xF0\xA9\xB8\xBD U+29E3D\r\n"},
+        // In CP932 each is "〓[U+...]"; the key 二 there is CP932.
+        {"grep --profile empty.ini --encoding cp932 --input-encoding utf-8 -k '\x93\xF1' --dir . u.txt",
+         "\x88\xEA\x81\xAC[U+20BB7]\x93\xF1\x81\xAC[U+32FF]\x8E\x4F\x81\xAC[U+1F600]\x8E\x6C\x82\xA9\x81\xAC[U+0301]"
+         "\x8C\xDC\r\n"},
+        {"grep --profile empty.ini --encoding cp932 --input-encoding utf-8 -k '\x93\xF1' --dir . --format csv u.txt",
+         "\x88\xEA\x81\xAC[U+20BB7],\x93\xF1,\x81\xAC[U+32FF]"},
+        {"gaiji --profile empty.ini --encoding cp932 --input-encoding euc-jis-2004 e.txt",
+         "0001/\x81\xAC[U+525D] U+525D\r\n0002/\x81\xAC[U+29E3D] U+29E3D\r\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_NE(run.out.find(c.expected), std::string::npos) << c.arguments << "\n" << run.out << run.err;
+    }
+    // Read as CP932, a key cannot name such a character.
+    EXPECT_EQ(RunCli("kwic " + utf8 + "cp932 -k '\xF0\xA0\xAE\xB7' u.txt").status, 2);
+}
+
+// A CP932 file keeps its own bytes: those of the lead bytes that hold no CP932 character are no
+// characters there, shown and listed as they always were, under every setting that reads it as
+// CP932.
+TEST_F(CliProcessTest, TheBytesOfACp932FileThatAreNoCharactersStayAsTheyWere) {
+    Write("a.txt", "\x85\x40x\xEB\x40\x86\xFC\xEF\x9F\xEC\x80\n");
+    for (const char* setting : {"cp932", "auto"}) {
+        const std::string options = std::string(" --profile empty.ini --encoding utf-8 --input-encoding ") + setting;
+        const CliRun grep = RunCli("grep" + options + " -k x --dir . a.txt");
+        // 〓@x〓@〓〓〓滕〓: a byte that begins no character is one 〓, and the next byte is read anew.
+        EXPECT_NE(grep.out.find("[Line#000001-000001] \xE3\x80\x93@x\xE3\x80\x93@\xE3\x80\x93\xE3\x80\x93"
+                                "\xE3\x80\x93\xE6\xBB\x95\xE3\x80\x93\r\n"),
+                  std::string::npos)
+            << setting << "\n" << grep.out;
+        const CliRun export_ = RunCli("grep" + options + " -k x --dir . --format tsv a.txt");
+        EXPECT_NE(export_.out.find("\\x85@\tx\t\\xEB@\\x86\\xFC\\xEF\xE6\xBB\x95\\x80"), std::string::npos)
+            << setting << "\n" << export_.out;
+        // 0x8540 and 0x86FC lie in the ranges of standard characters, as they always did.
+        const CliRun gaiji = RunCli("gaiji" + options + " a.txt");
+        EXPECT_EQ(gaiji.out, "0001/\xE3\x80\x93@\r\n0002/\xE3\x80\x93\xE3\x80\x93\r\n0003/\xE3\x80\x93\xE3\x80\x93\r\n")
+            << setting;
+        const CliRun cp932 = RunCli("grep --profile empty.ini --encoding cp932 --input-encoding " + std::string(setting) +
+                                    " -k x --dir . a.txt");
+        EXPECT_NE(cp932.out.find("[Line#000001-000001] \x85\x40x\xEB\x40\x86\xFC\xEF\x9F\xEC\x80\r\n"), std::string::npos)
+            << setting;
+    }
+}
+
+// Past the codes for characters that CP932 lacks, such a character reads as "〓", and the run
+// says so once.
+TEST_F(CliProcessTest, ACharacterPastTheLastOutsideCodeReadsAsGetaAndIsToldOnce) {
+    const auto utf8Of = [](char32_t character) {
+        std::string utf8;
+        AppendUtf8(character, utf8);
+        return utf8;
+    };
+    // A line for each of 942 emoji (U+1F300 on): the last two find no code.
+    std::string text;
+    for (char32_t character = 0x1F300; character < 0x1F300 + 942; ++character) text += "x" + utf8Of(character) + "\n";
+    Write("a.txt", text);
+    const CliRun run = RunCli("grep --profile empty.ini --encoding utf-8 --input-encoding utf-8 -k x --dir . a.txt");
+    EXPECT_NE(run.out.find("[Line#000940-000940] x" + utf8Of(0x1F300 + 939) + "\r\n"), std::string::npos);
+    EXPECT_NE(run.out.find("[Line#000941-000941] x\xE3\x80\x93\r\n[Line#000942-000942] x\xE3\x80\x93\r\n"),
+              std::string::npos);
+    const std::string said = "\xE6\xA4\x9C\xE7\xB4\xA2Grep: CP932\xE3\x81\xAB\xE3\x81\xAA\xE3\x81\x84\xE6\x96\x87\xE5\xAD\x97"
+                             "\xE3\x81\x8C" "940";  // 検索Grep: CP932にない文字が940...
+    EXPECT_NE(run.err.find(said), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(said), run.err.rfind(said)) << run.err;
+}

@@ -1,11 +1,15 @@
 """The hit tables and the dispersion plot in the real window: opened from their menu after a KWIC
 search of the sample, the plot's strokes found in its picture by their colours, the plot laid
-out anew when its window is resized and when a new search brings a new result, and a click on a
-stroke selecting that hit's line in the view, also once the result is sorted (read back by copying it and taking it into the
+out anew when its window is resized and when a new search brings a new result (before its
+closing message is answered), and a click on a
+stroke selecting that hit's line in the view, also once the result is sorted; a search cut short
+by a full result buffer marked where it stopped (read back by copying it and taking it into the
 key box with 検索語CLIP, whose text the accessibility layer reads), and a new document emptying
 it. Run under dbus-run-session
 and xvfb-run; see CMakeLists.txt."""
 
+import pathlib
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -18,6 +22,7 @@ from desktop_window import wait_for, xdotool
 
 ARGS = None
 FORM_COLOURS = [(0x00, 0x72, 0xB2), (0xD5, 0x5E, 0x00)]  # the base spelling's, the variant's
+STOP_COLOUR = (0xD0, 0x00, 0x00)  # the line where a search cut short stopped reading
 BAND_ROWS = 20  # a stroke spans its band, taller than this; a legend swatch does not
 
 
@@ -160,9 +165,12 @@ class ChartsTest(unittest.TestCase):
         self.click_stroke(plot, variant[0], middle, expected, key)
         self.assertEqual(self.strokes(plot, 2), before_sort)
 
-        # A new search of another key draws its own strokes, as many of each form as it finds.
+        # A new search of another key draws its own strokes, as many of each form as it finds,
+        # while its closing message is still open.
         self.into_key(key, "学")
-        self.search(2)
+        window.focus_main()
+        window.keys("alt+s")
+        window.wait_message(2)
         # The key header lists every form, so the hits are counted in the lines after it.
         expected_counts = [sum(f"［{form}］" in line for line in self.result_lines("学")[3:]) for form in "学學"]
         positions = self.plot_positions("学", 2)
@@ -171,12 +179,34 @@ class ChartsTest(unittest.TestCase):
                          "the new result's plot")
         self.assert_strokes_at(found, positions)
         window.screenshot("dispersion-plot-new-result")
+        window.answer_message_over(2, *self.charts)
 
         # A new document is no result: the plot has no strokes left.
         window.menu("f", "n")
         wait_for(lambda: not any(stroke_columns(screenshot_pixels(plot), colour)[0] for colour in FORM_COLOURS),
                  "the plot to empty")
         self.assertEqual(window.toolkit_complaints(), [])
+
+    def test_the_plot_marks_where_a_search_cut_short_by_a_full_result_stopped(self):
+        folder = pathlib.Path(tempfile.mkdtemp(prefix="zanod-full-"))
+        self.addCleanup(shutil.rmtree, folder, True)
+        # Far more hit lines than the result buffer takes.
+        (folder / "many.db").write_bytes("".join(f"【巻一・{n}】国の春。" for n in range(60000)).encode("cp932"))
+        profile = self.profile.replace(b"FilePattern=sample.db", b"FilePattern=many.db").replace(
+            b"SearchPath=" + str(ARGS.data).encode(), b"SearchPath=" + str(folder).encode())
+        window = DesktopWindow(ARGS.program, profile, ("--embedding",), ARGS.artifacts)
+        self.addCleanup(window.cleanup)
+        plot = window.open_window("the dispersion plot", "o", "d")
+        xdotool("windowmove", plot, "0", "650")
+        window.focus_main()
+        window.keys("alt+s")
+        window.answer_message_over(1, plot)  # the full buffer's
+        window.answer_message_over(2, plot)
+        self.assertEqual(window.messages(), ["Error: 検索結果が結果バッファに収まらないため、検索を中止しました",
+                                             "zanod: 検索を終了しました."])
+        red = wait_for(lambda: sum(row.count(STOP_COLOUR) for row in screenshot_pixels(plot)), "the stop's mark")
+        window.screenshot("dispersion-plot-stopped")
+        self.assertGreater(red, 10)
 
 
 if __name__ == "__main__":

@@ -200,6 +200,13 @@ class DesktopWindow(ZanodWindow):
         self.keys("Return")
         self.wait_closed(box)
 
+    def profile_value(self, key):
+        """The value of the key in the profile as the program left it, or None."""
+        for line in self.profile.read_bytes().split(b"\r\n"):
+            if line.startswith(key.encode() + b"="):
+                return line.split(b"=", 1)[1].decode("cp932")
+        return None
+
     def view_text(self):
         """The view's text, saved through File > Save As, as the program wrote it (CP932)."""
         saved = self.dir / f"view-{len(list(self.dir.glob('view-*')))}.txt"

@@ -25,13 +25,6 @@ def profile(*lines, key="学"):
     return b"\r\n".join(base + [line.encode("cp932") for line in lines]) + b"\r\n"
 
 
-def profile_value(window, key):
-    for line in window.profile.read_bytes().split(b"\r\n"):
-        if line.startswith(key.encode() + b"="):
-            return line.split(b"=", 1)[1].decode("cp932")
-    return None
-
-
 def cli_grep(*options, key="学"):
     with tempfile.NamedTemporaryFile(suffix=".ini") as file:
         file.write(profile())
@@ -121,9 +114,9 @@ class SearchDriveDialogTest(WindowTest):
         window.click_unit(dialog, DRIVE, 155, 14)  # OK
         window.wait_closed(dialog)
         self.assertEqual(window.close(), 0)
-        self.assertEqual(profile_value(window, "SubDir"), "1")
-        self.assertEqual(profile_value(window, "Case"), "1")
-        self.assertEqual(profile_value(window, "SearchPath"), os.path.expanduser("~"))
+        self.assertEqual(window.profile_value("SubDir"), "1")
+        self.assertEqual(window.profile_value("Case"), "1")
+        self.assertEqual(window.profile_value("SearchPath"), os.path.expanduser("~"))
 
     def test_the_drive_that_holds_the_search_path_keeps_it(self):
         # The list is [-/-] and the home drive; the data lie on the nearer of the two.
@@ -138,7 +131,7 @@ class SearchDriveDialogTest(WindowTest):
         window.click_unit(dialog, DRIVE, 155, 14)  # OK
         window.wait_closed(dialog)
         self.assertEqual(window.close(), 0)
-        self.assertEqual(profile_value(window, "SearchPath"), str(ARGS.data))
+        self.assertEqual(window.profile_value("SearchPath"), str(ARGS.data))
 
     def test_cancel_changes_nothing(self):
         window = self.start(profile("Case=0", "SubDir=0"))
@@ -149,9 +142,9 @@ class SearchDriveDialogTest(WindowTest):
         window.keys("Escape")
         window.wait_closed(dialog)
         self.assertEqual(window.close(), 0)
-        self.assertEqual(profile_value(window, "SubDir"), "0")
-        self.assertEqual(profile_value(window, "Case"), "0")
-        self.assertEqual(profile_value(window, "SearchPath"), str(ARGS.data))
+        self.assertEqual(window.profile_value("SubDir"), "0")
+        self.assertEqual(window.profile_value("Case"), "0")
+        self.assertEqual(window.profile_value("SearchPath"), str(ARGS.data))
 
 
 class SearchEnvDialogTest(WindowTest):
@@ -228,7 +221,21 @@ class SearchEnvDialogTest(WindowTest):
         window.wait_closed(dialog)
         self.assertEqual(self.grep_result(window), cli_grep())
         self.assertEqual(window.close(), 0)
-        self.assertEqual(profile_value(window, "Delimiter"), "A")
+        self.assertEqual(window.profile_value("Delimiter"), "A")
+
+    def test_tab_goes_from_box_to_box_passing_over_their_arrow_buttons(self):
+        window = self.start(profile())
+        dialog = window.open_window("dialog 138", "d", "Down", "Return")
+        window.click_unit(dialog, ENV, 110, 29)  # into box 1006's field, the first of the tab order
+        window.keys("ctrl+a")
+        window.type("A")
+        # The next stop is the text of box 1007, not the button of 1006's list.
+        window.keys("Tab", "ctrl+a")
+        window.type("B")
+        window.keys("Return")
+        window.wait_closed(dialog)
+        self.assertEqual(window.close(), 0)
+        self.assertEqual((window.profile_value("Delimiter"), window.profile_value("KwicPosStart")), ("A", "B"))
 
     def test_own_grep_delimiter_left_empty_is_warned_of_after_the_dialog(self):
         window = self.start(profile())
@@ -295,7 +302,7 @@ class SearchEnvDialogTest(WindowTest):
         window.click_unit(dialog, ENV, 123, 325)  # Cancel
         window.wait_closed(dialog)
         self.assertEqual(window.close(), 0)
-        self.assertEqual(profile_value(window, "Delimiter"), "【")
+        self.assertEqual(window.profile_value("Delimiter"), "【")
 
     def test_the_variant_file_is_chosen_in_a_file_chooser(self):
         window = self.start(profile())

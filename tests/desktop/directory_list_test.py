@@ -1,7 +1,11 @@
 """The search bar's directory list in the real window: it opens when it gains the focus, and every
 entry can be chosen by the mouse or by the arrow keys and Enter, "[..]" included, which is the
 first entry, shown in the box whenever the list is filled. The step shows the chosen entry under
-the new directory, alone on the screen. Run under xvfb-run; see CMakeLists.txt."""
+the new directory, alone on the screen. A path typed into the box, or chosen through 参照... in
+the system's folder chooser, becomes the search directory (one that is not there is refused with
+a message); the list never opens by itself when the focus comes back to the box; Down and Up in
+the closed box step from the entry it shows. Run under
+xvfb-run; see CMakeLists.txt."""
 
 import pathlib
 import sys
@@ -81,6 +85,83 @@ class DirectoryListTest(unittest.TestCase):
                 self.assertEqual(window.messages(), [message])
                 self.assertEqual(window.toolkit_complaints(), [])
                 window.cleanup()
+
+    def assert_list_stays_closed(self, window):
+        """The list is not open once the program has shown and closed a menu: anything that
+        would open the list by itself, as the focus comes back, has been handled by then."""
+        window.menu("f", "Escape")
+        wait_for(lambda: window.others() == {window.main}, "the menu to close")
+        self.assertIsNone(self.list_window(window))
+
+    def choose_parent(self, window, count, directory):
+        """Opens the list from the keyboard, chooses its first entry, "[..]", and checks that
+        the step went from directory, the count-th message."""
+        window.keys("alt+Down")
+        wait_for(lambda: self.list_window(window), "the directory list")
+        window.keys("Return")
+        window.answer_message_over(count)
+        self.assertEqual(window.messages()[-1], f"{directory.parent}: [..]")
+
+    def test_a_typed_path_is_taken_and_checked_and_the_list_never_reopens_by_itself(self):
+        window = self.start(self.root / "a")
+        self.open_the_list(window)
+        wait_for(lambda: self.list_window(window), "the directory list")
+        window.keys("Escape")
+        wait_for(lambda: self.list_window(window) is None, "the list to close")
+
+        # A directory that is not there is refused with a message; the search directory stays.
+        missing = self.root / "c"
+        window.keys("ctrl+a")
+        window.type(str(missing))
+        window.keys("Return")
+        window.answer_message_over(1)
+        self.assertEqual(window.messages(), [f"zanod: ディレクトリを開けません：{missing}"])
+        self.assert_list_stays_closed(window)
+
+        # One that is there becomes the search directory at once, a separator at its end or not.
+        window.focus_main()
+        window.keys("ctrl+a")
+        window.type(f"{self.root}/a/b/")
+        window.keys("Return")
+        self.choose_parent(window, 2, self.root / "a" / "b")
+        # After the step's message box the list stays closed, and the step went from b to a.
+        self.assert_list_stays_closed(window)
+        self.assertEqual(window.toolkit_complaints(), [])
+
+    def test_down_and_up_in_the_closed_list_move_from_the_entry_shown(self):
+        (self.root / "a" / "b" / "c").mkdir()
+        window = self.start(self.root / "a")
+        self.open_the_list(window)
+        wait_for(lambda: self.list_window(window), "the directory list")
+        window.keys("Escape")
+        wait_for(lambda: self.list_window(window) is None, "the list to close")
+        # The box shows "[..]", the first entry: Up goes nowhere, Down enters b, the next one,
+        # and in b Down enters c.
+        window.keys("Up", "Down")
+        window.answer_message_over(1)
+        window.keys("Down")
+        window.answer_message_over(2)
+        self.assertEqual(window.messages(), [f"{self.root}/a/b: [b]", f"{self.root}/a/b/c: [c]"])
+        self.assert_list_stays_closed(window)
+
+    def test_the_folder_chooser_sets_the_search_directory(self):
+        window = self.start(self.root)
+        y, _, last = wait_for(lambda: _found(window.search_bar_boxes), "the search bar")[2]
+        before = window.others()
+        window.focus_main()
+        window.click_at(last + 45, y)  # 参照..., right of the directory list
+        chooser = window.new_window(before, "the folder chooser")
+        xdotool("windowfocus", "--sync", chooser)
+        window.keys("ctrl+l")
+        window.type(f"{self.root}/a/b/")
+        window.keys("Return")
+        wait_for(lambda: chooser not in window.others(), "the folder chooser to close")
+        window.focus_main()
+        window.click_at(last - 10, y)
+        wait_for(lambda: self.list_window(window), "the directory list")
+        window.keys("Return")
+        window.answer_message_over(1)
+        self.assertEqual(window.messages(), [f"{self.root}/a: [..]"])
 
 
 def _found(find):

@@ -1,6 +1,7 @@
 """FIND (the toolbar's FIND button) and the view's own find dialog (menu "検索FIND(&L)") on
 a text in the real window: the occurrences one after another, the one wrap, the message, and
-the find memory that the dialog starts afresh when it opens and steps through as FIND does.
+the find memory that the dialog starts afresh when it opens and steps through as FIND does; the
+text found shown in the selection's colour while the dialog has the keyboard.
 Run under xvfb-run; see CMakeLists.txt."""
 
 import pathlib
@@ -9,11 +10,12 @@ import tempfile
 import time
 import unittest
 
-from desktop_window import DesktopWindow, main
+from desktop_window import DesktopWindow, main, screenshot_pixels, wait_for
 
 ARGS = None
 NOT_FOUND = "検索FIND    : 見つかりません！"
 TEXT = "学A\r\n学B\r\n学C\r\n学D\r\n"
+SELECTION = (0x1F, 0x5F, 0xC0)  # the view's selection, with the keyboard or without
 
 
 class FindTest(unittest.TestCase):
@@ -81,6 +83,20 @@ class FindTest(unittest.TestCase):
         window.wait_closed(dialog)
         self.mark(window, "X")
         self.assertEqual(window.view_text().decode("cp932"), "学X\r\n学B\r\n学C\r\n学D\r\n")
+        window.close()
+
+    def test_the_text_found_shows_as_selected_while_the_dialog_has_the_keyboard(self):
+        window = self.start()
+        dialog = window.open_window("the find dialog", "l")
+        window.type("学")
+        window.keys("Return")
+        # The selection's own colour, distinct from the hits' amber, in the view below the bars.
+        selected = wait_for(lambda: [(x, y) for y, row in enumerate(screenshot_pixels(window.main)) if y > 100
+                                     for x, pixel in enumerate(row) if pixel == SELECTION], "the selection shown")
+        window.screenshot("find-dialog-selection")
+        self.assertGreater(len(selected), 50)
+        window.keys("Escape")
+        window.wait_closed(dialog)
         window.close()
 
 

@@ -1,6 +1,6 @@
 """The key box in the real window: Enter runs a KWIC search, F3 and Shift+F3 find the key in the
 view, and the keys searched are kept in the profile and offered as completion the next time,
-the newest first. The box's text is read through the accessibility layer. Run under dbus-run-session and
+the newest first, all of them on Down in the empty box. The box's text is read through the accessibility layer. Run under dbus-run-session and
 xvfb-run; see CMakeLists.txt."""
 
 import sys
@@ -62,9 +62,19 @@ class KeyBoxTest(unittest.TestCase):
         self.assertIn(b"[Key History]\r\nKey1=" + "学校".encode("cp932") + b"\r\nKey2=" + "春".encode("cp932"),
                       window.profile.read_bytes())
 
-        # The next start offers them as completion: the one key that begins with 学 comes at once.
+        # The next start offers them as completion. Down in the empty box lists them all, the
+        # newest first.
         again, key = self.start(window.profile)
         self.click(key)
+        for row, expected in enumerate(("学校", "春"), 1):
+            again.keys("ctrl+a", "BackSpace")
+            wait_for(lambda: key.text() == "", "the empty key box")
+            before = again.others()
+            again.keys("Down")
+            again.new_window(before, "the list of the keys")
+            again.keys(*["Down"] * row, "Return")
+            wait_for(lambda: key.text() == expected, f"{expected} chosen from the list")
+        # The one key that begins with 学 comes at once.
         again.keys("ctrl+a", "BackSpace")
         again.type("学")
         wait_for(lambda: key.text() == "学校", "the key completed in the box")

@@ -9,7 +9,7 @@ import pathlib
 import sys
 import unittest
 
-from desktop_window import DesktopWindow, main, screenshot_pixels
+from desktop_window import MENU_BAR_TEXT, DesktopWindow, label_columns, main, screenshot_pixels
 from zanod_window import wait_for
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "scripts"))
@@ -25,13 +25,6 @@ FILE, KWIC, BLANK, GREP, CLIP = (ENTRIES.index(label) for label in ("ﾌｧｲ�
 HALF_ENTRY = 10  # pixels each side of an entry's centre that surely belong to it
 
 
-def profile_value(window, key):
-    for line in window.profile.read_bytes().split(b"\r\n"):
-        if line.startswith(key.encode() + b"="):
-            return line.split(b"=", 1)[1].decode("cp932")
-    return None
-
-
 class MenuBarTest(unittest.TestCase):
     def start(self):
         """The window on the sample with KEY in the key box and CLIPPED on the clipboard, and
@@ -45,6 +38,16 @@ class MenuBarTest(unittest.TestCase):
         window.keys("shift+Left", "ctrl+x")
         entries = window.menu_bar_entries(len(ENTRIES), blank_after=BLANK - 1)
         return window, entries
+
+    def test_a_first_start_shows_every_entry_whole(self):
+        window = DesktopWindow(ARGS.program, b"[Zanod]\r\n", ("--embedding",), ARGS.artifacts)
+        self.addCleanup(window.cleanup)
+        labels = wait_for(lambda: (lambda found: len(found) == len(ENTRIES) - 1 and found)(
+            label_columns(screenshot_pixels(window.main), *MENU_BAR_TEXT)), "the menu bar's labels")
+        width, _ = window.size(window.main)
+        # The last label, ﾍﾙﾌﾟ(H), ends inside the window with its entry's room after it.
+        self.assertLess(labels[-1][1] + HALF_ENTRY, width)
+        self.assertEqual(window.close(), 0)
 
     def entry_look(self, window, entries, index):
         x, _ = entries[index]
@@ -72,7 +75,7 @@ class MenuBarTest(unittest.TestCase):
         self.answer_boxes(window, 1)
         self.assertEqual(window.messages(), messages_before + [FINISHED])
         self.assertEqual(window.close(), 0)
-        return profile_value(window, "SearchString")
+        return window.profile_value("SearchString")
 
     def test_passing_over_the_command_entries_only_highlights_them(self):
         def by_pointer(window, entries):

@@ -1,9 +1,12 @@
 """The search key in the real window: a key taken from the clipboard by 検索語CLIP(&R) as the
 box's own paste takes it, also with a character that Shift-JIS cannot write, and such a key
-never searched. The box's text is read back through the accessibility layer. Run under
-dbus-run-session and xvfb-run; see CMakeLists.txt."""
+never searched; but searched in a UTF-8 file, a key with a character Shift-JIS lacks finds it
+(the view, saved in CP932, holds it as its escape). The box's text is read back through the
+accessibility layer. Run under dbus-run-session and xvfb-run; see CMakeLists.txt."""
 
+import pathlib
 import sys
+import tempfile
 import unittest
 
 from accessible import application, control_panel
@@ -14,22 +17,30 @@ ARGS = None
 UNWRITABLE = "検索キー入力ミス: 検索語がShift-JISで表せない文字を含むため、検索しません"
 
 
+def key_box(window):
+    bar = control_panel(application(window.process.pid), "検索語")
+    return next(c for c in bar.children() if c.role == "text")
+
+
+def type_into_key(window, key, text):
+    x, y, width, height = key.rect
+    xdotool("mousemove", str(x + width // 2), str(y + height // 2))
+    xdotool("click", "1")
+    window.keys("ctrl+a")
+    window.type(text)
+    wait_for(lambda: key.text() == text, f"{text} in the key box")
+
+
 class SearchKeyTest(unittest.TestCase):
     def test_a_key_shift_jis_cannot_write_is_pasted_whole_and_never_searched(self):
         profile = b"\r\n".join([b"[Zanod]", b"FilePattern=sample.db", b"SearchPath=" + str(ARGS.data).encode(),
                                 b"ItaijiPath=" + str(ARGS.data / "itaiji.txt").encode()]) + b"\r\n"
         window = DesktopWindow(ARGS.program, profile, ("--embedding",), ARGS.artifacts)
         self.addCleanup(window.cleanup)
-        bar = control_panel(application(window.process.pid), "検索語")
-        key = next(c for c in bar.children() if c.role == "text")
+        key = key_box(window)
 
         def into_key(text):
-            x, y, width, height = key.rect
-            xdotool("mousemove", str(x + width // 2), str(y + height // 2))
-            xdotool("click", "1")
-            window.keys("ctrl+a")
-            window.type(text)
-            wait_for(lambda: key.text() == text, f"{text} in the key box")
+            type_into_key(window, key, text)
 
         into_key("学€")  # the euro sign has no Shift-JIS form
         window.keys("ctrl+a", "ctrl+c", "BackSpace")
@@ -53,6 +64,25 @@ class SearchKeyTest(unittest.TestCase):
         window.answer_message_over(4)
         self.assertEqual(window.messages()[3], "zanod: 検索を終了しました.")
         self.assertIn("［学］".encode("cp932"), window.view_text())
+
+    def test_a_key_with_characters_shift_jis_lacks_finds_them_in_a_file_of_another_encoding(self):
+        folder = pathlib.Path(tempfile.mkdtemp())
+        self.addCleanup(lambda: [path.unlink() for path in folder.iterdir()] and folder.rmdir())
+        (folder / "u.txt").write_bytes("一\U00020BB7二\u32FF三\n".encode("utf-8"))
+        profile = b"\r\n".join([b"[Zanod]", b"FilePattern=u.txt", b"SearchPath=" + str(folder).encode(),
+                                b"ItaijiPath=" + str(ARGS.data / "itaiji.txt").encode(), b"",
+                                b"[Zanod Options]", b"InputEncoding=utf-8"]) + b"\r\n"
+        window = DesktopWindow(ARGS.program, profile, ("--embedding",), ARGS.artifacts)
+        self.addCleanup(window.cleanup)
+        type_into_key(window, key_box(window), "\U00020BB7")
+        window.focus_main()
+        window.keys("alt+s")
+        window.answer_message_over(1)
+        self.assertEqual(window.messages(), ["zanod: 検索を終了しました."])
+        window.screenshot("search-key-outside-cp932")
+        # Saved in CP932, each such character is its escape.
+        self.assertIn("一［".encode("cp932") + b"\x81\xac[U+20BB7]" + "］二".encode("cp932") + b"\x81\xac[U+32FF]" +
+                      "三".encode("cp932"), window.view_text())
 
 
 if __name__ == "__main__":

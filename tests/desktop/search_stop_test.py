@@ -1,7 +1,8 @@
 """A GREP of a large folder in the real window: while it runs the window answers (the key box
 takes what is typed, the accessibility layer's questions are answered, each before the search
 ends; how long each answer took is printed, not judged, as it depends on the machine); Esc stops it midway
-with the result so far, and the program says it was stopped. The screenshots show the message
+with the result so far, and the program says it was stopped; so does Esc in a message box the
+search shows for each file. The screenshots show the message
 pane's progress and its last word. The folder is built from the shared corpus; when the search ends before it could
 be stopped, the folder is made four times larger and the test begins again, so that a fast
 machine only takes longer. Run under dbus-run-session and xvfb-run; see CMakeLists.txt."""
@@ -64,6 +65,29 @@ class SearchStopTest(unittest.TestCase):
             self.fail("every search ended before it could be stopped")
         print(f"\n{self.files} files; the window answered in {', '.join(f'{a * 1000:.0f}' for a in answers)} ms",
               file=sys.stderr)
+
+    def test_esc_in_the_box_of_each_file_stops_the_whole_search(self):
+        folder = self.folder / "boxes"
+        folder.mkdir()
+        for name in "abcdefgh":
+            (folder / f"{name}.txt").write_bytes(b"key\r\n")  # "?.txt": a pattern of the list would leave the field empty
+        profile = b"\r\n".join([b"[Zanod]", b"FilePattern=?.txt", b"SearchPath=" + str(folder).encode(),
+                                b"SearchString=key", b"ItaijiPath=" + str(folder / "missing.txt").encode()]) + b"\r\n"
+        window = DesktopWindow(ARGS.program, profile, ("--embedding",), ARGS.artifacts)
+        self.addCleanup(window.cleanup)
+        window.focus_main()
+        window.keys("alt+g")
+        # Each file's search tells that the variant file is missing; the box has a button that
+        # stops the search, which Esc chooses.
+        window.wait_message(1)
+        box = wait_for(lambda: next((w for w in window.others() if w != window.main), None), "the message box")
+        window.screenshot("search-box-with-stop")
+        xdotool("windowfocus", "--sync", box)
+        window.keys("Escape")
+        window.wait_closed(box)
+        window.answer_message_over(2)
+        self.assertEqual(window.messages(), ["Error: 異体字ファイルが見つかりません", STOPPED])
+        self.assertEqual(window.close(), 0)
 
     def stop_midway(self):
         """Runs the GREP, asks the window questions while it runs and stops it: the times the

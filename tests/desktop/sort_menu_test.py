@@ -1,7 +1,8 @@
 """The sort menu 並べ替え(&O) in the real window: greyed until a KWIC result has hits, each
 order rewriting the view as the command line's --sort writes the same search, the order in use
 checked, and back to the file's order; greyed while the view holds text the user typed into
-it, which stays; after a GREP search it is greyed again. File > export writes the hits in the
+it, which stays, and offered again once that typing is undone; after a GREP search it is
+greyed again. File > export writes the hits in the
 order shown, as the command line's --format does. The menu's items
 are read through the accessibility layer, the view's text through File > Save As. Run under
 dbus-run-session and xvfb-run; see CMakeLists.txt."""
@@ -84,7 +85,9 @@ class SortMenuTest(unittest.TestCase):
             sorted_text = window.view_text()
             self.assertEqual([checked for _, checked in shown_states()], [label == name for label in labels], order)
             self.assertEqual(sorted_text, self.cli(profile, "--sort", order), order)
-            self.assertNotEqual(sorted_text, searched, order)
+            # The sample stands in the order of its volumes, which the natural order of the
+            # locations keeps; the other orders move its lines.
+            (self.assertEqual if order == "location" else self.assertNotEqual)(sorted_text, searched, order)
             # The key header stays on top.
             self.assertEqual(sorted_text.split(b"\r\n")[:3], searched.split(b"\r\n")[:3])
         window.screenshot("sorted-by-location")
@@ -115,6 +118,14 @@ class SortMenuTest(unittest.TestCase):
         window.save_as(exported, ask=("f", "e"))
         self.assertEqual(exported.read_bytes(), self.cli(profile, "--sort", "right", "--format", "tsv",
                                                          "--encoding", "utf-8"))
+
+        # Undone, the edit is gone and the view holds the result again: the orders come back.
+        window.focus_main()
+        window.keys("ctrl+z")
+        self.assertEqual(window.view_text(), self.cli(profile, "--sort", "right"))
+        wait_for(lambda: shown_states() == [(True, True)] + [(True, False)] * 3, "the orders offered again")
+        window.menu("o", "l")
+        self.assertEqual(window.view_text(), self.cli(profile, "--sort", "left"))
 
         # A GREP result has no KWIC lines to sort.
         window.focus_main()

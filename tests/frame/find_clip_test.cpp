@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "find_option_cases.h"
+#include "platform/encoding.h"
 #include "frame_fixture.h"
 
 namespace {
@@ -199,6 +200,28 @@ TEST_F(ClipTest, AKeyThatCannotBeWrittenIsNeverSearched) {
                 EXPECT_EQ(view().Selection(), (ResultTextView::TextRange{0, 3})) << what;
             }
         }
+    }
+}
+
+// Searched in files of another encoding, a key typed with characters that CP932 lacks finds
+// them, KWIC and GREP alike, and the view shows them; FIND then finds them in the view.
+TEST_F(ClipTest, AKeyWithCharactersCp932LacksFindsThemInFilesOfAnotherEncoding) {
+    const std::string kKey = "\xf0\xa0\xae\xb7\xe3\x8b\xbf";  // 𠮷㋿, both not in CP932
+    for (const bool kwic : {true, false}) {
+        CreateWithBar(files_.Path(), "keys.txt", "old key");
+        files_.Write("keys.txt", "\xe4\xb8\x80" + kKey + "\xe4\xba\x8c\r\n");  // 一𠮷㋿二
+        settings().InputEncoding = "utf-8";
+        bar().keyText = "\x81\xac\x81\xac";
+        bar().keyUtf8 = kKey;
+        bar().keyUnwritable = true;
+        kwic ? frame().OnSearchKwic() : frame().OnSearchGrep();
+        const std::string shown = Cp932ToUtf8(view().Text());
+        EXPECT_NE(shown.find("\xe4\xb8\x80" + std::string(kwic ? "\xef\xbc\xbb" : "") + kKey), std::string::npos)
+            << shown;  // 一［𠮷㋿ in KWIC, 一𠮷㋿ in GREP
+        EXPECT_EQ(Cp932ToUtf8(settings().SearchString), kKey);
+        view().SetCaret(0);
+        frame().OnSearchFind();
+        EXPECT_EQ(Cp932ToUtf8(view().SelectedText()), kKey);
     }
 }
 

@@ -150,6 +150,55 @@ TEST_F(SearchBarTest, AnEmptyListHasNothingToEnter) {
     EXPECT_TRUE(platform_.log.All().empty());
 }
 
+TEST_F(SearchBarTest, ADirectoryNamedWholeIsEnteredAtOnceOrRefusedWithAMessage) {
+    CreateIn("/data");
+    struct Case {
+        std::string named;
+        std::string searchPath;  // afterwards
+        std::vector<UiEvent> shown;
+    } cases[] = {
+        {"/data/Beta", "/data/Beta", {}},
+        {"/data/", "/data", {}},  // a separator at the end names the same directory
+        {"/", "/", {}},
+        {"/missing", "/", {Box("zanod", "ディレクトリを開けません：/missing")}},
+        {"", "/", {Box("zanod", "ディレクトリを開けません：")}},
+    };
+    for (const Case& c : cases) {
+        platform_.log.Clear();
+        frame().EnterDirectory(c.named);
+        EXPECT_EQ(settings().SearchPath, c.searchPath) << c.named;
+        EXPECT_EQ(bar().directoryLabel, c.searchPath) << c.named;
+        EXPECT_EQ(platform_.log.All(), c.shown) << c.named;
+    }
+    // The list is that of the directory, its first entry shown.
+    EXPECT_EQ(bar().directoryEntries, (std::vector<std::string>{"[data]", "[home]"}));
+}
+
+TEST_F(SearchBarTest, DroppedFilesSetTheDirectoryAndTheFileField) {
+    struct Case {
+        std::vector<std::string> dropped;
+        std::string searchPath;  // afterwards
+        std::string fileText;
+    } cases[] = {
+        {{"/data/Beta"}, "/data/Beta", "a.db"},  // a folder: the directory alone
+        {{"/data/Beta/x.txt"}, "/data/Beta", "x.txt"},
+        {{"/data/Beta/x.txt", "/data/Beta/y.txt"}, "/data/Beta", "x.txt;y.txt"},
+        // Those in another folder than the first's, and folders among files, are left out.
+        {{"/data/z.db", "/data/Beta/y.txt", "/data/Beta", "/data/w.db"}, "/data", "z.db;w.db"},
+        {{"/top.db"}, "/", "top.db"},
+        {{}, "/data", "a.db"},
+    };
+    for (const Case& c : cases) {
+        CreateIn("/data");
+        bar().fileText = "a.db";
+        frame().TakeDroppedPaths(c.dropped);
+        EXPECT_EQ(settings().SearchPath, c.searchPath) << c.dropped.size();
+        EXPECT_EQ(bar().directoryLabel, c.searchPath) << c.dropped.size();
+        EXPECT_EQ(bar().fileText, c.fileText) << c.dropped.size();
+        EXPECT_TRUE(platform_.log.All().empty());
+    }
+}
+
 TEST_F(SearchBarTest, GainingTheFocusOpensTheList) {
     CreateIn("/data");
     frame().OnDirectoryListFocus();

@@ -4,6 +4,7 @@
 
 #include "frame/profile.h"
 #include "frame/user_profile.h"
+#include "platform/encoding.h"
 #include "tests/common/temp_folder.h"
 
 using namespace std::string_literals;
@@ -284,3 +285,16 @@ TEST(SettingsProfile, TheInputEncodingIsKeptInASectionOfItsOwn) {
 }
 
 }  // namespace
+
+// A key holding a character that CP932 lacks keeps its escape in the profile: its code is of
+// this run only. (Last in this file: before it, the tests' process has given no such code.)
+TEST(SettingsProfile, AKeyKeepsTheEscapeOfACharacterCp932Lacks) {
+    TempFolder dir;
+    const std::string path = dir.File("zanod.ini");
+    UserProfile profile(path);
+    SearchSettings settings;
+    settings.SearchString = "a" + Utf8ToCp932GivingOutsideCodes("\xF0\xA0\xAE\xB7").value();  // 𠮷
+    SaveSearchSettings(settings, profile);
+    ASSERT_EQ(profile.Save(), std::nullopt);
+    EXPECT_NE(ReadBytes(path)->find("\r\nSearchString=a\x81\xAC[U+20BB7]\r\n"), std::string::npos) << *ReadBytes(path);
+}

@@ -298,4 +298,42 @@ TEST(EncodingTest, RefusesWhatCp932CannotHoldOrMarksIt) {
     EXPECT_EQ(Utf8ToCp932WithGeta("漢字"), "\x8A\xBF\x8E\x9A");
 }
 
+// A character that CP932 lacks, given a code of its own, converts back into itself, counts as a
+// character, and leaves the program in CP932 as its escape. (Last in this file: before it, no
+// code is given in the tests' process, and the bytes of the codes are no characters.)
+TEST(EncodingTest, ACharacterGivenAnOutsideCodeConvertsBackAndIsEscapedInCp932) {
+    const std::optional<std::string> key = Utf8ToCp932GivingOutsideCodes("a𠮷資́😀");
+    ASSERT_TRUE(key.has_value());
+    const std::string kanji = "\x8E\x91";  // 資
+    ASSERT_EQ(key->size(), 1 + 2 + 2 + 2 + 2);
+    const std::string yoshi = key->substr(1, 2), acute = key->substr(5, 2), emoji = key->substr(7, 2);
+    EXPECT_EQ(key->substr(3, 2), kanji);
+    EXPECT_EQ(Utf8ToCp932GivingOutsideCodes("😀𠮷"), emoji + yoshi);  // the same code again
+    for (const std::string& code : {yoshi, acute, emoji}) {
+        const auto lead = static_cast<unsigned char>(code[0]), trail = static_cast<unsigned char>(code[1]);
+        EXPECT_TRUE(lead == 0x85 || lead == 0x86 || lead == 0xEB || lead == 0xEC || lead == 0xEF) << int{lead};
+        EXPECT_TRUE(trail >= 0x40 && trail <= 0xFC && trail != 0x7F) << int{trail};
+    }
+    const std::string text = "a" + yoshi + kanji + acute + emoji + "\xFF";
+    const struct {
+        const char* name;
+        std::string got, expected;
+    } cases[] = {
+        {"UTF-8", Cp932ToUtf8(text), "a𠮷資́😀" + kGeta},
+        {"UTF-8 keeping every code", Cp932ToUtf8WithEscapes(text + "\xF0\x40\\"), "a𠮷資́😀\\xFF\\xF0\\x40\\\\"},
+        {"escaped where invalid", EscapeInvalidCp932(text), "a" + yoshi + kanji + acute + emoji + "\\xFF"},
+        {"CP932 out", [&] { std::string out; AppendCp932EscapingOutside(text, out); return out; }(),
+         "a\x81\xAC[U+20BB7]" + kanji + "\x81\xAC[U+0301]\x81\xAC[U+1F600]\xFF"},
+        {"saved from UTF-8", Utf8ToCp932EscapingOutside("𠮷資").value_or("none"), "\x81\xAC[U+20BB7]" + kanji},
+        {"saved, a character never given a code", Utf8ToCp932EscapingOutside("㋿").value_or("none"), "none"},
+        {"not UTF-8", Utf8ToCp932GivingOutsideCodes("a\xFF").value_or("none"), "none"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.name;
+    EXPECT_TRUE(IsValidCp932(text.substr(0, text.size() - 1)));
+    std::string value;
+    AppendUnicodeValue(U'\u00E9', value);
+    AppendUnicodeValue(U'\U00020BB7', value);
+    EXPECT_EQ(value, "U+00E9U+20BB7");
+}
+
 }  // namespace

@@ -13,8 +13,8 @@ double TenEach(std::string_view text) { return 10.0 * static_cast<double>(text.s
 DispersionPlot TwoFiles() {
     DispersionPlot plot;
     plot.forms = {"aa", "bb"};
-    plot.bands.push_back({"first.txt", 1000, {{0.0, 0, 0}, {0.5, 1, 1}, {0.501, 0, 2}, {1.0, 1, 3}}});
-    plot.bands.push_back({"second.txt", 10, {{0.25, 0, 4}}});
+    plot.bands.push_back({"first.txt", 1000, {{0.0, 0, 0}, {0.5, 1, 1}, {0.501, 0, 2}, {1.0, 1, 3}}, 0, std::nullopt});
+    plot.bands.push_back({"second.txt", 10, {{0.25, 0, 4}}, 0, std::nullopt});
     return plot;
 }
 

@@ -42,6 +42,17 @@ constexpr std::size_t kHeaderLines = 3;
 
 }  // namespace
 
+TEST_F(HitOrderTest, LocationsGoInTheirNaturalOrder) {
+    Kwic("か", "【巻十】か【巻二】か【巻一】か【巻１０】か【巻三】か");
+    const std::vector<std::string> fileLines = Lines(sink.text);
+    ASSERT_EQ(fileLines.size(), kHeaderLines + 5);
+    const std::vector<std::string> sorted = Lines(SortResult(hits, sink.text, HitOrder::Location));
+    // 一, 二, 三, then 十 and １０, the same value, by their codes (１ 82 50 before 十 8F 5C).
+    for (const auto& [line, hit] : std::vector<std::pair<std::size_t, std::size_t>>{{0, 3}, {1, 2}, {2, 5}, {3, 4}, {4, 1}}) {
+        EXPECT_EQ(sorted[kHeaderLines + line], fileLines[kHeaderLines + hit - 1]) << line;
+    }
+}
+
 TEST_F(HitOrderTest, EveryOrderSortsTheHitLinesByItsTextAndKeepsTiesInFileOrder) {
     // Hits 1 to 8, one per record.
     Kwic("か", "【3】あかい【1】すかあ【2】いかう【1】あかあ【2】かい【9】いさか【9】あしか【9】うさか");

@@ -49,6 +49,12 @@ TEST(HitTables, CountEachFormInAllAndByPartInTheOrderThePartsComeIn) {
     EXPECT_EQ(tables.Locations()[1].hitsByForm, (std::vector<std::size_t>{0, 1}));
     EXPECT_EQ(tables.Locations()[2].prefix, "");
     EXPECT_EQ(tables.Locations()[2].hitsByForm, (std::vector<std::size_t>{1, 0}));
+
+    // The table lists them in their natural order, as a reader counts the parts.
+    tables.Count(0, Sj("【巻十・１】"));
+    std::vector<std::string> listed;
+    for (const auto& row : LocationTableRows(tables)) listed.push_back(row.front());
+    EXPECT_EQ(listed, (std::vector<std::string>{Sj("所在"), "", Sj("【巻一】"), Sj("【巻二】"), Sj("【巻十】")}));
 }
 
 TEST(HitTables, AreWrittenAsTabSeparatedLinesEachRowOneLine) {
@@ -59,7 +65,7 @@ TEST(HitTables, AreWrittenAsTabSeparatedLinesEachRowOneLine) {
     TextSink sink;
     ASSERT_TRUE(WriteHitTables(tables, sink));
     EXPECT_EQ(sink.text, Sj("表記\t件数\r\n国\t1\r\n") + "a\\tb\\\\c\t1\r\n\r\n" +
-                             Sj("所在\t国\t") + "a\\tb\\\\c\r\n" + Sj("巻一\t1\t0\r\n") + "x\\r\\ny\t0\t1\r\n");
+                             Sj("所在\t国\t") + "a\\tb\\\\c\r\n" + "x\\r\\ny\t0\t1\r\n" + Sj("巻一\t1\t0\r\n"));
     // A "\" that is the second byte of a character ("表" is 95 5C) stays as it is.
     EXPECT_NE(sink.text.find("\x95\x5c\x8b\x4c\t"), std::string::npos);
 

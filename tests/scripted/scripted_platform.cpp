@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/encoding.h"
 #include "search/mbcs.h"
 
 void ScriptedMessages::ShowMessage(std::string_view text, std::string_view caption) {
@@ -135,8 +136,8 @@ void ScriptedView::Layout() {
     }
 }
 
-std::optional<std::string> ScriptedSearchBar::KeyText() const {
-    if (keyUnwritable) return std::nullopt;
+std::optional<std::string> ScriptedSearchBar::KeyText(OutsideCharacters outside) const {
+    if (keyUnwritable) return outside == OutsideCharacters::GivenCodes ? Utf8ToCp932GivingOutsideCodes(keyUtf8) : std::nullopt;
     return keyText;
 }
 

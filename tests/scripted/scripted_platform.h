@@ -87,7 +87,7 @@ private:
 
 class ScriptedSearchBar final : public SearchBarControls {
 public:
-    std::optional<std::string> KeyText() const override;
+    std::optional<std::string> KeyText(OutsideCharacters outside) const override;
     void SetKeyText(std::string_view text) override;
     void PasteKey() override;
     void SetKeyHistory(const std::vector<std::string>& keys) override { keyHistory = keys; }
@@ -105,6 +105,7 @@ public:
     // The key's text; with keyUnwritable, it holds a character CP932 cannot write as well.
     std::string keyText;
     bool keyUnwritable = false;
+    std::string keyUtf8;  // with keyUnwritable, the key as typed
     // The clipboard's text (none: it holds no text), and whether it holds a character CP932
     // cannot write as well.
     std::optional<std::string> clipboard;

@@ -13,6 +13,7 @@ void PrintTo(const UiEvent& event, std::ostream* out) {
     case UiEvent::Kind::ArrowCursor: *out << "Arrow"; return;
     case UiEvent::Kind::ViewText: *out << "View(\"" << Cp932ToUtf8(event.text) << "\")"; return;
     case UiEvent::Kind::Dialog: *out << "Dialog(" << event.text << ")"; return;
+    case UiEvent::Kind::StatusText: *out << "Status(" << Cp932ToUtf8(event.text) << ")"; return;
     }
 }
 
@@ -25,6 +26,7 @@ UiEvent Wait() { return {UiEvent::Kind::WaitCursor, "", ""}; }
 UiEvent Arrow() { return {UiEvent::Kind::ArrowCursor, "", ""}; }
 UiEvent View(std::string_view cp932Text) { return {UiEvent::Kind::ViewText, "", std::string(cp932Text)}; }
 UiEvent Dialog(std::string_view className) { return {UiEvent::Kind::Dialog, "", std::string(className)}; }
+UiEvent Status(std::string_view textUtf8) { return {UiEvent::Kind::StatusText, "", Sj(textUtf8)}; }
 
 }  // namespace ui
 

@@ -7,10 +7,10 @@
 
 // One thing the user sees while a command runs. Texts are CP932, as the program shows them.
 struct UiEvent {
-    enum class Kind { MessageBox, WaitCursor, ArrowCursor, ViewText, Dialog };
+    enum class Kind { MessageBox, WaitCursor, ArrowCursor, ViewText, Dialog, StatusText };
     Kind kind;
     std::string caption;  // of a message box (the application's title when none was given)
-    std::string text;     // of a message box, the view's whole text, or the dialog's class
+    std::string text;     // of a message box, the view's whole text, the dialog's class, or the status bar's
     bool operator==(const UiEvent&) const = default;
 };
 
@@ -24,6 +24,7 @@ UiEvent Wait();
 UiEvent Arrow();
 UiEvent View(std::string_view cp932Text);
 UiEvent Dialog(std::string_view className);
+UiEvent Status(std::string_view textUtf8);
 }  // namespace ui
 
 // Everything the user saw, in order.

@@ -2,8 +2,10 @@
 // as the CP932 text of the codes they read as: the same hits, at the offsets of the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
+#include "platform/outside_codes.h"
 #include "reported_search.h"
 
 namespace {
@@ -13,6 +15,30 @@ namespace {
 struct Piece {
     std::string cp932, utf8, utf16le, shiftJis2004, eucJis2004;
 };
+
+// The code the decoders give a character that CP932 lacks, in the run of the tests.
+std::string OutsideCode(char32_t character) {
+    const std::uint16_t code = OutsideCodes::Get().CodeOf(character);
+    return {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+}
+
+// The gaiji list of a file of another encoding that reads as cp932: the codes that the list of
+// cp932 itself holds (plainGaiji) and those given to characters that CP932 lacks, each once, in
+// the order they come in the text (up to its end mark).
+std::vector<CharCode> GaijiOfConverted(const std::string& cp932, const std::vector<CharCode>& plainGaiji) {
+    std::vector<CharCode> gaiji;
+    const std::string_view text = std::string_view(cp932).substr(0, cp932.find('\x1A'));
+    for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+        const auto first = static_cast<unsigned char>(text[at]);
+        if (!StartsTwoByteCode(first)) continue;
+        const auto second = static_cast<unsigned char>(text[++at]);
+        const auto code = static_cast<CharCode>(first << 8 | second);
+        const bool listed = std::ranges::find(plainGaiji, code) != plainGaiji.end() ||
+                            OutsideCodes::Get().CharacterOf(first, second) != 0;
+        if (listed && std::ranges::find(gaiji, code) == gaiji.end()) gaiji.push_back(code);
+    }
+    return gaiji;
+}
 
 const Piece kPieces[] = {
     {"a", "a", std::string("a\0", 2), "a", "a"},
@@ -33,11 +59,18 @@ const Piece kPieces[] = {
     {"\x87\x40", "\xe2\x91\xa0", "\x60\x24", "\x87\x40", "\xad\xa1"},  // ①
     {"\x81\x60", "\xe3\x80\x9c", "\x1c\x30", "\x81\x60", "\xa1\xc1"},  // 〜
     {"\xf0\x40", "\xee\x80\x80", std::string("\x00\xe0", 2), "", ""},  // U+E000, the first user-defined code
-    {"\x81\xac", "\xf0\x9f\x98\x80", std::string("\x3d\xd8\x00\xde", 4), "", ""},  // 😀, no CP932 character: 〓
-    // か゚: in Unicode か and a combining mark, which CP932 lacks (〓); one code of JIS X 0213.
+    {"\x81\xac", "\xe3\x80\x93", "\x13\x30", "\x81\xac", "\xa2\xae"},  // 〓 itself
+    // 😀, no CP932 character: a code of its own
+    {OutsideCode(0x1F600), "\xf0\x9f\x98\x80", std::string("\x3d\xd8\x00\xde", 4), "", ""},
+    // か゚: in Unicode か and a combining mark, which CP932 lacks; one code of JIS X 0213.
     {"\x82\xa9", "\xe3\x81\x8b", "\x4b\x30", "\x82\xa9", "\xa4\xab"},
-    {"\x81\xac", "\xe3\x82\x9a", "\x9a\x30", "", ""},
-    {"\x82\xa9\x81\xac", "", "", "\x82\xf5", "\xa4\xf7"},
+    {OutsideCode(0x309A), "\xe3\x82\x9a", "\x9a\x30", "", ""},
+    {"\x82\xa9" + OutsideCode(0x309A), "", "", "\x82\xf5", "\xa4\xf7"},
+    // 𠮷 (U+20BB7) and ㋿ (U+32FF), in Unicode only; 剝 (U+525D) and 𩸽 (U+29E3D), of JIS X 0213
+    {OutsideCode(0x20BB7), "\xf0\xa0\xae\xb7", "\x42\xd8\xb7\xdf", "", ""},
+    {OutsideCode(0x32FF), "\xe3\x8b\xbf", "\xff\x32", "", ""},
+    {OutsideCode(0x525D), "\xe5\x89\x9d", "\x5d\x52", "\x88\x9e", "\xaf\xfe"},
+    {OutsideCode(0x29E3D), "\xf0\xa9\xb8\xbd", "\x67\xd8\x3d\xde", "\xfc\x6b", "\x8f\xfd\xcc"},
 };
 
 struct Written {
@@ -86,7 +119,8 @@ TEST(ConvertingDecoder, RandomTextsReadAsTheCodesOfTheirCharactersAtTheirOwnOffs
             settings.InputEncoding = written.setting;
             const Reported read = Search(engine, settings, folder.Write("written.txt", file), bufferSize, MakeTextDecoder);
             settings.InputEncoding = "cp932";
-            const Reported expected = plain.InFileOf(offsets);
+            Reported expected = plain.InFileOf(offsets);
+            if (engine == Engine::Gaiji) expected.gaiji = GaijiOfConverted(cp932, plain.gaiji);
             EXPECT_EQ(read.hits, expected.hits);
             EXPECT_EQ(read.gaiji, expected.gaiji);
             EXPECT_EQ(read.read, expected.read);

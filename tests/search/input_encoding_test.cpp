@@ -2,6 +2,10 @@
 // a text in UTF-16, a folder of files each in its own, and a variant file in UTF-8.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
+#include "platform/encoding.h"
 #include "reported_search.h"
 #include "results/grep_text_printer.h"
 #include "platform/native_path.h"
@@ -159,6 +163,52 @@ TEST(InputEncoding, OneGrepReadsEveryFileOfAFolderInItsOwnEncoding) {
             EXPECT_EQ(messages.shown, expected);
         }
     }
+}
+
+// GREP's workers read files of characters that CP932 lacks at once, each giving codes as it
+// meets them: every file's line comes back as it is in the file, each character the same code
+// in every file, and a key typed with them finds each line.
+TEST(InputEncoding, GrepsWorkersGiveEachCharacterCp932LacksOneCode) {
+    const auto utf8Of = [](char32_t character) {
+        std::string utf8;
+        AppendUtf8(character, utf8);
+        return utf8;
+    };
+    TempFolder folder;
+    std::mt19937 random(5);
+    std::vector<std::string> lines;  // by file, in UTF-8
+    for (int file = 0; file < 24; ++file) {
+        std::vector<char32_t> characters;
+        for (char32_t character = 0x1F400; character < 0x1F400 + 200; ++character) characters.push_back(character);
+        std::shuffle(characters.begin(), characters.end(), random);
+        std::string line = "\xF0\xA0\xAE\xB7";  // 𠮷, the key
+        for (const char32_t character : characters) line += utf8Of(character);
+        lines.push_back(line);
+        folder.Write("f" + std::to_string(100 + file) + ".txt", line + "\n");
+    }
+    SearchSettings settings;
+    settings.ItaijiPath = folder.Write("itaiji.var", "");
+    settings.SearchString = Utf8ToCp932GivingOutsideCodes("\xF0\xA0\xAE\xB7").value();
+    settings.SearchPath = folder.Path();
+    settings.FilePattern = "*.txt";
+    settings.InputEncoding = "utf-8";
+    TextSink sink;
+    RecordedMessages messages;
+    GrepTextPrinter printer(sink);
+    GrepSearch search(printer, messages);
+    RunGrepCommand(settings, search, messages, 4);
+    std::vector<std::string> shown;  // the lines' codes, in the order of the files
+    const std::string kLineHead = "[Line#000001-000001] ";
+    for (std::size_t at = sink.text.find(kLineHead); at != std::string::npos; at = sink.text.find(kLineHead, at + 1)) {
+        const std::size_t start = at + kLineHead.size();
+        shown.push_back(sink.text.substr(start, sink.text.find("\r\n", start) - start));
+    }
+    ASSERT_EQ(shown.size(), lines.size());
+    for (std::size_t file = 0; file < lines.size(); ++file) {
+        EXPECT_EQ(shown[file], Utf8ToCp932GivingOutsideCodes(lines[file]).value()) << file;
+        EXPECT_EQ(Cp932ToUtf8(shown[file]), lines[file]) << file;
+    }
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 // The variant file is read in the setting's encoding too: 国/國 in UTF-8 finds 國 in UTF-8.
