@@ -16,7 +16,7 @@ PACKAGES=(
     libgtest-dev
     libsimde-dev     # SIMDe: the search routines' vector instructions, one source for SSE2, NEON and plain C
     libonig-dev      # Oniguruma: the regular-expression key, matched on CP932 (its Shift_JIS encoding)
-        python3          # test drivers, sample data, benchmark, the encodings' tables at build time
+    python3          # test drivers, sample data, benchmark, the encodings' tables at build time
     ripgrep          # the benchmark's yardstick
     git
     time             # the benchmark's peak memory
