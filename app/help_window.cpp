@@ -1,10 +1,10 @@
 #include "app/help_window.h"
 
 #include <wx/ffile.h>
-#include <wx/filename.h>
-#include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 
+#include "frame/shipped_files.h"
+#include "platform/native_path.h"
 #include "platform/wx/font_faces.h"
 #include "platform/wx/wx_message_box.h"
 #include "platform/wx/wx_text.h"
@@ -15,35 +15,22 @@ namespace {
 constexpr int kPointSize = 10;
 CHelpWindow* shown = nullptr;
 
-// Where the guide is installed: in help/ beside the program (its package), or in the project's
-// docs/help/ beside the build tree the program was built in.
-wxFileName GuidePath(bool inPackage) {
-    const wxString folder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
-    wxFileName path = inPackage ? wxFileName(folder + wxFILE_SEP_PATH + "help", "zanod-guide.txt")
-                                : wxFileName(folder + wxFILE_SEP_PATH + ".." + wxFILE_SEP_PATH + "docs" +
-                                                 wxFILE_SEP_PATH + "help",
-                                             "zanod-guide.txt");
-    path.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-    return path;
-}
-
 }  // namespace
 
-void CHelpWindow::ShowGuide(wxWindow* owner) {
+void CHelpWindow::ShowGuide(wxWindow* owner, const ProgramLocation& program) {
     if (shown != nullptr) {
         shown->Raise();
         return;
     }
-    for (const bool inPackage : {true, false}) {
-        wxFFile file(GuidePath(inPackage).GetFullPath(), "rb");
-        wxString text;
-        if (!file.IsOpened() || !file.ReadAll(&text, wxConvUTF8)) continue;
+    const wxString path = wxString::FromUTF8(NativePath(UserGuidePath(program).value_or("zanod-guide.txt")));
+    wxFFile file(path, "rb");
+    wxString text;
+    if (file.IsOpened() && file.ReadAll(&text, wxConvUTF8)) {
         shown = new CHelpWindow(owner, text);
         shown->Show();
         return;
     }
-    ShowProgramMessage(owner, std::string(wxString::Format(Utf8ToWx(strings::kNoGuide), GuidePath(true).GetFullPath()).utf8_str()),
-                       "");
+    ShowProgramMessage(owner, std::string(wxString::Format(Utf8ToWx(strings::kNoGuide), path).utf8_str()), "");
 }
 
 CHelpWindow::CHelpWindow(wxWindow* owner, const wxString& text)

@@ -391,7 +391,7 @@ void CMainWindow::BindCommands() {
     on(ids::kFileSaveAs, [this] { OnSaveAs(); });
     on(ids::kAppExit, [this] { Close(); });
     on(ids::kAppAbout, [this] { OnAbout(); });
-    on(ids::kHelpGuide, [this] { CHelpWindow::ShowGuide(this); });
+    on(ids::kHelpGuide, [this] { CHelpWindow::ShowGuide(this, program_); });
     on(ids::kViewToolbar, [this] { ToggleToolbar(); });
     on(ids::kViewStatusBar, [this] { ToggleStatusBar(); });
     on(ids::kSearchStop, [this] { frame_->RequestStop(); });

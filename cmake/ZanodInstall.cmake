@@ -1,6 +1,6 @@
 # What `cmake --install` puts where on Linux, and the Debian package made of it with CPack
 # (scripts/build-deb.sh): both programs, the sample with a profile naming where it is installed,
-# the variant tables (data/variants/, when there), the program's catalog, the desktop entry, its
+# the variant tables (data/variants/, when there), the program's catalog and user's guide, the desktop entry, its
 # icon in the hicolor sizes, the AppStream metadata, the manual pages and zanod-cli's bash
 # completion.
 include(GNUInstallDirs)
@@ -51,6 +51,7 @@ install(FILES "${staged}/changelog.gz" "${linux_package}/copyright" DESTINATION 
 if(ZANOD_GUI)
   install(TARGETS zanod RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES "${ZANOD_CATALOG}" DESTINATION "${CMAKE_INSTALL_LOCALEDIR}/ja/LC_MESSAGES")
+  install(FILES "${PROJECT_SOURCE_DIR}/docs/help/zanod-guide.txt" DESTINATION "${CMAKE_INSTALL_DATADIR}/zanod/help")
   install(FILES "${linux_package}/org.zanod.Zanod.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
   configure_file("${linux_package}/org.zanod.Zanod.metainfo.xml" "${staged}/org.zanod.Zanod.metainfo.xml" @ONLY)
   install(FILES "${staged}/org.zanod.Zanod.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")

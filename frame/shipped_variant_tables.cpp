@@ -1,6 +1,6 @@
 #include "frame/shipped_variant_tables.h"
 
-#include "frame/parent_directory.h"
+#include "frame/shipped_files.h"
 #include "platform/native_path.h"
 
 namespace {
@@ -25,9 +25,7 @@ std::optional<ShippedVariantTable> ShippedVariantTableNamed(std::string_view nam
 }
 
 std::string ShippedVariantsFolder(std::string_view executablePath) {
-    const std::string programFolder = ParentDirectory(executablePath);
-    if (programFolder == ZANOD_BUILD_DIR) return ZANOD_SOURCE_VARIANTS_DIR;
-    return InstalledVariantsFolder(programFolder);
+    return ShippedFolder(executablePath, "variants", ZANOD_SOURCE_VARIANTS_DIR);
 }
 
 std::optional<std::string> ShippedVariantTablePath(const ProgramLocation& program, ShippedVariantTable table) {

@@ -16,8 +16,7 @@ inline constexpr ShippedVariantTable kShippedVariantTables[] = {ShippedVariantTa
 std::optional<ShippedVariantTable> ShippedVariantTableNamed(std::string_view name);
 
 // The folder of the shipped tables for a program at executablePath (CP932): the source tree's
-// data/variants when the program lies in the build folder it was built in (ZANOD_BUILD_DIR);
-// else the folder its packages install them in (InstalledVariantsFolder).
+// data/variants, or "variants" where the packages install them (ShippedFolder).
 std::string ShippedVariantsFolder(std::string_view executablePath);
 
 // The full path of a shipped table for the running program; none when the program's own path

@@ -22,7 +22,8 @@ std::string JoinNativePath(std::string_view nativeDirectory, std::string_view na
 // place: on POSIX an empty text (the root "/" is a directory like any other).
 bool IsIncompleteDirectory(std::string_view cp932Path);
 
-// The folder the program's packages install its variant tables in, for a program in
-// programFolder (CP932, absolute): "variants" in it on Windows; on POSIX "share/zanod/variants"
-// in its parent (a program in /usr/bin has them in /usr/share/zanod/variants).
-std::string InstalledVariantsFolder(std::string_view programFolder);
+// The folder the program's packages install its files of one kind in (name: "variants", "help"),
+// for a program in programFolder (CP932, absolute): name in it on Windows; on POSIX
+// "share/zanod/" and name in its parent (a program in /usr/bin has its variant tables in
+// /usr/share/zanod/variants).
+std::string InstalledDataFolder(std::string_view programFolder, std::string_view name);

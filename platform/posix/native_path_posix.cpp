@@ -19,7 +19,8 @@ std::string JoinNativePath(std::string_view nativeDirectory, std::string_view na
     return path.append(name);
 }
 
-std::string InstalledVariantsFolder(std::string_view programFolder) {
+std::string InstalledDataFolder(std::string_view programFolder, std::string_view name) {
     const std::size_t slash = programFolder.find_last_of('/');
-    return std::string(programFolder.substr(0, slash == std::string_view::npos ? 0 : slash)) + "/share/zanod/variants";
+    return std::string(programFolder.substr(0, slash == std::string_view::npos ? 0 : slash)) + "/share/zanod/" +
+           std::string(name);
 }

@@ -21,11 +21,11 @@ std::string JoinNativePath(std::string_view nativeDirectory, std::string_view na
     return path.append(name);
 }
 
-std::string InstalledVariantsFolder(std::string_view programFolder) {
+std::string InstalledDataFolder(std::string_view programFolder, std::string_view name) {
     // A drive's root ("c:\\") is the one folder that ends with its separator; a last byte 0x5C
     // may be the second byte of a CP932 character.
     std::string folder(programFolder);
     const bool driveRoot = folder.size() == 3 && folder[1] == ':';
     if (!driveRoot) folder.push_back('\\');
-    return folder + "variants";
+    return folder.append(name);
 }

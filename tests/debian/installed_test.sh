@@ -3,7 +3,8 @@
 # dependencies and recommendations from Debian's archive, as a user's apt would), then tries what
 # it installed: zanod-cli's KWIC and GREP searches of the installed sample with its profile, the
 # manual pages and the bash completion, and the window under Xvfb, which starts on the sample,
-# runs the KWIC search (Alt+S) and closes on SIGTERM as at File > Exit, saving its profile.
+# runs the KWIC search (Alt+S), opens the installed user's guide (F1) and closes on SIGTERM as at
+# File > Exit, saving its profile.
 #
 #     installed_test.sh PACKAGE.deb ARTIFACTS_DIR
 set -euo pipefail
@@ -30,6 +31,10 @@ window_test() {
     xdotool key --clearmodifiers Return
     wait_for "the message box to close" not xdotool search --onlyvisible --name '^zanod$'
     xwd -root -silent >"$artifacts/window.xwd"
+    xdotool windowfocus --sync "$main"
+    xdotool key --clearmodifiers F1
+    wait_for "the user's guide" xdotool search --onlyvisible --name '^zanod 使い方$'
+    ! grep -q '使い方のファイル' /tmp/messages.log || fail "no user's guide: $(cat /tmp/messages.log)"
     kill -TERM "$program"
     wait "$program" || fail "the window ended with status $?: $(cat /tmp/zanod.log)"
     grep -q '^Key1=' /tmp/profile.ini || fail "the profile was not saved at the window's close"

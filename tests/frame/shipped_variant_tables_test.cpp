@@ -32,7 +32,7 @@ TEST(ShippedVariantTables, LieWhereThePackagesInstallThemOrInTheSourceTreeForThe
         {"/zanod", "/share/zanod/variants"},
 #endif
         // A folder below the build folder is no build folder.
-        {InFolder(belowBuild, "zanod"), InstalledVariantsFolder(belowBuild)},
+        {InFolder(belowBuild, "zanod"), InstalledDataFolder(belowBuild, "variants")},
     };
     for (const auto& c : cases) EXPECT_EQ(ShippedVariantsFolder(c.executable), c.folder) << c.executable;
 }
