@@ -111,4 +111,8 @@ std::size_t TextModeReader::ReadMore(unsigned char* into, std::size_t size) {
     return got;
 }
 
+bool TextModeReader::SeekTo(std::uint64_t offset) {
+    return ::_lseeki64(fd_, static_cast<__int64>(offset), SEEK_SET) == static_cast<__int64>(offset);
+}
+
 void TextModeReader::CloseDescriptor() { ::_close(fd_); }
