@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "platform/text_file.h"
 #include "search/code_alignment.h"
@@ -58,22 +59,34 @@ std::optional<std::uint64_t> FirstCutIn(std::string_view bytes, std::uint64_t of
     return std::nullopt;
 }
 
-std::vector<std::uint64_t> KwicPieceCuts(const std::string& path, std::uint64_t size, std::uint64_t pieceBytes,
-                                         CharCode delimiter) {
-    std::vector<std::uint64_t> cuts;
-    std::uint64_t lastCut = 0;
-    for (std::uint64_t target = pieceBytes; target < size; target += pieceBytes) {
-        const std::uint64_t from = std::max(target, lastCut);
-        const std::uint64_t start = std::max(lastCut, from - std::min(from, kLookBack));
-        std::optional<std::uint64_t> cut;
-        for (const std::uint64_t lookAhead : kLookAheads) {
-            const std::optional<std::string> bytes =
-                ReadFilePiece(path, start, static_cast<std::size_t>(from - start + lookAhead));
-            if (!bytes) return {};
-            cut = FirstCutIn(*bytes, start, start == lastCut, from, delimiter);
-            if (cut || bytes->size() < from - start + lookAhead) break;
-        }
-        if (cut && *cut < size) cuts.push_back(lastCut = *cut);
+std::optional<std::uint64_t> KwicPieceCuts::CutAt(std::uint64_t multiple) const {
+    const std::uint64_t start = multiple - std::min(multiple, kLookBack);
+    for (const std::uint64_t lookAhead : kLookAheads) {
+        const std::size_t wanted = static_cast<std::size_t>(multiple - start + lookAhead);
+        const std::optional<std::string> bytes = ReadFilePiece(path, start, wanted);
+        if (!bytes) return std::nullopt;
+        const std::optional<std::uint64_t> cut = FirstCutIn(*bytes, start, start == 0, multiple, delimiter);
+        if (cut) return *cut < size ? cut : std::nullopt;
+        if (bytes->size() < wanted) break;
     }
-    return cuts;
+    return std::nullopt;
+}
+
+std::optional<KwicPieceCuts::Piece> KwicPieceCuts::PieceAt(std::size_t piece) const {
+    Piece bounds;
+    if (piece > 0) {
+        const std::optional<std::uint64_t> begin = CutAt(piece * pieceBytes);
+        if (!begin) return std::nullopt;
+        bounds.begin = *begin;
+    }
+    bounds.last = true;
+    for (std::size_t next = piece + 1; next < Count(); ++next) {
+        if (const std::optional<std::uint64_t> end = CutAt(next * pieceBytes)) {
+            bounds.end = *end;
+            bounds.last = false;
+            break;
+        }
+    }
+    if (!bounds.last && bounds.end <= bounds.begin) return std::nullopt;
+    return bounds;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "search/char_code.h"
 
@@ -17,12 +17,30 @@
 // and which, as a code's second byte, gives way to the LF after it.
 bool CutsAtDelimiter(CharCode delimiter);
 
-// The offsets after the first such delimiter at or after each multiple of pieceBytes of the
-// file's size bytes at path, in increasing order and each less than size: where no delimiter
-// stands close enough after a multiple, or the way back to a known start of a code is too long
-// to take, none is given for it. Nothing when the file cannot be read.
-std::vector<std::uint64_t> KwicPieceCuts(const std::string& path, std::uint64_t size, std::uint64_t pieceBytes,
-                                         CharCode delimiter);
+// A file of size bytes at path cut at the delimiter near every multiple of pieceBytes: the cut
+// of a multiple is the offset right after the first such delimiter that starts at or after it,
+// less than size; none where no delimiter stands close enough after it, or the way back to a
+// known start of a code is too long to take. Each cut is found from the file's bytes around
+// its multiple alone, and none lies before the cut of a smaller multiple.
+struct KwicPieceCuts {
+    std::string path;
+    std::uint64_t size = 0;
+    std::uint64_t pieceBytes = 0;
+    CharCode delimiter = 0;
+
+    // The pieces: one for each multiple below size, 0 included.
+    std::size_t Count() const { return static_cast<std::size_t>((size + pieceBytes - 1) / pieceBytes); }
+    std::optional<std::uint64_t> CutAt(std::uint64_t multiple) const;
+
+    // Piece i runs from the cut of its multiple (0 for the first) to the next cut after it;
+    // `last`, to the file's end. Nothing for an empty piece: one whose multiple has no cut, or
+    // the same as the next one's. A file that cannot be read has no cuts.
+    struct Piece {
+        std::uint64_t begin = 0, end = 0;
+        bool last = false;
+    };
+    std::optional<Piece> PieceAt(std::size_t piece) const;
+};
 
 // For bytes of the file from its offset `offset` on: the offset right after the first delimiter
 // in them that starts at or after `from` where a code starts, or nothing. startsCode: a code

@@ -162,6 +162,7 @@ public:
         search_.UseMatcher(matcher);
         search_.ReadEveryCode(readEveryCode);
         search_.PrepareWorker(settings);
+        search_.PrepareReading();
     }
     Flow SearchPart(std::size_t piece) override { return search_.SearchPieceOf(pieces_, piece); }
 
@@ -227,6 +228,7 @@ Flow KwicSearch::SearchFile(const std::string& path, bool nameIfUnopened) {
     Flow flow = events_.OnFileStart(openPath, decoder_->Encoding());
     if (flow == Flow::Go && pieces) return SearchPieces(*pieces);
     StartText(0);
+    PrepareReading();
     if (flow == Flow::Go) flow = ReadText();
     // A file not valid in its encoding ends the search: the record it cut gives no lines.
     if (flow == Flow::Go && ReportInvalidBytes(*decoder_, openPath, texts::kCaptionKwic, messages_)) {
@@ -270,11 +272,8 @@ std::optional<KwicSearch::FilePieces> KwicSearch::CutIntoPieces(const std::strin
     const std::uint64_t pieceBytes = pieceBytes_ != 0 ? pieceBytes_ : kPieceBytes;
     if (size < 2 * pieceBytes) return std::nullopt;
     FilePieces pieces;
-    pieces.starts = KwicPieceCuts(path, size, pieceBytes, *delimiter_);
-    if (pieces.starts.empty()) return std::nullopt;
-    pieces.path = path;
-    pieces.starts.insert(pieces.starts.begin(), 0);
-    pieces.ends.resize(pieces.starts.size());
+    pieces.cuts = {path, size, pieceBytes, *delimiter_};
+    pieces.ends.resize(pieces.cuts.Count());
     return pieces;
 }
 
@@ -288,7 +287,7 @@ Flow KwicSearch::SearchPieces(FilePieces& pieces) {
             return std::make_unique<KwicPieceSearcher>(*settings_, pieces, events, messages, matcher, readBufferSize_,
                                                        readEveryCode_);
         },
-        pieces.starts.size(), fileWorkers_, KeyMatcher(), kPiecesHanding);
+        pieces.cuts.Count(), fileWorkers_, KeyMatcher(), kPiecesHanding);
     bool readAsOpened = true;
     std::size_t piece = 0;
     for (;; ++piece) {
@@ -299,21 +298,24 @@ Flow KwicSearch::SearchPieces(FilePieces& pieces) {
             return flow;
         }
         readAsOpened = readAsOpened && pieces.ends[piece].readAsOpened;
-        if (pieces.ends[piece].textEnded) break;
+        if (pieces.ends[piece].textEnded || piece + 1 == pieces.ends.size()) break;
     }
     parallel.reset();
     // The file as the search opened it, before the pieces were.
     readAsOpened = readAsOpened && reader_.ReadAsOpened();
-    return EndFile(Flow::Go, pieces.path, readAsOpened, pieces.ends[piece].textEnd);
+    return EndFile(Flow::Go, pieces.cuts.path, readAsOpened, pieces.ends[piece].textEnd);
 }
 
 Flow KwicSearch::SearchPieceOf(FilePieces& pieces, std::size_t piece) {
     FilePieces::End& end = pieces.ends[piece];
-    const std::uint64_t begin = pieces.starts[piece];
-    const bool last = piece + 1 == pieces.starts.size();
-    const std::uint64_t readEnd = last ? std::numeric_limits<std::uint64_t>::max() : pieces.starts[piece + 1];
+    // The pieces' cuts are found here, on every worker, each from the bytes around it.
+    const std::optional<KwicPieceCuts::Piece> bounds = pieces.cuts.PieceAt(piece);
+    if (!bounds) return Flow::Go;  // an empty piece
+    const std::uint64_t begin = bounds->begin;
+    const bool last = bounds->last;
+    const std::uint64_t readEnd = last ? std::numeric_limits<std::uint64_t>::max() : bounds->end;
     decoder_ = std::make_unique<Cp932Decoder>();
-    if (!decoder_->Open(reader_, pieces.path) || !reader_.ReadOnlyBetween(begin, readEnd)) {
+    if (!decoder_->Open(reader_, pieces.cuts.path) || !reader_.ReadOnlyBetween(begin, readEnd)) {
         // The file was opened by the search and is gone, or cannot be read there: it changed.
         end = {true, begin, false};
         reader_.Close();
@@ -345,6 +347,9 @@ void KwicSearch::StartText(std::uint64_t begin) {
         const CharCode delimiter = *delimiter_;
         BeginNextRecord(delimiter, begin - CodeBytes(delimiter), ((*codeFlags_)[delimiter] & kBlank) == 0);
     }
+}
+
+void KwicSearch::PrepareReading() {
     passOver_ = !readEveryCode_ && CanPassOverRecords();
     readBlocks_ = !readEveryCode_ && blocks_.Prepare(*codeFlags_);
 }

@@ -13,6 +13,7 @@
 #include "search/code_places.h"
 #include "search/file_offset_hits.h"
 #include "search/kwic_code_flags.h"
+#include "search/kwic_piece_cuts.h"
 #include "search/kwic_record_skim.h"
 #include "search/literal_matcher.h"
 #include "search/record_block_reader.h"
@@ -68,8 +69,7 @@ public:
     void PrepareWorker(const SearchSettings& settings);
     Flow SearchFileOfMany(const std::string& path) { return SearchFile(path, true); }
 
-    // A file searched in pieces: piece i begins at starts[i] (the first at 0) and ends where the
-    // next one begins, the last at the file's end.
+    // A file searched in pieces, where cuts puts them.
     struct FilePieces {
         // What the search of a piece leaves for the search that hands its events on.
         struct End {
@@ -77,14 +77,17 @@ public:
             std::uint64_t textEnd = 0;
             bool readAsOpened = true;
         };
-        std::string path;
-        std::vector<std::uint64_t> starts;
+        KwicPieceCuts cuts;
         std::vector<End> ends;
     };
-    // For a worker of a search of one file in pieces, prepared as PrepareWorker prepares it:
-    // the events of one piece, as the search of the whole file reports them, the file's start
-    // and end apart (the text's last record in the piece the text ends in).
+    // For a worker of a search of one file in pieces, prepared by PrepareWorker and then
+    // PrepareReading, once for all its pieces: the events of one piece, as the search of the
+    // whole file reports them, the file's start and end apart (the text's last record in the
+    // piece the text ends in).
     Flow SearchPieceOf(FilePieces& pieces, std::size_t piece);
+    // How the files of the search are read: which records may be passed over, whether the text
+    // is read a block at a time.
+    void PrepareReading();
     // A file is cut into pieces of about this many bytes, however large it is (0: as its size
     // and the workers say): a test cuts small files.
     void CutIntoPiecesOf(std::uint64_t bytes) { pieceBytes_ = bytes; }

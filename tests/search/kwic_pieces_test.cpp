@@ -124,28 +124,42 @@ std::string RandomText(std::mt19937& random, std::size_t pieces) {
 
 }  // namespace
 
+// The pieces, one after the other, hold the file's bytes, each once.
+void ExpectThePiecesTileTheFile(const KwicPieceCuts& cuts) {
+    std::uint64_t next = 0;
+    for (std::size_t piece = 0; piece < cuts.Count(); ++piece) {
+        const std::optional<KwicPieceCuts::Piece> bounds = cuts.PieceAt(piece);
+        if (!bounds) continue;
+        EXPECT_EQ(bounds->begin, next) << "piece " << piece;
+        if (bounds->last) return;
+        EXPECT_LT(bounds->begin, bounds->end) << "piece " << piece;
+        next = bounds->end;
+    }
+    ADD_FAILURE() << "no last piece";
+}
+
 TEST(KwicPieces, CutRightAfterTheDelimitersWhereCodesStart) {
     std::mt19937 random(2626);
     TempFolder folder;
     const std::vector<std::string> delimiters = {"|", "\n", Sj("【"), Sj("。"), "\x81|", "\x88\x0A", "b"};
     for (int round = 0; round < 400; ++round) {
         const std::string bytes = RandomText(random, random() % 300);
-        const CharCode delimiter = *FirstCharCode(delimiters[random() % delimiters.size()]);
-        const std::uint64_t pieceBytes = 1 + random() % 40;
-        const std::string path = folder.Write("a.txt", bytes);
-        // The first delimiter at or after each multiple of the piece size and after the last cut:
-        // the files are short enough for every way back and forward to be taken.
-        const std::set<std::uint64_t> ends = ModelDelimiterEnds(bytes, delimiter);
-        std::vector<std::uint64_t> expected;
-        for (std::uint64_t target = pieceBytes; target < bytes.size(); target += pieceBytes) {
-            const std::uint64_t from = std::max(target, expected.empty() ? 0 : expected.back());
+        const KwicPieceCuts cuts{folder.Write("a.txt", bytes), bytes.size(), 1 + random() % 40,
+                                 *FirstCharCode(delimiters[random() % delimiters.size()])};
+        SCOPED_TRACE(testing::Message() << "round " << round << ", piece " << cuts.pieceBytes);
+        // The first delimiter at or after each multiple of the piece size: the files are short
+        // enough for every way back and forward to be taken.
+        const std::set<std::uint64_t> ends = ModelDelimiterEnds(bytes, cuts.delimiter);
+        for (std::uint64_t multiple = cuts.pieceBytes; multiple < bytes.size(); multiple += cuts.pieceBytes) {
             const auto end = std::find_if(ends.begin(), ends.end(), [&](std::uint64_t end) {
-                return end - CodeBytes(delimiter) >= from;
+                return end - CodeBytes(cuts.delimiter) >= multiple;
             });
-            if (end != ends.end() && *end < bytes.size()) expected.push_back(*end);
+            const std::optional<std::uint64_t> expected =
+                end != ends.end() && *end < bytes.size() ? std::optional<std::uint64_t>(*end) : std::nullopt;
+            ASSERT_EQ(cuts.CutAt(multiple), expected) << "at " << multiple;
         }
-        SCOPED_TRACE(testing::Message() << "round " << round << ", piece " << pieceBytes);
-        ASSERT_EQ(KwicPieceCuts(path, bytes.size(), pieceBytes, delimiter), expected);
+        if (!bytes.empty()) ExpectThePiecesTileTheFile(cuts);
+        if (HasFailure()) return;
     }
 }
 
@@ -163,8 +177,15 @@ TEST(KwicPieces, CutOnlyWhereTheStartOfACodeIsKnown) {
     TempFolder folder;
     const std::string run(6000, '\x88');  // codes 0x8888, whose second byte may be a first one
     const std::string bytes = "a" + run + "|" + run + "b|" + std::string(2000, 'c');
-    const std::string path = folder.Write("a.txt", bytes);
-    EXPECT_EQ(KwicPieceCuts(path, bytes.size(), 5000, '|'), std::vector<std::uint64_t>{2 + 2 * run.size() + 2});
+    const KwicPieceCuts cuts{folder.Write("a.txt", bytes), bytes.size(), 5000, '|'};
+    const std::uint64_t cut = 2 + 2 * run.size() + 2;
+    EXPECT_EQ(cuts.CutAt(5000), cut);
+    EXPECT_EQ(cuts.CutAt(10000), cut);
+    ASSERT_EQ(cuts.Count(), 3u);
+    EXPECT_EQ(cuts.PieceAt(0)->end, cut);
+    EXPECT_FALSE(cuts.PieceAt(1));  // its cut is the next one's
+    EXPECT_EQ(cuts.PieceAt(2)->begin, cut);
+    EXPECT_TRUE(cuts.PieceAt(2)->last);
 }
 
 TEST(KwicPieces, ReportWhatTheSearchOfTheWholeFileReports) {
