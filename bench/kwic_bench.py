@@ -31,6 +31,8 @@ def parse_args():
     parser.add_argument("--size-mb", type=int, default=100,
                         help="least size of the text in MiB (default 100)")
     parser.add_argument("--rg", default="rg", help="the ripgrep program (default rg)")
+    parser.add_argument("--pinned", help="the two cores of the pinned runs, as taskset -c takes them "
+                                         "(default the first two the process may use)")
     return parser.parse_args()
 
 
@@ -90,13 +92,14 @@ def main():
         cat_argv = [b"/bin/sh", b"-c", b'exec cat "$0" >/dev/null', os.fsencode(text)]
         cat_seconds, _, _, _ = time_best("cat", cat_argv, args.runs, out, lambda stdout, stderr, code: 0)
         # The rare key on one core and on two (the file searched in pieces on every core the
-        # process may use), pinned with taskset to the first cores it may use.
+        # process may use), pinned with taskset.
         cores = sorted(os.sched_getaffinity(0))
+        two = args.pinned.split(",") if args.pinned else [str(core) for core in cores[:2]]
         taskset = shutil.which("taskset")
         pinned = {}
-        if taskset and len(cores) >= 2:
+        if taskset and len(two) == 2:
             for count in (1, 2):
-                listed = ",".join(str(core) for core in cores[:count]).encode()
+                listed = ",".join(two[:count]).encode()
                 pinned[count] = time_best(f"zanod-cli-{count}-cores", [os.fsencode(taskset), b"-c", listed] + cli_argv,
                                           args.runs, out, check_cli(key_cp932))[0]
         # A key found in nearly every record: every record is read code by code.
@@ -116,7 +119,7 @@ def main():
               f"{rg_cpu / cli_cpu:.3f} by CPU time")
         print(f"cat >/dev/null: {cat_seconds:8.3f} s; zanod-cli kwic / cat time: {cli_seconds / cat_seconds:.2f}")
         if pinned:
-            print(f"zanod-cli kwic pinned: 1 core {pinned[1]:.3f} s, 2 cores {pinned[2]:.3f} s "
+            print(f"zanod-cli kwic pinned to {','.join(two)}: 1 core {pinned[1]:.3f} s, 2 cores {pinned[2]:.3f} s "
                   f"({pinned[2] / pinned[1]:.2f} x 1 core); on {len(cores)} cores {cli_seconds / pinned[1]:.2f} x 1 core")
         print(f"key {common}: zanod-cli kwic {common_seconds:.3f} s ({common_hits} hits), rg -c {common_rg_seconds:.3f} s; "
               f"zanod-cli / rg time: {common_seconds / common_rg_seconds:.3f}")
