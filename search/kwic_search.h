@@ -88,8 +88,8 @@ public:
     // How the files of the search are read: which records may be passed over, whether the text
     // is read a block at a time.
     void PrepareReading();
-    // A file is cut into pieces of about this many bytes, however large it is (0: as its size
-    // and the workers say): a test cuts small files.
+    // A file is cut into pieces of about this many bytes (0: of about 1 MiB), and searched in
+    // pieces from twice that size on: a test cuts small files.
     void CutIntoPiecesOf(std::uint64_t bytes) { pieceBytes_ = bytes; }
 
     // Every record is read code by code by the rules, none passed over and none a block at a
@@ -165,12 +165,14 @@ private:
     KwicRecordSkim skim_;
     bool passOver_ = false;
     bool readEveryCode_ = false;
-    // How the files of the search are read (BeginSearch, PrepareWorker).
-    const SearchSettings* settings_ = nullptr;  // while a search of files runs
+    // The search of a file in pieces: the settings of the search running, which the workers'
+    // engines are prepared with, and how the engines read.
+    const SearchSettings* settings_ = nullptr;
     const std::size_t readBufferSize_;
-    std::size_t workers_ = 1;       // of SearchKwicFile
-    std::size_t fileWorkers_ = 1;   // that search the file being searched in pieces
+    std::size_t workers_ = 1;      // of SearchKwicFile
+    std::size_t fileWorkers_ = 1;  // of the file being searched
     std::uint64_t pieceBytes_ = 0;
+    // How the files of the search are read (BeginSearch, PrepareWorker).
     InputEncoding encoding_ = InputEncoding::Cp932;
     bool aozoraNotation_ = false;
     // Plain text is read a block at a time.
