@@ -4,6 +4,7 @@
 #include <io.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/native_path.h"
 #include "regular_file_win32.h"
