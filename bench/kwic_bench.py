@@ -6,8 +6,10 @@ text databases of the shared corpus; it is kept there and rebuilt only when the 
 size changes. Both programs search the same key, a two-kanji word with few hits; each is run
 once to warm the page cache and then timed best of five. Prints MB/s (1 MB = 10^6 bytes) for
 both, the ratio of the two speeds and the peak resident set size of zanod-cli; then the time of
-`cat` of the text to /dev/null beside it, and both programs again for "の", a key found in
-nearly every record; then the variant keys and the regular-expression key (bench_common.py).
+`cat` of the text to /dev/null beside it, and zanod-cli pinned to one core and to two for the
+same key (a file is searched in pieces on every core the process may use); both programs again
+for "の", a key found in nearly every record; then the variant keys and the regular-expression
+key (bench_common.py).
 
 Usage: python3 bench/kwic_bench.py [--cli build/zanod-cli] [--shared ../shared] [...]
 or, from a configured build: cmake --build build --target bench
@@ -29,6 +31,8 @@ def parse_args():
     parser.add_argument("--size-mb", type=int, default=100,
                         help="least size of the text in MiB (default 100)")
     parser.add_argument("--rg", default="rg", help="the ripgrep program (default rg)")
+    parser.add_argument("--pinned", help="the two cores of the pinned runs, as taskset -c takes them "
+                                         "(default the first two the process may use)")
     return parser.parse_args()
 
 
@@ -87,6 +91,17 @@ def main():
         # The least any reading of the text costs: cat of it to nothing.
         cat_argv = [b"/bin/sh", b"-c", b'exec cat "$0" >/dev/null', os.fsencode(text)]
         cat_seconds, _, _, _ = time_best("cat", cat_argv, args.runs, out, lambda stdout, stderr, code: 0)
+        # The rare key on one core and on two (the file searched in pieces on every core the
+        # process may use), pinned with taskset.
+        cores = sorted(os.sched_getaffinity(0))
+        two = args.pinned.split(",") if args.pinned else [str(core) for core in cores[:2]]
+        taskset = shutil.which("taskset")
+        pinned = {}
+        if taskset and len(two) == 2:
+            for count in (1, 2):
+                listed = ",".join(two[:count]).encode()
+                pinned[count] = time_best(f"zanod-cli-{count}-cores", [os.fsencode(taskset), b"-c", listed] + cli_argv,
+                                          args.runs, out, check_cli(key_cp932))[0]
         # A key found in nearly every record: every record is read code by code.
         common = "の"
         common_seconds, _, common_hits, _ = time_best("zanod-cli-common", cli_argv_of(common.encode("cp932"), None),
@@ -103,6 +118,9 @@ def main():
         print(f"ratio (zanod-cli / rg speed): {cli_speed / rg_speed:.3f} by the clock, "
               f"{rg_cpu / cli_cpu:.3f} by CPU time")
         print(f"cat >/dev/null: {cat_seconds:8.3f} s; zanod-cli kwic / cat time: {cli_seconds / cat_seconds:.2f}")
+        if pinned:
+            print(f"zanod-cli kwic pinned to {','.join(two)}: 1 core {pinned[1]:.3f} s, 2 cores {pinned[2]:.3f} s "
+                  f"({pinned[2] / pinned[1]:.2f} x 1 core); on {len(cores)} cores {cli_seconds / pinned[1]:.2f} x 1 core")
         print(f"key {common}: zanod-cli kwic {common_seconds:.3f} s ({common_hits} hits), rg -c {common_rg_seconds:.3f} s; "
               f"zanod-cli / rg time: {common_seconds / common_rg_seconds:.3f}")
         time_variant_keys("zanod-cli kwic", cli_argv_of, args.runs, out, check_cli, args.shared)

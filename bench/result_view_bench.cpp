@@ -23,6 +23,7 @@
 #include "app/zanod_view.h"
 #include "platform/encoding.h"
 #include "search/kwic_search.h"
+#include "search/parallel_grep.h"
 #include "results/kwic_text_printer.h"
 #include "frame/result_buffer.h"
 
@@ -62,6 +63,7 @@ void RunSearch(const Search& search, ResultView& view, ResultBuffer& buffer) {
     NoMessages messages;
     KwicTextPrinter printer(buffer);
     KwicSearch engine(printer, messages);
+    engine.UseWorkers(OneFileWorkerCount());  // as the window's search
     view.ShowResultText("");
     buffer.EmptyResult();
     engine.SearchKwicFile(search.settings, search.path);

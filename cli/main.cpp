@@ -47,6 +47,7 @@ void RunCommand(const CliOptions& options, SearchSettings& settings, ResultSink&
     if (options.command == "kwic") {
         ResultOutput output(options, ResultKind::Kwic, settings, sink, stdout);
         KwicSearch search(output.Events(), messages);
+        search.UseWorkers(OneFileWorkerCount());
         RegexMatcher matcher(KwicSearch::kLeadSlots);
         if (regex) search.UseMatcher(matcher);
         if (!options.allFiles) {

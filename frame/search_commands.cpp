@@ -17,6 +17,7 @@ void CMainFrame::OnSearchKwic() {
     const bool allFiles = settings_.KwicAllFiles != 0;
     hits_.SetFileLines(allFiles);
     kwicText_.NameFiles(allFiles);
+    kwic_.UseWorkers(OneFileWorkerCount());
     if (allFiles) {
         if (!RunKwicFilesCommand(settings_, kwic_, platform_.messages)) {
             ShowFileError();

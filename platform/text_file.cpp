@@ -63,7 +63,24 @@ std::span<const unsigned char> TextModeReader::NextRawChunk(std::size_t keep) {
 
 std::size_t TextModeReader::ReadBytes(unsigned char* into, std::size_t size) {
     if (fd_ < 0 || ended_ || size == 0) return 0;
-    return ReadMore(into, size);
+    return ReadWithin(into, size);
+}
+
+bool TextModeReader::ReadOnlyBetween(std::uint64_t begin, std::uint64_t end) {
+    if (fd_ < 0 || !SeekTo(begin)) return false;
+    bytesRead_ = chunkOffset_ = textEnd_ = begin;
+    readEnd_ = end;
+    return true;
+}
+
+std::size_t TextModeReader::ReadWithin(unsigned char* into, std::size_t size) {
+    if (bytesRead_ >= readEnd_) {
+        ended_ = true;
+        return 0;
+    }
+    const std::size_t got = ReadMore(into, static_cast<std::size_t>(std::min<std::uint64_t>(size, readEnd_ - bytesRead_)));
+    if (bytesRead_ == readEnd_) ended_ = true;
+    return got;
 }
 
 // The kept bytes move to the front, a CR held back from the last read follows them, and what
@@ -81,7 +98,7 @@ std::span<const unsigned char> TextModeReader::ReadAfterKept(std::size_t keep) {
         *end++ = kCarriageReturn;
     }
     while (fd_ >= 0 && !ended_ && end < limit) {
-        std::size_t size = ReadMore(end, static_cast<std::size_t>(limit - end));
+        std::size_t size = ReadWithin(end, static_cast<std::size_t>(limit - end));
         if (const void* eot = std::memchr(end, kEndOfText, size)) {
             size = static_cast<std::size_t>(static_cast<const unsigned char*>(eot) - end);
             ended_ = true;
@@ -105,7 +122,7 @@ std::span<const unsigned char> TextModeReader::ReadPiece(bool keepCarriageReturn
     while (fd_ >= 0 && !ended_) {
         unsigned char* const data = buffer_.data() + 1;
         const std::uint64_t dataOffset = bytesRead_;
-        std::size_t size = ReadMore(data, buffer_.size() - 1);
+        std::size_t size = ReadWithin(data, buffer_.size() - 1);
         if (const void* eot = std::memchr(data, kEndOfText, size)) {
             size = static_cast<std::size_t>(static_cast<const unsigned char*>(eot) - data);
             ended_ = true;
@@ -149,6 +166,7 @@ void TextModeReader::Close() {
         fd_ = -1;
     }
     bytesRead_ = 0;
+    readEnd_ = kFileEnd;
     dropped_.clear();
     chunkOffset_ = textEnd_ = 0;
     pieceEnd_ = nullptr;

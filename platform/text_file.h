@@ -54,6 +54,11 @@ public:
 
     // path is CP932, as the engines hold it. False when the file cannot be opened for reading.
     bool Open(const std::string& path);
+    // Right after Open: only the bytes from begin up to end (or the file's end, if it comes
+    // first) are read, as if the file held no others; offsets stay the file's: one piece of a
+    // file searched in pieces, whose first byte is no LF after a CR. False when the file cannot
+    // be read from begin.
+    bool ReadOnlyBetween(std::uint64_t begin, std::uint64_t end);
     // The next piece of the text; an empty span once the text has ended.
     std::span<const unsigned char> NextChunk();
     // The next piece of the file's bytes as they are, up to the text's end (the first 0x1A):
@@ -89,7 +94,10 @@ public:
     void Close();
 
 private:
+    // ReadMore, no further than the end of the bytes to read.
+    std::size_t ReadWithin(unsigned char* into, std::size_t size);
     std::size_t ReadMore(unsigned char* into, std::size_t size);
+    bool SeekTo(std::uint64_t offset);  // the system's own seek of fd_
     void CloseDescriptor();  // the system's own close of fd_
     std::span<const unsigned char> ReadPiece(bool keepCarriageReturns);
     std::span<const unsigned char> ReadAfterKept(std::size_t keep);
@@ -97,6 +105,8 @@ private:
     int fd_ = -1;
     FileStamp opened_;
     std::uint64_t bytesRead_ = 0;  // of the file, from its start
+    std::uint64_t readEnd_ = kFileEnd;  // no byte at or after it is read
+    static constexpr std::uint64_t kFileEnd = ~std::uint64_t{0};
     std::vector<unsigned char> buffer_;
     std::vector<std::uint32_t> dropped_;  // grows to what the pieces of a file need, and stays
     std::uint64_t chunkOffset_ = 0;

@@ -4,8 +4,8 @@
 #   build-portable/  the engines without processor-specific instructions (-DZANOD_SIMD=OFF):
 #                    the engine and command-line tests and the shared cases;
 #   build-tsan/      ThreadSanitizer (-DZANOD_TSAN=ON): the tests that search on several
-#                    threads: the parallel GREP, the GREP command and the KWIC of many
-#                    files, the frame's (whose GREP runs on every core, and whose searches run
+#                    threads: the parallel GREP, the GREP command, the KWIC of many
+#                    files and of one file in pieces, the frame's (whose GREP runs on every core, and whose searches run
 #                    on a worker thread beside the windows' thread as well) and the shared
 #                    cases.
 set -euo pipefail
@@ -35,6 +35,6 @@ fi
 "${launch[@]}" cmake --build "$tsan" -j"$jobs" --target search_tests frame_tests zanod-cli
 export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}"
 "${launch[@]}" ctest --test-dir "$tsan/tests/search" --output-on-failure -j"$jobs" \
-    -R '^(ParallelGrep|RunGrepCommand|LocateGrepFiles|KwicFiles|InputEncoding)\.'
+    -R '^(ParallelGrep|RunGrepCommand|LocateGrepFiles|KwicFiles|KwicPieces|InputEncoding)\.'
 "${launch[@]}" ctest --test-dir "$tsan/tests/frame" --output-on-failure -j"$jobs"
 "${launch[@]}" ctest --test-dir "$tsan/tests/cli" --output-on-failure -j"$jobs" -R '^cli_expected_output_cases$'

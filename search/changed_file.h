@@ -9,3 +9,5 @@
 // (it shrank, grew or was written, removed or replaced meanwhile), the result may not be the
 // file's, and the user is told so, with the file's path.
 void ReportChangedFile(const TextModeReader& reader, std::string_view path, MessageReporter& messages);
+// The same, told whether the file was read as it was opened (TextModeReader::ReadAsOpened).
+void ReportChangedFile(bool readAsOpened, std::string_view path, MessageReporter& messages);

@@ -1,9 +1,13 @@
 #include "search/kwic_search.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "search/changed_file.h"
+#include "search/code_alignment.h"
+#include "search/cp932_decoder.h"
 #include "search/invalid_bytes.h"
+#include "search/kwic_piece_cuts.h"
 #include "search/mbcs.h"
 #include "search/parallel_grep.h"
 #include "search/record_hits.h"
@@ -25,7 +29,8 @@ KwicSearch::KwicSearch(SearchEvents& events, MessageReporter& messages, std::siz
       fileOffsetHits_(events),
       record_(std::make_unique<RecordBuffer>()),
       places_(std::make_unique<std::array<CodePlace, RecordBuffer::kSlots>>()),
-      codeFlags_(std::make_unique<KwicCodeFlags>()) {
+      codeFlags_(std::make_unique<KwicCodeFlags>()),
+      readBufferSize_(readBufferSize) {
     location_.reserve(kMaxLocationCodes);
     for (std::size_t slot = 0; slot < kLeadSlots; ++slot) record_->codes[slot] = kIdeographicSpaceCode;
 }
@@ -118,12 +123,16 @@ Flow KwicSearch::BeginSearch(const SearchSettings& settings) {
     }
     encoding_ = InputEncodingOrCp932(settings.InputEncoding);
     aozoraNotation_ = settings.AozoraNotation != 0;
+    settings_ = &settings;
     return events_.OnKey(key_.KeyForms());
 }
 
 void KwicSearch::SearchKwicFile(const SearchSettings& settings, const std::string& path) {
     Flow flow = BeginSearch(settings);
+    fileWorkers_ = workers_;
     if (flow == Flow::Go) flow = SearchFile(path);
+    fileWorkers_ = 1;
+    settings_ = nullptr;
     ReportSearchEnd(events_, flow);
 }
 
@@ -141,6 +150,24 @@ public:
     Flow SearchFile(const std::string& path) override { return search_.SearchFileOfMany(path); }
 
 private:
+    KwicSearch search_;
+};
+
+// A worker's engine of a KWIC search of one file in pieces, reading as the search's own does.
+class KwicPieceSearcher final : public PartSearcher {
+public:
+    KwicPieceSearcher(const SearchSettings& settings, KwicSearch::FilePieces& pieces, SearchEvents& events,
+                      MessageReporter& messages, Matcher& matcher, std::size_t readBufferSize, bool readEveryCode)
+        : pieces_(pieces), search_(events, messages, readBufferSize) {
+        search_.UseMatcher(matcher);
+        search_.ReadEveryCode(readEveryCode);
+        search_.PrepareWorker(settings);
+        search_.PrepareReading();
+    }
+    Flow SearchPart(std::size_t piece) override { return search_.SearchPieceOf(pieces_, piece); }
+
+private:
+    KwicSearch::FilePieces& pieces_;
     KwicSearch search_;
 };
 
@@ -171,12 +198,16 @@ void KwicSearch::SearchKwicFiles(const SearchSettings& settings, const std::stri
             },
             directory, names, workers, KeyMatcher());
     }
+    // A single file is searched in pieces, as SearchKwicFile searches it.
+    fileWorkers_ = parallel ? 1 : workers_;
     for (std::size_t done = 0; done < names.size() && flow == Flow::Go; ++done) {
         flow = events_.OnProgress(ProgressUnit::Files, done, names.size());
         if (flow != Flow::Go) break;
         flow = parallel ? parallel->HandOn(done, events_, messages_) : SearchFile(directory + names[done], true);
     }
     parallel.reset();  // the workers are called off and gone before the search ends
+    fileWorkers_ = 1;
+    settings_ = nullptr;
     ReportSearchEnd(events_, flow);
 }
 
@@ -193,14 +224,11 @@ Flow KwicSearch::SearchFile(const std::string& path, bool nameIfUnopened) {
         return Flow::Go;
     }
     hitEvents_ = &fileOffsetHits_.HitsOf(*decoder_);
-    record_->length = kLeadSlots;
-    recordBegin_ = 0;
-    location_.clear();
-    state_ = ReaderState::Normal;
-    remembered_ = ReaderState::Normal;
-    passOver_ = !readEveryCode_ && CanPassOverRecords();
-    readBlocks_ = !readEveryCode_ && blocks_.Prepare(*codeFlags_);
+    std::optional<FilePieces> pieces = CutIntoPieces(openPath);
     Flow flow = events_.OnFileStart(openPath, decoder_->Encoding());
+    if (flow == Flow::Go && pieces) return SearchPieces(*pieces);
+    StartText(0);
+    PrepareReading();
     if (flow == Flow::Go) flow = ReadText();
     // A file not valid in its encoding ends the search: the record it cut gives no lines.
     if (flow == Flow::Go && ReportInvalidBytes(*decoder_, openPath, texts::kCaptionKwic, messages_)) {
@@ -210,11 +238,120 @@ Flow KwicSearch::SearchFile(const std::string& path, bool nameIfUnopened) {
         record_->codes[record_->length] = 0;
         flow = ReportHits(decoder_->TextEndOffset());
     }
+    return EndFile(flow, openPath, reader_.ReadAsOpened(), decoder_->FileOffset(decoder_->TextEndOffset()));
+}
+
+Flow KwicSearch::EndFile(Flow flow, const std::string& path, bool readAsOpened, std::uint64_t bytesRead) {
     if (flow == Flow::Go) ReportOutsideCodesRanOut(texts::kCaptionKwic, messages_);
-    if (flow == Flow::Go) ReportChangedFile(reader_, openPath, messages_);
-    const std::uint64_t bytesRead = decoder_->FileOffset(decoder_->TextEndOffset());
+    if (flow == Flow::Go) ReportChangedFile(readAsOpened, path, messages_);
     reader_.Close();
     return ReportFileEnd(events_, flow, bytesRead);
+}
+
+namespace {
+
+// A file is cut into pieces of about this size: small enough for the hits of a piece of a
+// worker ahead to fit the output it may hold, large enough for the cost of a piece (opening
+// the file, looking for its cut) to be small beside its reading.
+constexpr std::uint64_t kPieceBytes = 1 << 20;
+// A worker holds as output ahead of the piece handed on the records of the hits of a piece or
+// two (a record of a rare key's hit may be long, and every hit carries its record), in tapes
+// large enough for the handing on of a key found everywhere to cost little beside its output.
+constexpr ParallelGrep::Handing kPiecesHanding{512 << 10, 4 << 20};
+
+}  // namespace
+
+// Only a CP932 file is searched in pieces: its places are its offsets, and every byte is read
+// as it is (none is bad). A file of another encoding goes through its decoder from the start.
+std::optional<KwicSearch::FilePieces> KwicSearch::CutIntoPieces(const std::string& path) {
+    if (fileWorkers_ < 2 || settings_ == nullptr || !delimiter_ || !CutsAtDelimiter(*delimiter_) || aozoraNotation_ ||
+        decoder_->Encoding() != TextEncoding::Cp932 || !decoder_->Linear()) {
+        return std::nullopt;
+    }
+    const std::uint64_t size = reader_.OpenedStamp().size;
+    const std::uint64_t pieceBytes = pieceBytes_ != 0 ? pieceBytes_ : kPieceBytes;
+    if (size < 2 * pieceBytes) return std::nullopt;
+    FilePieces pieces;
+    pieces.cuts = {path, size, pieceBytes, *delimiter_};
+    pieces.ends.resize(pieces.cuts.Count());
+    return pieces;
+}
+
+// The pieces are handed on up to the one the text ends in. A piece that ends the search (its
+// consumer's answer, a record too long) has told the file's end as the search of the whole
+// file tells it there.
+Flow KwicSearch::SearchPieces(FilePieces& pieces) {
+    std::optional<ParallelGrep> parallel;
+    parallel.emplace(
+        [this, &pieces](SearchEvents& events, MessageReporter& messages, Matcher& matcher) {
+            return std::make_unique<KwicPieceSearcher>(*settings_, pieces, events, messages, matcher, readBufferSize_,
+                                                       readEveryCode_);
+        },
+        pieces.cuts.Count(), fileWorkers_, KeyMatcher(), kPiecesHanding);
+    bool readAsOpened = true;
+    std::size_t piece = 0;
+    for (;; ++piece) {
+        const Flow flow = parallel->HandOn(piece, events_, messages_);
+        if (flow != Flow::Go) {
+            parallel.reset();
+            reader_.Close();
+            return flow;
+        }
+        readAsOpened = readAsOpened && pieces.ends[piece].readAsOpened;
+        if (pieces.ends[piece].textEnded || piece + 1 == pieces.ends.size()) break;
+    }
+    parallel.reset();
+    // The file as the search opened it, before the pieces were.
+    readAsOpened = readAsOpened && reader_.ReadAsOpened();
+    return EndFile(Flow::Go, pieces.cuts.path, readAsOpened, pieces.ends[piece].textEnd);
+}
+
+Flow KwicSearch::SearchPieceOf(FilePieces& pieces, std::size_t piece) {
+    FilePieces::End& end = pieces.ends[piece];
+    // The pieces' cuts are found here, on every worker, each from the bytes around it.
+    const std::optional<KwicPieceCuts::Piece> bounds = pieces.cuts.PieceAt(piece);
+    if (!bounds) return Flow::Go;  // an empty piece
+    const std::uint64_t begin = bounds->begin;
+    const bool last = bounds->last;
+    const std::uint64_t readEnd = last ? std::numeric_limits<std::uint64_t>::max() : bounds->end;
+    decoder_ = std::make_unique<Cp932Decoder>();
+    if (!decoder_->Open(reader_, pieces.cuts.path) || !reader_.ReadOnlyBetween(begin, readEnd)) {
+        // The file was opened by the search and is gone, or cannot be read there: it changed.
+        end = {true, begin, false};
+        reader_.Close();
+        return Flow::Go;
+    }
+    hitEvents_ = &fileOffsetHits_.HitsOf(*decoder_);
+    StartText(begin);
+    Flow flow = ReadText();
+    end.textEnd = reader_.TextEndOffset();
+    end.textEnded = last || end.textEnd < readEnd;
+    end.readAsOpened = reader_.ReadAsOpened();
+    if (flow == Flow::Go && end.textEnded) {
+        record_->codes[record_->length] = 0;
+        flow = ReportHits(end.textEnd);
+    }
+    reader_.Close();
+    // A search that stops on its own tells the file's end there.
+    return flow == Flow::Stop ? ReportFileEnd(events_, flow, end.textEnd) : flow;
+}
+
+void KwicSearch::StartText(std::uint64_t begin) {
+    if (begin == 0) {
+        record_->length = kLeadSlots;
+        recordBegin_ = 0;
+        location_.clear();
+        state_ = ReaderState::Normal;
+        remembered_ = ReaderState::Normal;
+    } else {
+        const CharCode delimiter = *delimiter_;
+        BeginNextRecord(delimiter, begin - CodeBytes(delimiter), ((*codeFlags_)[delimiter] & kBlank) == 0);
+    }
+}
+
+void KwicSearch::PrepareReading() {
+    passOver_ = !readEveryCode_ && CanPassOverRecords();
+    readBlocks_ = !readEveryCode_ && blocks_.Prepare(*codeFlags_);
 }
 
 // The text's bytes are read as they are, and a CR before an LF is passed over here, so that

@@ -6,12 +6,14 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/message_reporter.h"
 #include "platform/text_file.h"
 #include "search/code_places.h"
 #include "search/file_offset_hits.h"
 #include "search/kwic_code_flags.h"
+#include "search/kwic_piece_cuts.h"
 #include "search/kwic_record_skim.h"
 #include "search/literal_matcher.h"
 #include "search/record_block_reader.h"
@@ -44,13 +46,20 @@ public:
     KwicSearch(SearchEvents& events, MessageReporter& messages, std::size_t readBufferSize = kReadBufferSize,
                TextDecoderFactory makeDecoder = MakeTextDecoder);
 
+    // With more than one worker (UseWorkers) a file read as CP932 (no notation read) and large
+    // enough is cut into pieces at its delimiters (kwic_piece_cuts.h), searched at once
+    // (parallel_grep.h), and the events and messages come as from this engine's search of the
+    // whole file, on the calling thread.
     void SearchKwicFile(const SearchSettings& settings, const std::string& path);
+    // The workers of SearchKwicFile (1: it searches on the calling thread alone).
+    void UseWorkers(std::size_t workers) { workers_ = workers; }
     // The KWIC search of the files directory + names[i], one after the other, as one search: the
     // key is reported once, then each file as SearchKwicFile reads it, the files' progress before
     // each. A file that cannot be opened is named in a message ("検索ファイルの誤り：" and its path)
     // and the search goes on with the next. With more than one worker the files are searched at
     // once (parallel_grep.h), each engine with a matcher of this one's kind, and the events and
-    // messages come as from this engine alone, on the calling thread.
+    // messages come as from this engine alone, on the calling thread; a single file is searched
+    // as SearchKwicFile searches it.
     void SearchKwicFiles(const SearchSettings& settings, const std::string& directory,
                          std::span<const std::string> names, std::size_t workers = 1);
 
@@ -59,6 +68,29 @@ public:
     // after another, as SearchKwicFiles searches it.
     void PrepareWorker(const SearchSettings& settings);
     Flow SearchFileOfMany(const std::string& path) { return SearchFile(path, true); }
+
+    // A file searched in pieces, where cuts puts them.
+    struct FilePieces {
+        // What the search of a piece leaves for the search that hands its events on.
+        struct End {
+            bool textEnded = false;  // in this piece: the file's end, or its first 0x1A
+            std::uint64_t textEnd = 0;
+            bool readAsOpened = true;
+        };
+        KwicPieceCuts cuts;
+        std::vector<End> ends;
+    };
+    // For a worker of a search of one file in pieces, prepared by PrepareWorker and then
+    // PrepareReading, once for all its pieces: the events of one piece, as the search of the
+    // whole file reports them, the file's start and end apart (the text's last record in the
+    // piece the text ends in).
+    Flow SearchPieceOf(FilePieces& pieces, std::size_t piece);
+    // How the files of the search are read: which records may be passed over, whether the text
+    // is read a block at a time.
+    void PrepareReading();
+    // A file is cut into pieces of about this many bytes (0: of about 1 MiB), and searched in
+    // pieces from twice that size on: a test cuts small files.
+    void CutIntoPiecesOf(std::uint64_t bytes) { pieceBytes_ = bytes; }
 
     // Every record is read code by code by the rules, none passed over and none a block at a
     // time: the reference that tests compare the faster reading with.
@@ -80,6 +112,14 @@ private:
     Flow BeginSearch(const SearchSettings& settings);
     // nameIfUnopened: a file that cannot be opened is named in the message.
     Flow SearchFile(const std::string& path, bool nameIfUnopened = false);
+    // The pieces of the open file, or nothing when it is not searched in pieces.
+    std::optional<FilePieces> CutIntoPieces(const std::string& path);
+    Flow SearchPieces(FilePieces& pieces);
+    // After the file's text: what is left to say of the file, and its end.
+    Flow EndFile(Flow flow, const std::string& path, bool readAsOpened, std::uint64_t bytesRead);
+    // The state of the reading where the text read begins: the file's start, or a piece's,
+    // right after a delimiter.
+    void StartText(std::uint64_t begin);
     Flow ReadText();
     Flow PassOverRecords(const unsigned char* at, const unsigned char* end);
     // Reads [at, end) of the current chunk code by code, by the rules. With untilRecordEnd it
@@ -125,6 +165,13 @@ private:
     KwicRecordSkim skim_;
     bool passOver_ = false;
     bool readEveryCode_ = false;
+    // The search of a file in pieces: the settings of the search running, which the workers'
+    // engines are prepared with, and how the engines read.
+    const SearchSettings* settings_ = nullptr;
+    const std::size_t readBufferSize_;
+    std::size_t workers_ = 1;      // of SearchKwicFile
+    std::size_t fileWorkers_ = 1;  // of the file being searched
+    std::uint64_t pieceBytes_ = 0;
     // How the files of the search are read (BeginSearch, PrepareWorker).
     InputEncoding encoding_ = InputEncoding::Cp932;
     bool aozoraNotation_ = false;

@@ -17,21 +17,19 @@
 
 namespace {
 
-// A worker hands its output on in tapes of about this size...
-constexpr std::size_t kTapeBytes = 32 << 10;
-// ...and runs ahead of the files being handed on by this much output at most (one tape more
-// may be in the making, and one hit's record may pass any bound).
-constexpr std::size_t kWorkerAheadBytes = 256 << 10;
+// A worker of a search of files hands its output on in tapes of 32 KiB, and runs ahead of the
+// files being handed on by 256 KiB of output at most.
+constexpr ParallelGrep::Handing kFilesHanding{32 << 10, 256 << 10};
 
-// A worker's events and messages of one file after another, recorded into tapes.
+// A worker's events and messages of one part after another, recorded into tapes.
 class Recorder final : public SearchEvents, public MessageReporter {
 public:
     Recorder(ParallelGrep::Pool& pool, std::size_t worker) : pool_(pool), worker_(worker) {}
 
-    void StartFile(std::size_t file);
-    // The file's last tape, with the error that ended its search if one did.
-    void EndFile(std::exception_ptr error);
-    // The engine's search of the file ended the search (a key it cannot search with).
+    void StartPart(std::size_t part);
+    // The part's last tape, with the error that ended its search if one did.
+    void EndPart(std::exception_ptr error);
+    // The engine's search of the part ended the search (a key it cannot search with).
     void StopHere() { tape_->RecordStop(); }
 
     void ShowMessage(std::string_view text, std::string_view caption) override;
@@ -45,12 +43,12 @@ public:
 
 private:
     // The answer to an event once it is on the tape; a full tape is handed on, and so is one
-    // whose file is awaited, when asked to.
+    // whose part is awaited, when asked to.
     Flow Recorded(bool handOnWhenAwaited = false);
 
     ParallelGrep::Pool& pool_;
     const std::size_t worker_;
-    std::size_t file_ = 0;
+    std::size_t part_ = 0;
     std::unique_ptr<EventTape> tape_;
     EventTape::KeyForms forms_;  // the last forms, shared by every tape while they stay
 };
@@ -59,23 +57,24 @@ private:
 
 class ParallelGrep::Pool {
 public:
-    Pool(FileSearcherMaker makeSearcher, const std::string& directory, std::span<const std::string> names,
-         std::size_t workers, const Matcher& matcher);
+    Pool(PartSearcherMaker makeSearcher, std::size_t parts, std::size_t workers, const Matcher& matcher,
+         Handing handing);
     // Stops the workers and waits for them, whatever ended the search.
     ~Pool();
 
-    Flow HandOn(std::size_t file, SearchEvents& events, MessageReporter& messages);
+    Flow HandOn(std::size_t part, SearchEvents& events, MessageReporter& messages);
 
     // For the recorders.
     bool Stopped() const { return stopped_.load(std::memory_order_relaxed); }
-    bool Awaited(std::size_t file) const { return awaitedFile_.load(std::memory_order_relaxed) == file; }
+    std::size_t TapeBytes() const { return handing_.tapeBytes; }
+    bool Awaited(std::size_t part) const { return awaitedPart_.load(std::memory_order_relaxed) == part; }
     std::unique_ptr<EventTape> TakeTape(std::size_t worker);
-    // Queues a file's tape (none when it was lost to an error), and waits while the worker is too far ahead.
-    void Publish(std::size_t worker, std::size_t file, std::unique_ptr<EventTape> tape, bool last,
+    // Queues a part's tape (none when it was lost to an error), and waits while the worker is too far ahead.
+    void Publish(std::size_t worker, std::size_t part, std::unique_ptr<EventTape> tape, bool last,
                  std::exception_ptr error = nullptr);
 
 private:
-    struct File {
+    struct Part {
         std::vector<std::unique_ptr<EventTape>> tapes;  // in order, from next on
         std::size_t next = 0;
         std::size_t worker = 0;
@@ -92,36 +91,35 @@ private:
     };
 
     void Work(std::size_t worker);
-    // The next tape of a file and the worker it goes back to, waiting for it; none once the
-    // file has ended.
-    std::unique_ptr<EventTape> NextTape(std::size_t file, std::size_t& worker);
+    // The next tape of a part and the worker it goes back to, waiting for it; none once the
+    // part has ended.
+    std::unique_ptr<EventTape> NextTape(std::size_t part, std::size_t& worker);
     void GiveBack(std::size_t worker, std::unique_ptr<EventTape> tape);
-    // A file whose last tape could not be queued.
-    void EndInError(std::size_t file, std::exception_ptr error);
+    // A part whose last tape could not be queued.
+    void EndInError(std::size_t part, std::exception_ptr error);
     void Stop();
 
-    const FileSearcherMaker makeSearcher_;
-    const std::string& directory_;
-    const std::span<const std::string> names_;
-    std::vector<File> files_;
+    const PartSearcherMaker makeSearcher_;
+    const Handing handing_;
+    std::vector<Part> parts_;
     std::vector<Worker> workers_;
-    std::atomic<std::size_t> nextFile_{0};
+    std::atomic<std::size_t> nextPart_{0};
     std::atomic<bool> stopped_{false};
 
     std::mutex mutex_;
     std::condition_variable published_;
-    std::atomic<std::size_t> awaitedFile_{static_cast<std::size_t>(-1)};  // the file the caller waits for
+    std::atomic<std::size_t> awaitedPart_{static_cast<std::size_t>(-1)};  // the part the caller waits for
 };
 
 namespace {
 
-void Recorder::StartFile(std::size_t file) {
-    file_ = file;
+void Recorder::StartPart(std::size_t part) {
+    part_ = part;
     tape_ = pool_.TakeTape(worker_);
 }
 
-void Recorder::EndFile(std::exception_ptr error) {
-    pool_.Publish(worker_, file_, std::move(tape_), true, std::move(error));
+void Recorder::EndPart(std::exception_ptr error) {
+    pool_.Publish(worker_, part_, std::move(tape_), true, std::move(error));
 }
 
 void Recorder::ShowMessage(std::string_view text, std::string_view caption) {
@@ -152,7 +150,7 @@ Flow Recorder::OnGaijiCode(CharCode code) {
     return Recorded();
 }
 
-// The progress of the file being handed on is shown as it comes.
+// The progress of the part being handed on is shown as it comes.
 Flow Recorder::OnProgress(ProgressUnit unit, std::uint64_t done, std::uint64_t total) {
     tape_->RecordProgress(unit, done, total);
     return Recorded(true);
@@ -171,8 +169,8 @@ Flow Recorder::OnFileEnd() {
 // Once the search has been stopped, whatever is recorded is never handed on: Fail ends the
 // engine's work at once.
 Flow Recorder::Recorded(bool handOnWhenAwaited) {
-    if (tape_->UsedBytes() >= kTapeBytes || (handOnWhenAwaited && pool_.Awaited(file_))) {
-        pool_.Publish(worker_, file_, std::move(tape_), false);
+    if (tape_->UsedBytes() >= pool_.TapeBytes() || (handOnWhenAwaited && pool_.Awaited(part_))) {
+        pool_.Publish(worker_, part_, std::move(tape_), false);
         tape_ = pool_.TakeTape(worker_);
     }
     return pool_.Stopped() ? Flow::Fail : Flow::Go;
@@ -180,9 +178,9 @@ Flow Recorder::Recorded(bool handOnWhenAwaited) {
 
 }  // namespace
 
-ParallelGrep::Pool::Pool(FileSearcherMaker makeSearcher, const std::string& directory, std::span<const std::string> names,
-           std::size_t workers, const Matcher& matcher)
-    : makeSearcher_(std::move(makeSearcher)), directory_(directory), names_(names), files_(names.size()), workers_(workers) {
+ParallelGrep::Pool::Pool(PartSearcherMaker makeSearcher, std::size_t parts, std::size_t workers, const Matcher& matcher,
+                         Handing handing)
+    : makeSearcher_(std::move(makeSearcher)), handing_(handing), parts_(parts), workers_(workers) {
     for (Worker& worker : workers_) worker.matcher = matcher.MakeAnother();
     try {
         for (std::size_t worker = 0; worker < workers_.size(); ++worker) {
@@ -190,7 +188,7 @@ ParallelGrep::Pool::Pool(FileSearcherMaker makeSearcher, const std::string& dire
                 workers_[worker].thread = std::thread(&Pool::Work, this, worker);
             } catch (const std::system_error&) {
                 // The system has no room for another thread (its stack, under a limit of the
-                // address space): the workers started share the files; with none, memory ran out.
+                // address space): the workers started share the parts; with none, memory ran out.
                 if (worker == 0) throw std::bad_alloc();
                 break;
             }
@@ -218,25 +216,25 @@ void ParallelGrep::Pool::Stop() {
 
 void ParallelGrep::Pool::Work(std::size_t worker) {
     Recorder recorder(*this, worker);
-    std::unique_ptr<FileSearcher> search;
+    std::unique_ptr<PartSearcher> search;
     for (;;) {
-        const std::size_t file = nextFile_.fetch_add(1);
-        if (file >= files_.size() || Stopped()) return;
+        const std::size_t part = nextPart_.fetch_add(1);
+        if (part >= parts_.size() || Stopped()) return;
         std::exception_ptr error;
         try {
             if (!search) search = makeSearcher_(recorder, recorder, *workers_[worker].matcher);
-            recorder.StartFile(file);
-            if (search->SearchFile(directory_ + names_[file]) == Flow::Stop) recorder.StopHere();
+            recorder.StartPart(part);
+            if (search->SearchPart(part) == Flow::Stop) recorder.StopHere();
         } catch (...) {
             error = std::current_exception();
         }
         try {
-            recorder.EndFile(error);
+            recorder.EndPart(error);
         } catch (...) {
             error = std::current_exception();
-            EndInError(file, error);
+            EndInError(part, error);
         }
-        // The error ends the search once its file is handed on.
+        // The error ends the search once its part is handed on.
         if (error) return;
     }
 }
@@ -254,11 +252,11 @@ std::unique_ptr<EventTape> ParallelGrep::Pool::TakeTape(std::size_t worker) {
     return std::make_unique<EventTape>();
 }
 
-void ParallelGrep::Pool::Publish(std::size_t worker, std::size_t file, std::unique_ptr<EventTape> tape, bool last,
+void ParallelGrep::Pool::Publish(std::size_t worker, std::size_t part, std::unique_ptr<EventTape> tape, bool last,
                    std::exception_ptr error) {
     std::unique_lock lock(mutex_);
     Worker& self = workers_[worker];
-    File& queued = files_[file];
+    Part& queued = parts_[part];
     queued.worker = worker;
     if (tape) {
         self.aheadBytes += tape->HeldBytes();
@@ -266,26 +264,26 @@ void ParallelGrep::Pool::Publish(std::size_t worker, std::size_t file, std::uniq
     }
     queued.done = last;
     queued.error = std::move(error);
-    if (awaitedFile_ == file) published_.notify_one();
-    // The file being handed on is always some worker's first: it is never held up here.
+    if (awaitedPart_ == part) published_.notify_one();
+    // The part being handed on is always some worker's first: it is never held up here.
     self.waiting = true;
-    self.room.wait(lock, [&] { return self.aheadBytes <= kWorkerAheadBytes || Stopped(); });
+    self.room.wait(lock, [&] { return self.aheadBytes <= handing_.aheadBytes || Stopped(); });
     self.waiting = false;
 }
 
-void ParallelGrep::Pool::EndInError(std::size_t file, std::exception_ptr error) {
+void ParallelGrep::Pool::EndInError(std::size_t part, std::exception_ptr error) {
     const std::lock_guard lock(mutex_);
-    files_[file].done = true;
-    files_[file].error = std::move(error);
-    if (awaitedFile_ == file) published_.notify_one();
+    parts_[part].done = true;
+    parts_[part].error = std::move(error);
+    if (awaitedPart_ == part) published_.notify_one();
 }
 
-std::unique_ptr<EventTape> ParallelGrep::Pool::NextTape(std::size_t file, std::size_t& worker) {
+std::unique_ptr<EventTape> ParallelGrep::Pool::NextTape(std::size_t part, std::size_t& worker) {
     std::unique_lock lock(mutex_);
-    File& queued = files_[file];
-    awaitedFile_ = file;
+    Part& queued = parts_[part];
+    awaitedPart_ = part;
     published_.wait(lock, [&] { return queued.next < queued.tapes.size() || queued.done; });
-    awaitedFile_ = static_cast<std::size_t>(-1);
+    awaitedPart_ = static_cast<std::size_t>(-1);
     if (queued.next == queued.tapes.size()) {
         if (queued.error) std::rethrow_exception(queued.error);
         queued.tapes.clear();
@@ -297,20 +295,20 @@ std::unique_ptr<EventTape> ParallelGrep::Pool::NextTape(std::size_t file, std::s
 
 void ParallelGrep::Pool::GiveBack(std::size_t worker, std::unique_ptr<EventTape> tape) {
     const std::size_t held = tape->HeldBytes();
-    tape->Clear(kTapeBytes * 4);
+    tape->Clear(handing_.tapeBytes * 4);
     const std::lock_guard lock(mutex_);
     Worker& owner = workers_[worker];
     owner.aheadBytes -= held;
     owner.spare.push_back(std::move(tape));
-    if (owner.waiting && owner.aheadBytes <= kWorkerAheadBytes) owner.room.notify_one();
+    if (owner.waiting && owner.aheadBytes <= handing_.aheadBytes) owner.room.notify_one();
 }
 
-Flow ParallelGrep::Pool::HandOn(std::size_t file, SearchEvents& events, MessageReporter& messages) {
+Flow ParallelGrep::Pool::HandOn(std::size_t part, SearchEvents& events, MessageReporter& messages) {
     Flow flow = Flow::Go;
     std::size_t worker = 0;
     std::uint64_t read = 0;  // a stop reports the bytes read up to it, as the search does
     while (flow == Flow::Go) {
-        std::unique_ptr<EventTape> tape = NextTape(file, worker);
+        std::unique_ptr<EventTape> tape = NextTape(part, worker);
         if (!tape) break;
         flow = tape->Play(events, messages, read);
         GiveBack(worker, std::move(tape));
@@ -330,6 +328,10 @@ std::size_t GrepWorkerCount() {
     return static_cast<std::size_t>(std::clamp<std::uint64_t>(room, 1, processors));
 }
 
+std::size_t OneFileWorkerCount() {
+    return AddressSpaceLimit() ? 1 : UsableProcessorCount();
+}
+
 namespace {
 
 // A GREP worker: GrepSearch::GrepFile with the settings of the search.
@@ -346,6 +348,19 @@ private:
     GrepSearch search_;
 };
 
+// The parts of a search of files: file i of the folder is part i.
+class FilesOfFolder final : public PartSearcher {
+public:
+    FilesOfFolder(std::unique_ptr<FileSearcher> search, const std::string& directory, std::span<const std::string> names)
+        : search_(std::move(search)), directory_(directory), names_(names) {}
+    Flow SearchPart(std::size_t part) override { return search_->SearchFile(directory_ + names_[part]); }
+
+private:
+    const std::unique_ptr<FileSearcher> search_;
+    const std::string& directory_;
+    const std::span<const std::string> names_;
+};
+
 }  // namespace
 
 ParallelGrep::ParallelGrep(const SearchSettings& settings, const std::string& directory,
@@ -358,11 +373,20 @@ ParallelGrep::ParallelGrep(const SearchSettings& settings, const std::string& di
 
 ParallelGrep::ParallelGrep(FileSearcherMaker makeSearcher, const std::string& directory,
                            std::span<const std::string> names, std::size_t workers, const Matcher& matcher)
-    : pool_(std::make_unique<Pool>(std::move(makeSearcher), directory, names,
-                                   std::max<std::size_t>(1, std::min(workers, names.size())), matcher)) {}
+    : ParallelGrep(
+          [makeSearcher = std::move(makeSearcher), &directory, names](SearchEvents& events, MessageReporter& messages,
+                                                                      Matcher& workerMatcher) {
+              return std::make_unique<FilesOfFolder>(makeSearcher(events, messages, workerMatcher), directory, names);
+          },
+          names.size(), workers, matcher, kFilesHanding) {}
+
+ParallelGrep::ParallelGrep(PartSearcherMaker makeSearcher, std::size_t parts, std::size_t workers,
+                           const Matcher& matcher, Handing handing)
+    : pool_(std::make_unique<Pool>(std::move(makeSearcher), parts, std::max<std::size_t>(1, std::min(workers, parts)),
+                                   matcher, handing)) {}
 
 ParallelGrep::~ParallelGrep() = default;
 
-Flow ParallelGrep::HandOn(std::size_t file, SearchEvents& events, MessageReporter& messages) {
-    return pool_->HandOn(file, events, messages);
+Flow ParallelGrep::HandOn(std::size_t part, SearchEvents& events, MessageReporter& messages) {
+    return pool_->HandOn(part, events, messages);
 }

@@ -86,4 +86,8 @@ std::size_t TextModeReader::ReadMore(unsigned char* into, std::size_t size) {
     return static_cast<std::size_t>(got);
 }
 
+bool TextModeReader::SeekTo(std::uint64_t offset) {
+    return ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) == static_cast<off_t>(offset);
+}
+
 void TextModeReader::CloseDescriptor() { ::close(fd_); }

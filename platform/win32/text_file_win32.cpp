@@ -4,6 +4,7 @@
 #include <io.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/native_path.h"
 #include "regular_file_win32.h"
@@ -109,6 +110,10 @@ std::size_t TextModeReader::ReadMore(unsigned char* into, std::size_t size) {
     bytesRead_ += got;
     if (got < asked && bytesRead_ == opened_.size) ended_ = true;
     return got;
+}
+
+bool TextModeReader::SeekTo(std::uint64_t offset) {
+    return ::_lseeki64(fd_, static_cast<__int64>(offset), SEEK_SET) == static_cast<__int64>(offset);
 }
 
 void TextModeReader::CloseDescriptor() { ::_close(fd_); }

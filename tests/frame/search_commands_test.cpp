@@ -2,6 +2,7 @@
 
 #include "frame_fixture.h"
 #include "platform/native_path.h"
+#include "results/kwic_text_printer.h"
 #include "texts/cp932_texts.h"
 
 namespace {
@@ -35,6 +36,32 @@ TEST_F(SearchCommandTest, KwicShowsEveryLineAsItIsWrittenThenTheClosingMessage) 
               (std::vector<UiEvent>{Wait(), View(""), View(header), View(header + Sj("検索結果：") + "\r\n\r\n"),
                                     View(result), Arrow(), kSearchEnded}));
     EXPECT_NE(result.find(Sj("［海］")), std::string::npos);
+}
+
+// A file large enough for the search on every core, in pieces, gives the result of its search
+// on one core, line for line.
+TEST_F(SearchCommandTest, KwicOfAFileSearchedInPiecesGivesTheResultOfTheSearchOnOneCore) {
+    std::string text;
+    for (int n = 0; text.size() < (3 << 20); ++n) {
+        text += Sj(n % 400 == 0 ? "【一】春の《はる》海\r\n" : "【二】秋の山と川\r\n");
+    }
+    const std::string path = files_.Write("a.db", text);
+    const std::string variants = files_.Write("itaiji.txt", "");
+    Create("[Zanod]\r\nSearchPath=" + files_.Path() + "\r\nItaijiPath=" + variants + "\r\nDelimiter=" + Sj("【") +
+           "\r\nKwicPosStart=" + Sj("【") + "\r\nKwicPosEnd=" + Sj("】") + "\r\nExceptStart=" + Sj("《") +
+           "\r\nExceptEnd=" + Sj("》") + "\r\n");
+    bar().fileText = "a.db";
+    bar().keyText = Sj("海");
+
+    frame().OnSearchKwic();
+
+    TextSink sink;
+    KwicTextPrinter printer(sink);
+    RecordedMessages messages;
+    KwicSearch(printer, messages).SearchKwicFile(settings(), path);
+    EXPECT_GT(sink.lines, 100u);
+    EXPECT_EQ(platform_.view.Text(), sink.text);
+    EXPECT_EQ(Screens().back(), kSearchEnded);
 }
 
 // What the file field holds decides what is searched; the other names of a list are ignored.
