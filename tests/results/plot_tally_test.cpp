@@ -9,10 +9,9 @@
 
 #include "results/result_charts.h"
 #include "results/search_events_tee.h"
-#include "search/grep_command.h"
 #include "search/kwic_search.h"
-#include "search/regex_matcher.h"
 #include "tests/common/environment.h"
+#include "tests/common/run_search.h"
 #include "tests/search/test_support.h"
 
 namespace {
@@ -50,17 +49,7 @@ protected:
         hits.SetRegularExpression(regex);
         PlotTally tally(kind, regex, 7);
         SearchEventsTee tee{&hits, &tally};
-        if (kind == ResultKind::Kwic) {
-            KwicSearch search(tee, messages);
-            RegexMatcher matcher(KwicSearch::kLeadSlots);
-            if (regex) search.UseMatcher(matcher);
-            search.SearchKwicFile(settings, settings.FilePattern);
-        } else {
-            GrepSearch search(tee, messages);
-            RegexMatcher matcher;
-            if (regex) search.UseMatcher(matcher);
-            RunGrepCommand(settings, search, messages);
-        }
+        RunSearch(kind, settings, tee, messages, regex);
 #ifndef _WIN32
         // The temporary file has no name, even while it is open.
         EXPECT_TRUE(std::filesystem::is_empty(scratch.Path())) << what;

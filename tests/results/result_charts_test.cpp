@@ -9,8 +9,8 @@
 
 #include "search/grep_command.h"
 #include "search/kwic_search.h"
-#include "search/regex_matcher.h"
 #include "results/search_events_tee.h"
+#include "tests/common/run_search.h"
 #include "tests/search/test_support.h"
 
 namespace {
@@ -36,10 +36,8 @@ protected:
     void KwicRegex(const std::string& name, const std::string& bytes) {
         hits.SetKind(ResultKind::Kwic);
         hits.SetRegularExpression(true);
-        KwicSearch search(hits, messages);
-        RegexMatcher matcher(KwicSearch::kLeadSlots);
-        search.UseMatcher(matcher);
-        search.SearchKwicFile(settings, folder.Write(name, bytes));
+        settings.FilePattern = folder.Write(name, bytes);
+        RunSearch(ResultKind::Kwic, settings, hits, messages, true);
     }
     void Grep(const std::string& pattern) {
         hits.SetKind(ResultKind::Grep);
