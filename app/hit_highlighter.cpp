@@ -31,15 +31,33 @@ const Pieces& Texts() {
 // The key column: the hit's "［" follows the location field and the left context.
 constexpr std::size_t kKeyColumn = KwicTextPrinter::kLocationWidth + KwicTextPrinter::kLeftContext;
 
-// The byte where character number column of a UTF-8 line begins, or its end.
-std::size_t ByteOfColumn(std::string_view line, std::size_t column) {
+// How far a UTF-8 text has been counted: character number column begins at byte.
+struct TextCursor {
+    std::size_t column = 0;
     std::size_t byte = 0;
-    for (std::size_t seen = 0; byte < line.size(); ++byte) {
-        if ((static_cast<unsigned char>(line[byte]) & 0xC0) == 0x80) continue;
+};
+
+// The byte where character number column of a UTF-8 text begins, or its end; counted on from
+// cursor when it lies before it, and left there.
+std::size_t ByteOfColumn(std::string_view text, std::size_t column, TextCursor& cursor) {
+    if (column < cursor.column) cursor = {};
+    std::size_t byte = cursor.byte;
+    for (std::size_t seen = cursor.column; byte < text.size(); ++byte) {
+        if ((static_cast<unsigned char>(text[byte]) & 0xC0) == 0x80) continue;
         if (seen++ == column) break;
     }
+    cursor = {column, byte};
     return byte;
 }
+
+std::size_t ByteOfColumn(std::string_view line, std::size_t column) {
+    TextCursor cursor;
+    return ByteOfColumn(line, column, cursor);
+}
+
+// Where hit stands in line, as PlacedSpan says; a GREP hit's column counted on from cursor.
+std::optional<HitHighlighter::Span> PlaceInLine(std::string_view line, std::size_t offset,
+                                                const HitHighlighter::PlacedHit& hit, TextCursor& cursor);
 
 std::string Enclosed(std::string_view open, std::string_view text, std::string_view close) {
     std::string enclosed;
@@ -127,4 +145,66 @@ void HitHighlighter::ScanLine(std::string_view line, std::size_t offset, std::ve
     std::string blankLocation;
     for (std::size_t n = 0; n < KwicTextPrinter::kLocationWidth; ++n) blankLocation += t.space;
     if (line.starts_with(blankLocation)) MarkFirst(line, column, tailNeedles_, 1, offset, spans);
+}
+
+std::optional<HitHighlighter::Span> HitHighlighter::PlacedSpan(std::string_view line, std::size_t offset,
+                                                              const PlacedHit& hit) {
+    TextCursor cursor;
+    return PlaceInLine(line, offset, hit, cursor);
+}
+
+namespace {
+
+std::optional<HitHighlighter::Span> PlaceInLine(std::string_view line, std::size_t offset,
+                                                const HitHighlighter::PlacedHit& hit, TextCursor& cursor) {
+    const Pieces& t = Texts();
+    const auto standsAt = [&](std::size_t at, std::string_view text) {
+        return at <= line.size() && line.substr(at).starts_with(text);
+    };
+    std::size_t at = 0;
+    if (hit.inGrepLine) {
+        const std::size_t textStart = line.find(t.grepLineClose);
+        if (!line.starts_with(t.grepLineOpen) || textStart == std::string_view::npos) return std::nullopt;
+        const std::size_t text = textStart + t.grepLineClose.size();
+        at = text + ByteOfColumn(line.substr(text), hit.column, cursor);
+    } else {
+        // The first "［" text "］" from the key column on, as the forms of a literal key are found
+        // (a left context of half-width characters moves the key to the right).
+        for (at = line.find(t.open, ByteOfColumn(line, kKeyColumn)); at != std::string_view::npos;
+             at = line.find(t.open, at + 1)) {
+            if (standsAt(at + t.open.size(), hit.text) && standsAt(at + t.open.size() + hit.text.size(), t.close)) break;
+        }
+        if (at == std::string_view::npos) return std::nullopt;
+        at += t.open.size();
+    }
+    if (hit.text.empty() || !standsAt(at, hit.text)) return std::nullopt;
+    return HitHighlighter::Span{offset + at, offset + at + hit.text.size()};
+}
+
+}  // namespace
+
+void HitHighlighter::PlacedSpans(std::span<const PlacedHit> hits, std::size_t first, std::size_t end,
+                                 const std::function<std::optional<Line>(std::size_t)>& lineAt,
+                                 std::vector<Span>& spans) {
+    // The hits that share their lines (the hits of one GREP record) are looked for in each of
+    // them at once.
+    auto hit = std::lower_bound(hits.begin(), hits.end(), first,
+                                [](const PlacedHit& h, std::size_t line) { return h.line + h.lines <= line; });
+    while (hit != hits.end() && hit->line < end) {
+        auto same = hit;
+        while (same != hits.end() && same->line == hit->line && same->lines == hit->lines) ++same;
+        for (std::size_t line = std::max(first, hit->line); line < std::min(end, hit->line + hit->lines); ++line) {
+            const std::optional<Line> text = lineAt(line);
+            if (!text) return;
+            const std::size_t before = spans.size();
+            // A record's hits come in the order of their places: its text is counted once a line.
+            TextCursor cursor;
+            for (auto h = hit; h != same; ++h) {
+                if (const auto span = PlaceInLine(text->text, text->offset, *h, cursor)) spans.push_back(*span);
+            }
+            std::sort(spans.begin() + static_cast<std::ptrdiff_t>(before), spans.end(),
+                      [](const Span& a, const Span& b) { return a.begin < b.begin; });
+        }
+        hit = same;
+    }
 }

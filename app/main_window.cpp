@@ -17,6 +17,7 @@
 #include "app/hit_record_wnd.h"
 #include "app/main_toolbar.h"
 #include "app/menu_bar.h"
+#include "app/placed_hits.h"
 #include "app/printing/view_printing.h"
 #include "app/result_commands.h"
 #include "app/search_bar.h"
@@ -113,6 +114,8 @@ CMainWindow::CMainWindow()
     doc_ = std::make_unique<CZanodDoc>(*view_);
     view_->SetLineChosenHandler([this](long line) { return ShowHitRecord(line); });
     view_->SetNewResultHandler([this] {
+        // The command that empties the view waits meanwhile: its settings are those it searches by.
+        view_->SetMarksPlaced(frame_->Settings().RegularExpression == 1);
         doc_->OnNewResult();
         UpdateTitle();
     });
@@ -282,6 +285,7 @@ void CMainWindow::OnSearchWorkDone() {
     if (!progressTimer_.IsRunning()) return;
     progressTimer_.Stop();
     background_->ShowPendingResult();
+    MarkPlacedHits();
     if (GetStatusBar()->GetStatusText(0).StartsWith(Utf8ToWx(strings::kSearching))) SetStatusText(Utf8ToWx(strings::kIdle), 0);
     charts_->Follow();
 }
@@ -315,6 +319,11 @@ bool CMainWindow::ShowHitRecord(long line) {
         ShowProgramMessage(this, std::string(wxString::Format(Utf8ToWx(strings::kCannotReadRecord), file).utf8_str()), "");
     }
     return true;
+}
+
+void CMainWindow::MarkPlacedHits() {
+    const ResultHits& hits = frame_->CurrentHits();
+    if (hits.RegularExpression() && !view_->EditedSinceResult()) view_->MarkPlacedHits(PlacedHitsOf(hits));
 }
 
 void CMainWindow::ShowSearchProgress() {
@@ -382,7 +391,7 @@ void CMainWindow::BindCommands() {
     BindFrameCommand(ids::kFindKeyPrevious, &CMainFrame::OnFindKeyPrevious);
     BindPrintCommands(*this, *view_);
     BindFindDialogCommand(*this, *view_, *view_, frame_->Find());
-    BindResultCommands(*this, *frame_);
+    BindResultCommands(*this, *frame_, [this] { MarkPlacedHits(); });
 
     const auto on = [this](int command, auto action) { BindCommand(*this, command, action); };
     on(ids::kFileNew, [this] { OnNew(); });

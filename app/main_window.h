@@ -62,6 +62,8 @@ private:
     void OnSearchWorkDone();
     // Shows the hit of a line of the result in its record; false when the line is no hit's.
     bool ShowHitRecord(long line);
+    // A regular-expression result, as written, marked by its hits' places.
+    void MarkPlacedHits();
     bool TryBefore(wxEvent& event) override;
     bool IsCommandEntry(int id);
     void EnableCommandsAgain();

@@ -46,9 +46,12 @@ void ExportHits(wxFrame& window, const ResultHits& hits) {
 
 }  // namespace
 
-void BindResultCommands(wxFrame& window, CMainFrame& frame) {
+void BindResultCommands(wxFrame& window, CMainFrame& frame, std::function<void()> sorted) {
     for (const SortCommand& sort : kSortCommands) {
-        BindCommand(window, sort.command, [&frame, sort] { frame.RunCommand(sort.handler); });
+        BindCommand(window, sort.command, [&frame, sort, sorted] {
+            frame.RunCommand(sort.handler);
+            sorted();
+        });
         window.Bind(
             wxEVT_UPDATE_UI,
             [&frame, sort](wxUpdateUIEvent& event) {

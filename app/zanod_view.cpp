@@ -85,6 +85,7 @@ CZanodView::CZanodView(wxWindow* parent)
 }
 
 void CZanodView::SetDocumentText(std::string_view cp932) {
+    marksPlaced_ = false;
     WriteUtf8(Cp932ToUtf8(cp932), true);
     // Not the result's text: the next result replaces it whole.
     changedSinceWritten_ = true;
@@ -214,22 +215,50 @@ void CZanodView::TakeEditedLines(int position, int length) {
         const wxCharBuffer text = GetTextRangeRaw(start, end);
         const std::string_view lines(text.data(), static_cast<std::size_t>(end - start));
         cells_.AddLine(lines);
-        SetIndicatorCurrent(kHitIndicator);
-        IndicatorClearRange(start, end - start);
+        // The marks of a hit's place move with the text as the control keeps them.
+        if (!marksPlaced_) {
+            SetIndicatorCurrent(kHitIndicator);
+            IndicatorClearRange(start, end - start);
+        }
         MarkHits(lines, start);
         UpdateWrapMode();
     });
 }
 
 void CZanodView::MarkHits(std::string_view utf8, int offset) {
+    if (marksPlaced_) return;
     hits_.clear();
     highlighter_.Scan(utf8, static_cast<std::size_t>(offset), hits_);
+    FillHitSpans();
+}
+
+void CZanodView::FillHitSpans() {
     SetIndicatorCurrent(kHitIndicator);
     sizeWhileMarking_ = GetClientSize();
     for (const HitHighlighter::Span& hit : hits_) {
         IndicatorFillRange(static_cast<int>(hit.begin), static_cast<int>(hit.end - hit.begin));
     }
     sizeWhileMarking_.reset();
+}
+
+void CZanodView::MarkPlacedHits(std::span<const HitHighlighter::PlacedHit> hits) {
+    FinishResult();
+    SetIndicatorCurrent(kHitIndicator);
+    IndicatorClearRange(0, GetLength());
+    hits_.clear();
+    wxCharBuffer text;
+    HitHighlighter::PlacedSpans(hits, 0, static_cast<std::size_t>(GetLineCount()),
+                                [&](std::size_t line) -> std::optional<HitHighlighter::Line> {
+                                    if (line >= static_cast<std::size_t>(GetLineCount())) return std::nullopt;
+                                    const int start = PositionFromLine(static_cast<int>(line));
+                                    const int end = GetLineEndPosition(static_cast<int>(line));
+                                    text = GetTextRangeRaw(start, end);
+                                    return HitHighlighter::Line{
+                                        std::string_view(text.data(), static_cast<std::size_t>(end - start)),
+                                        static_cast<std::size_t>(start)};
+                                },
+                                hits_);
+    FillHitSpans();
 }
 
 void CZanodView::Refresh(bool eraseBackground, const wxRect* rect) {

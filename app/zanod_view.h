@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,7 +24,8 @@
 // (LineCells), and a text of short lines is shown exactly as wrapped, without it.
 //
 // The hits of a result are marked with an indicator (HitHighlighter finds them in each text
-// written and in each line the user changes); the text itself carries no mark.
+// written and in each line the user changes); the text itself carries no mark. The hits of a
+// regular-expression result are marked where the result's hits say they stand (MarkPlacedHits).
 class CZanodView final : public wxStyledTextCtrl, public ResultTextView, private ResultRefresh::Target {
 public:
     explicit CZanodView(wxWindow* parent);
@@ -49,6 +51,13 @@ public:
     // A text shown in the empty view, which is no part of its text: gone with the first text
     // written or typed.
     void ShowHint(const wxString& hint);
+    // Whether the results to come are marked by their hits' places (MarkPlacedHits), not by their
+    // header's forms: a regular expression's, whose pattern is no text of its hits. A document's
+    // text put in is marked by its forms again.
+    void SetMarksPlaced(bool placed) { marksPlaced_ = placed; }
+    // The result as written marked by its hits' places: the marks found so far go, and the new
+    // ones move with the text as the user edits it.
+    void MarkPlacedHits(std::span<const HitHighlighter::PlacedHit> hits);
     // While a search runs the user reads the growing result but cannot edit it.
     void SetSearching(bool searching) { SetReadOnly(searching); }
 
@@ -94,6 +103,8 @@ private:
     // found anew.
     void TakeEditedLines(int position, int length);
     void MarkHits(std::string_view utf8, int offset);
+    // Marks the spans in hits_.
+    void FillHitSpans();
     void ClearHint();
     // Wrapping on or off for the widest line and the window's width.
     void UpdateWrapMode();
@@ -109,6 +120,7 @@ private:
     LineCells cells_;
     HitHighlighter highlighter_;
     std::vector<HitHighlighter::Span> hits_;  // reused for each write
+    bool marksPlaced_ = false;
     std::optional<wxSize> sizeWhileMarking_;
     int cellWidth_ = 1;  // pixels, the widest a cell of the view's face may be
     std::function<void()> newResult_;

@@ -60,7 +60,7 @@ ResultOutput::ResultOutput(const CliOptions& options, ResultKind kind, const Sea
         events_.Add(*tables_);
     }
     if (options.plotPath) {
-        plot_ = std::make_unique<PlotTally>(kind);
+        plot_ = std::make_unique<PlotTally>(kind, settings.RegularExpression == 1);
         events_.Add(*plot_);
     }
     if (options.count) events_.Add(counter_);

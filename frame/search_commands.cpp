@@ -14,6 +14,7 @@ void CMainFrame::OnSearchKwic() {
     StartNewResult();
     hits_.SetKind(ResultKind::Kwic);
     hits_.SetAozoraNotation(settings_.AozoraNotation != 0);
+    hits_.SetRegularExpression(settings_.RegularExpression == 1);
     const bool allFiles = settings_.KwicAllFiles != 0;
     hits_.SetFileLines(allFiles);
     kwicText_.NameFiles(allFiles);
@@ -43,6 +44,7 @@ void CMainFrame::OnSearchGrep() {
     StartNewResult();
     hits_.SetKind(ResultKind::Grep);
     hits_.SetAozoraNotation(settings_.AozoraNotation != 0);
+    hits_.SetRegularExpression(settings_.RegularExpression == 1);
     if (RunGrepCommand(settings_, grep_, platform_.messages) == GrepCommandOutcome::NoFileName) {
         ShowFileError();
         return;

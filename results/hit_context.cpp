@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "results/code_text.h"
+
 HitContextSlots ContextSlotsOf(const SearchHit& hit) {
     const Hit& where = hit.where;
     HitContextSlots slots;
@@ -12,4 +14,10 @@ HitContextSlots ContextSlotsOf(const SearchHit& hit) {
     slots.from = std::min(from, slots.matchFrom);
     slots.to = std::min(hit.record.size(), slots.matchTo + kHitContext);
     return slots;
+}
+
+void AssignMatchedText(std::string& text, const SearchHit& hit) {
+    const HitContextSlots slots = ContextSlotsOf(hit);
+    text.clear();
+    AppendCodesText(text, hit.record.subspan(slots.matchFrom, slots.matchTo - slots.matchFrom));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "search/search_events.h"
 
@@ -21,3 +22,6 @@ struct HitContextSlots {
 // runs from the first code of its head to the last of its tail.
 inline constexpr std::size_t kHitContext = 12;
 HitContextSlots ContextSlotsOf(const SearchHit& hit);
+
+// The text of a hit's match [matchFrom, matchTo), as a kept hit stores it, in place of text.
+void AssignMatchedText(std::string& text, const SearchHit& hit);

@@ -27,9 +27,7 @@ Flow HitTableCounter::OnHit(const SearchHit& hit) {
     }
     std::size_t form = hit.form;
     if (byMatchedText_) {
-        const HitContextSlots slots = ContextSlotsOf(hit);
-        matched_.clear();
-        AppendCodesText(matched_, hit.record.subspan(slots.matchFrom, slots.matchTo - slots.matchFrom));
+        AssignMatchedText(matched_, hit);
         form = tables_.FormOfText(matched_);
     }
     if (form >= tables_.Forms().size()) return Flow::Go;

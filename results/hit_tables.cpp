@@ -59,13 +59,12 @@ void HitTables::CountInRow(std::size_t form, std::size_t row) {
 }
 
 std::size_t HitTables::FormOfText(std::string_view text) {
-    const auto [form, isNew] = formOfText_.try_emplace(std::string(text), forms_.size());
-    if (isNew) {
-        forms_.emplace_back(text);
+    const std::size_t form = formOfText_.FormOf(text, forms_);
+    if (hitsByForm_.size() < forms_.size()) {
         hitsByForm_.push_back(0);
         for (LocationRow& row : locations_) row.hitsByForm.push_back(0);
     }
-    return form->second;
+    return form;
 }
 
 std::string LocationPrefix(std::string_view location, std::string_view locationEnd) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "results/matched_text_forms.h"
 #include "results/result_sink.h"
 
 // How often each spelling of the key was found, in all and by the part of the work its hits
@@ -46,7 +47,7 @@ private:
     std::vector<std::size_t> hitsByForm_;
     std::vector<LocationRow> locations_;
     std::unordered_map<std::string, std::size_t> rowOfPrefix_;
-    std::unordered_map<std::string, std::size_t> formOfText_;
+    MatchedTextForms formOfText_;
 };
 
 // The part of the work a location names: its text up to its last "・", with the mark that

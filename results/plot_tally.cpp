@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "results/hit_context.h"
 #include "results/result_charts.h"
 
-PlotTally::PlotTally(ResultKind kind, std::size_t heldPlaces) : kind_(kind), heldPlaces_(std::max<std::size_t>(1, heldPlaces)) {
+PlotTally::PlotTally(ResultKind kind, bool byMatchedText, std::size_t heldPlaces)
+    : kind_(kind), byMatchedText_(byMatchedText), heldPlaces_(std::max<std::size_t>(1, heldPlaces)) {
     held_.reserve(heldPlaces_);
 }
 
 void PlotTally::OnSearchStart() {
     forms_.clear();
+    matchedForms_.Clear();
     bands_.clear();
     held_.clear();
     spilled_.reset();
@@ -17,7 +20,7 @@ void PlotTally::OnSearchStart() {
 }
 
 Flow PlotTally::OnKey(std::span<const std::string> forms) {
-    forms_.assign(forms.begin(), forms.end());
+    if (!byMatchedText_) forms_.assign(forms.begin(), forms.end());
     return Flow::Go;
 }
 
@@ -31,7 +34,12 @@ Flow PlotTally::OnFileStart(std::string_view path, TextEncoding) {
 Flow PlotTally::OnHit(const SearchHit& hit) {
     if (bands_.empty()) return Flow::Go;
     ++bands_.back().hits;
-    held_.push_back({hit.hitBegin, static_cast<std::uint32_t>(hit.form), static_cast<std::uint32_t>(bands_.size() - 1)});
+    std::size_t form = hit.form;
+    if (byMatchedText_) {
+        AssignMatchedText(matched_, hit);
+        form = matchedForms_.FormOf(matched_, forms_);
+    }
+    held_.push_back({hit.hitBegin, static_cast<std::uint32_t>(form), static_cast<std::uint32_t>(bands_.size() - 1)});
     return held_.size() < heldPlaces_ || Spill() ? Flow::Go : Flow::Fail;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/temporary_file.h"
 #include "results/dispersion_plot.h"
+#include "results/matched_text_forms.h"
 #include "results/result_kind.h"
 #include "search/search_events.h"
 
@@ -21,7 +22,9 @@ class PlotTally final : public SearchEvents {
 public:
     static constexpr std::size_t kHeldPlaces = std::size_t{1} << 16;
 
-    explicit PlotTally(ResultKind kind, std::size_t heldPlaces = kHeldPlaces);
+    // byMatchedText colours the hits by the texts they matched, not by their forms (a
+    // regular-expression key).
+    PlotTally(ResultKind kind, bool byMatchedText, std::size_t heldPlaces = kHeldPlaces);
 
     void OnSearchStart() override;
     Flow OnKey(std::span<const std::string> forms) override;
@@ -50,8 +53,11 @@ private:
     bool Spill();
 
     ResultKind kind_;
+    bool byMatchedText_;
     std::size_t heldPlaces_;
     std::vector<std::string> forms_;
+    MatchedTextForms matchedForms_;
+    std::string matched_;  // the text of the hit being placed by its text
     std::vector<Band> bands_;
     std::vector<Place> held_;
     std::optional<TemporaryFile> spilled_;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "results/matched_text_forms.h"
 #include "search/mbcs.h"
 #include "platform/native_path.h"
 
@@ -39,7 +40,7 @@ std::string LocationEndMark(const SearchSettings& settings) {
 
 HitTables TabulateResult(const ResultHits& hits, const SearchSettings& settings) {
     const std::vector<std::size_t> order = ReportedOrder(hits);
-    if (settings.RegularExpression != 1) {
+    if (!hits.RegularExpression()) {
         HitTables tables(hits.Forms(), LocationEndMark(settings));
         for (const std::size_t index : order) tables.Count(hits.Hits()[index].form, hits.Location(hits.Hits()[index]));
         return tables;
@@ -57,6 +58,10 @@ HitTables TabulateResult(const ResultHits& hits, const SearchSettings& settings)
 DispersionPlot PlotResult(const ResultHits& hits) {
     DispersionPlot plot;
     plot.forms.assign(hits.Forms().begin(), hits.Forms().end());
+    // A regular expression's strokes are coloured by the texts its hits matched, as the tables
+    // count them.
+    MatchedTextForms matchedForms;
+    if (hits.RegularExpression()) plot.forms.clear();
     std::vector<DispersionPlot::Band> bands;
     for (std::size_t file = 0; file < hits.Files().size(); ++file) {
         const std::uint64_t bytes = file < hits.FileBytes().size() ? hits.FileBytes()[file] : 0;
@@ -67,7 +72,8 @@ DispersionPlot PlotResult(const ResultHits& hits) {
         if (hit.file >= bands.size()) continue;
         DispersionPlot::Band& band = bands[hit.file];
         const double position = band.bytes == 0 ? 0.0 : static_cast<double>(hit.hitBegin) / static_cast<double>(band.bytes);
-        band.strokes.push_back({std::min(position, 1.0), hit.form, hit.fileOrder, 1});
+        const std::size_t form = hits.RegularExpression() ? matchedForms.FormOf(hits.Matched(hit), plot.forms) : hit.form;
+        band.strokes.push_back({std::min(position, 1.0), form, hit.fileOrder, 1});
         ++band.hits;
     }
     for (DispersionPlot::Band& band : bands) {

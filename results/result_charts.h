@@ -18,8 +18,9 @@ std::string FileNameOf(std::string_view path);
 // The location end mark of the settings: the first character of KwicPosEnd (empty for none).
 std::string LocationEndMark(const SearchSettings& settings);
 
-// The location marks are cut at the location end mark of the settings. The forms of a
-// regular-expression key (RegularExpression) are the texts its hits matched.
+// The location marks are cut at the location end mark of the settings. The forms of a result of
+// a regular-expression key (ResultHits::RegularExpression) are the texts its hits matched, here
+// and in the plot.
 HitTables TabulateResult(const ResultHits& hits, const SearchSettings& settings);
 
 // A band for every file searched that holds a hit, and for the one file of a KWIC search

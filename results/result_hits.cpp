@@ -1,8 +1,10 @@
 #include "results/result_hits.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "results/code_text.h"
+#include "platform/cp932_bytes.h"
 #include "results/hit_context.h"
 #include "texts/cp932_texts.h"
 
@@ -85,6 +87,7 @@ Flow ResultHits::OnHit(const SearchHit& hit) {
     kept.paired = hit.where.paired;
     kept.textLine = nextLine_;
     kept.textLines = hit.where.paired ? 2 : 1;
+    if (regex_ && kind_ == ResultKind::Grep) kept.textColumn = TextColumnOf(hit);
     kept.locationBegin = recordLocationBegin_;
     kept.locationEnd = recordLocationEnd_;
     kept.contextBegin = contextBegin;
@@ -93,6 +96,26 @@ Flow ResultHits::OnHit(const SearchHit& hit) {
     kept.contextEnd = contextEnd;
     nextLine_ += kept.textLines;
     return Flow::Go;
+}
+
+std::size_t ResultHits::TextColumnOf(const SearchHit& hit) {
+    // The hits of a record come in the order of their places, so its text is counted once.
+    if (hit.firstInRecord || hit.where.position < columnSlot_) {
+        columnSlot_ = hit.textStart;
+        columnCount_ = 0;
+        columnLeadOpen_ = false;
+    }
+    const auto countByte = [&](unsigned char byte) {
+        if (std::exchange(columnLeadOpen_, false)) return;
+        ++columnCount_;
+        columnLeadOpen_ = IsCp932LeadByte(byte);
+    };
+    for (; columnSlot_ < hit.where.position; ++columnSlot_) {
+        char text[2];
+        const char* const end = WriteCodeText(text, hit.record[columnSlot_]);
+        for (const char* byte = text; byte != end; ++byte) countByte(static_cast<unsigned char>(*byte));
+    }
+    return columnCount_;
 }
 
 void ResultHits::OnFileRead(std::uint64_t bytes) {

@@ -28,6 +28,9 @@ struct ResultHit {
     bool paired = false;        // a key with the gap mark: the match runs from head to tail
     std::size_t textLine = 0;   // the line of the result text (0 the first) where its lines begin
     std::size_t textLines = 1;  // how many lines it has there: 2 for a paired hit
+    // A GREP hit of a regular-expression key: the characters of its record's text before its
+    // match, as its line writes them (CP932's characters: a lead byte and the byte after it one).
+    std::size_t textColumn = 0;
 
     // Where its texts lie in the store of its ResultHits: the location [locationBegin,
     // locationEnd); the left context, the matched codes and the right context one after the
@@ -57,6 +60,11 @@ public:
     // hit's record is read back as the search read it.
     void SetAozoraNotation(bool read) { aozoraNotation_ = read; }
     bool AozoraNotation() const { return aozoraNotation_; }
+    // Whether the results to come are of a regular-expression key, whose one form matches many
+    // texts: their hits are told apart by the texts they matched, and no text of the header finds
+    // them in their lines, so a GREP hit keeps its place in its line (textColumn).
+    void SetRegularExpression(bool regex) { regex_ = regex; }
+    bool RegularExpression() const { return regex_; }
     // Whether a line names each file before its hits in the KWIC results to come (the GREP
     // results have one always).
     void SetFileLines(bool lines) { fileLines_ = lines; }
@@ -109,6 +117,7 @@ public:
     std::vector<LineSpan> FileLineSpans() const;
 
 private:
+    std::size_t TextColumnOf(const SearchHit& hit);
     std::string_view Stored(std::size_t begin, std::size_t end) const {
         return std::string_view(store_).substr(begin, end - begin);
     }
@@ -116,6 +125,7 @@ private:
     ResultKind kind_;
     bool aozoraNotation_ = false;
     bool fileLines_ = false;
+    bool regex_ = false;
     std::vector<ResultHit> hits_;
     std::vector<std::string> forms_;
     std::vector<std::string> files_;
@@ -126,6 +136,11 @@ private:
     std::size_t nextLine_ = 0;  // the line the printer writes next
     std::size_t recordLocationBegin_ = 0;
     std::size_t recordLocationEnd_ = 0;
+    // How far the characters of the record's text are counted (textColumn): to its slot
+    // columnSlot_, columnCount_ characters, the last of them a lead byte still open.
+    std::size_t columnSlot_ = 0;
+    std::size_t columnCount_ = 0;
+    bool columnLeadOpen_ = false;
 };
 
 // The number of lines of a result text, each ended by "\r\n" (as the sinks end them).

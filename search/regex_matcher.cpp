@@ -19,16 +19,16 @@ constexpr std::size_t kMaxRunForms = 16;
 // The spellings of a run of characters with their variants, as the literal key spells them.
 std::vector<std::string> RunSpellings(std::string_view run, const VariantTable& table) {
     std::vector<std::string> spellings(1);
+    std::vector<std::string_view> variants;
     for (std::size_t at = 0; at < run.size(); at += CharLength(run, at)) {
         const std::string_view character = run.substr(at, CharLength(run, at));
-        const auto variant = table.LookupVariant(character);
-        const bool doubles = variant && !variant->empty() && *variant != character;
-        if (doubles && spellings.size() * 2 > kMaxRunForms) break;
+        LiteralVariants(character, table, variants);
+        if (spellings.size() * (1 + variants.size()) > kMaxRunForms) break;
         const std::size_t count = spellings.size();
-        for (std::size_t k = 0; k < count; ++k) {
-            if (doubles) spellings.push_back(spellings[k] + std::string(*variant));
-            spellings[k].append(character);
+        for (const std::string_view variant : variants) {
+            for (std::size_t k = 0; k < count; ++k) spellings.push_back(spellings[k] + std::string(variant));
         }
+        for (std::size_t k = 0; k < count; ++k) spellings[k].append(character);
     }
     return spellings;
 }
@@ -58,10 +58,14 @@ void RegexMatcher::PrepareRuns(const SearchKey& key) {
     const std::string leading = LeadingLiteralCharacter(typed);
     if (!leading.empty()) {
         leadingCodes_.push_back(*FirstCharCode(leading));
-        const auto variant = key.Variants().LookupVariant(leading);
-        if (variant && !variant->empty() && *FirstCharCode(*variant) != leadingCodes_[0]) {
-            leadingCodes_.push_back(*FirstCharCode(*variant));
+        std::vector<std::string_view> variants;
+        LiteralVariants(leading, key.Variants(), variants);
+        for (const std::string_view variant : variants) {
+            const CharCode code = *FirstCharCode(variant);
+            if (std::find(leadingCodes_.begin(), leadingCodes_.end(), code) == leadingCodes_.end()) leadingCodes_.push_back(code);
         }
+        // More than are looked for at once: every place is tried.
+        if (leadingCodes_.size() > kMaxLeadingCodes) leadingCodes_.clear();
     }
     for (const std::string& run : RequiredLiteralRuns(typed)) {
         std::vector<KeyPattern> forms;

@@ -47,8 +47,8 @@ private:
     // Keeps the fault of a failed match; false.
     bool Failed(int code);
 
-    // A leading character and its variant
-    static constexpr std::size_t kMaxLeadingCodes = 2;
+    // A leading character and its variants
+    static constexpr std::size_t kMaxLeadingCodes = 4;
 
     const std::size_t leadSlots_;
     std::string pattern_;          // as expanded by the variants, compiled into regex_

@@ -236,23 +236,34 @@ std::string AsLiteral(std::string_view text, bool inBracket) {
 
 }  // namespace
 
+void LiteralVariants(std::string_view character, const VariantTable& table, std::vector<std::string_view>& variants) {
+    table.LookupVariants(character, variants);
+    std::erase_if(variants, [&](std::string_view variant) { return variant.empty() || variant == character; });
+}
+
 std::string ExpandRegexVariants(std::string_view pattern, const VariantTable& table) {
     std::string expanded;
     std::size_t copied = 0;
+    std::vector<std::string_view> variants;
     for (const PatternToken& token : PatternLexer(pattern).Tokens()) {
         if (token.kind != PatternToken::Kind::Literal || token.rangeEnd) continue;
         const std::string_view character = pattern.substr(token.offset, token.length);
-        const auto variant = table.LookupVariant(character);
-        if (!variant || variant->empty() || *variant == character) continue;
-        const bool oneCharacter = IsWholeCharacter(*variant);
-        if (token.inBracket && !oneCharacter) continue;
+        LiteralVariants(character, table, variants);
+        if (token.inBracket) std::erase_if(variants, [](std::string_view variant) { return !IsWholeCharacter(variant); });
+        if (variants.empty()) continue;
+        const bool oneCharacterEach = std::all_of(variants.begin(), variants.end(), IsWholeCharacter);
         expanded.append(pattern.substr(copied, token.offset - copied));
         if (token.inBracket) {
-            expanded.append(character).append(AsLiteral(*variant, true));
-        } else if (oneCharacter) {
-            expanded.append("[").append(AsLiteral(character, true)).append(AsLiteral(*variant, true)).append("]");
+            expanded.append(character);
+            for (const std::string_view variant : variants) expanded.append(AsLiteral(variant, true));
+        } else if (oneCharacterEach) {
+            expanded.append("[").append(AsLiteral(character, true));
+            for (const std::string_view variant : variants) expanded.append(AsLiteral(variant, true));
+            expanded.append("]");
         } else {
-            expanded.append("(?:").append(AsLiteral(character, false)).append("|").append(AsLiteral(*variant, false)).append(")");
+            expanded.append("(?:").append(AsLiteral(character, false));
+            for (const std::string_view variant : variants) expanded.append("|").append(AsLiteral(variant, false));
+            expanded.append(")");
         }
         copied = token.offset + token.length;
     }

@@ -12,11 +12,15 @@
 // that syntax as far as they decide which characters are literal; what it cannot be sure of is
 // left as it is (no variant, no needle).
 
-// The pattern with every literal character that has a variant in table matching that variant
-// too: outside a bracket "国" becomes "[国國]" (a variant of more than one character
-// "(?:国|...)"), inside one the variant joins the class ("[国家]" becomes "[国國家]"). The
-// characters of escapes, of group names, of comments and a range's ends ("[一-十]") are not
-// literal characters and stay as they are.
+// The variants of a literal character of a pattern, into variants (emptied first): every one the
+// table gives it, as the literal key takes them, but none that is empty or the character itself.
+void LiteralVariants(std::string_view character, const VariantTable& table, std::vector<std::string_view>& variants);
+
+// The pattern with every literal character that has variants in table matching them too:
+// outside a bracket "国" becomes "[国國]" ("[国圀國]" for two; with a variant of more than one
+// character "(?:国|...)"), inside one the variants of one character join the class ("[国家]"
+// becomes "[国國家]"). The characters of escapes, of group names, of comments and a range's ends
+// ("[一-十]") are not literal characters and stay as they are.
 std::string ExpandRegexVariants(std::string_view pattern, const VariantTable& table);
 
 // The runs of two-byte literal characters that every match of the pattern holds, one after

@@ -8,6 +8,7 @@ usage: chart_outputs_test.py --cli PATH"""
 import argparse
 import os
 import pathlib
+import re
 import stat
 import subprocess
 import sys
@@ -121,6 +122,32 @@ class ChartOutputsTest(unittest.TestCase):
         self.check_colours(svg, ["国", "國"])
         forms = [int(line.get("data-form")) for line in bands[0].iter(SVG + "line")]
         self.assertEqual(sorted(forms), [0, 0, 1])
+
+    def test_a_regular_expression_is_counted_and_drawn_by_the_texts_it_matched(self):
+        """Its one pattern matches many texts: each text is a form of the tables and has a colour
+        of the plot, as a literal key's variant forms do, in the order each first came; each
+        stroke stands where Python's re finds its text (the reading in 《》 left out)."""
+        data = WORK.encode("cp932")
+        expected, at = [], 0
+        for line in WORK.split("\r\n"):
+            unread = re.sub("《.*?》", lambda m: "\0" * len(m.group()), line)
+            for match in re.finditer("[国國][^\0]", unread):
+                expected.append((at + len(line[:match.start()].encode("cp932")), match.group()))
+            at += len((line + "\r\n").encode("cp932"))
+        forms = list(dict.fromkeys(text for _, text in expected))
+        self.assertEqual(len(forms), 5)
+        run = self.cli("kwic", *KWIC_OPTIONS, "--regex", "--key", "国.", "--stats", "k.db")
+        self.assertEqual(run.stdout.decode("utf-8").split("\r\n")[:7], ["表記\t件数"] + [f"{f}\t1" for f in forms] + [""])
+        _, svg = self.plot("kwic", *KWIC_OPTIONS, "--regex", "--key", "国.", "k.db")
+        self.check_colours(svg, forms)
+        [band] = self.bands(svg)
+        frame = band.find(SVG + "rect")
+        left, width = float(frame.get("x")), float(frame.get("width"))
+        strokes = sorted(((float(line.get("x1")) - left) / width, int(line.get("data-form")))
+                         for line in band.iter(SVG + "line"))
+        self.assertEqual([forms[form] for _, form in strokes], [text for _, text in expected])
+        for (share, _), (offset, _) in zip(strokes, expected):
+            self.assertAlmostEqual(share, offset / len(data), delta=0.01 / width)
 
     def test_a_plot_that_cannot_be_written_is_an_error_and_gaiji_takes_neither(self):
         run = self.cli("kwic", *KWIC_OPTIONS, "--plot", "no-such-folder/deeper/plot.svg", "k.db", status=1)

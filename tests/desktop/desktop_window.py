@@ -41,6 +41,12 @@ def screenshot_pixels(window):
             for y in range(height)]
 
 
+def amber(pixel):
+    """Whether a pixel is of the view's amber marks of the hits (under black text)."""
+    red, green, blue = pixel
+    return red >= 245 and 190 <= green <= 240 and 100 <= blue <= 190
+
+
 def find_picture(pixels, picture, top_rows=None, left_columns=None):
     """The top-left corner of the picture among the first rows (or the first columns) of the
     pixels, or None."""

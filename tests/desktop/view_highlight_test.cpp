@@ -1,6 +1,7 @@
 // The hits of a result are marked in the real view with an indicator, read back from the
-// control: the key column of KWIC lines, every key form in GREP hit lines, after a sort (the
-// text written anew) and after the user's edits; the text itself stays as it was.
+// control: the key column of KWIC lines, every key form in GREP hit lines, a regular expression's
+// hits where they stand, after a sort (the text written anew) and after the user's edits; the
+// text itself stays as it was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -107,6 +108,33 @@ TEST_F(ViewHighlightTest, MarksFollowTheUsersEdits) {
     SettleEvents();
     EXPECT_EQ(Marked(), (Marks{"国"}));
     EXPECT_EQ(view_->DocumentUtf8(), kKwicHeader + "[File# a.txt]\r\n[Line#000001-000001] ab国と学x\r\n");
+}
+
+// A regular expression's hits are marked where the result's hits say they stand, in every line of
+// their GREP record, and not where the header's text stands; the marks move with the user's edits,
+// and a result marked by its forms again is.
+TEST_F(ViewHighlightTest, PlacedHitsAreMarkedWhereTheyStandAndMoveWithTheText) {
+    const std::string line = "[Line#000001-000001] 国の、国と国\r\n";
+    view_->SetMarksPlaced(true);
+    ShowResult("検索キー：［国］\r\n検索結果：\r\n[File# a.txt]\r\n" + line + line);
+    ASSERT_TRUE(Marked().empty());
+    std::vector<HitHighlighter::PlacedHit> hits(2);
+    hits[0] = {3, 2, 0, "国の", true};
+    hits[1] = {3, 2, 3, "国と", true};
+    view_->MarkPlacedHits(hits);
+    EXPECT_EQ(Marked(), (Marks{"国の", "国と", "国の", "国と"}));
+
+    const int second = PositionOf("[Line#", PositionOf("[Line#") + 1);
+    view_->InsertText(PositionOf("国", second), Utf8ToWx("ab"));
+    view_->InsertText(view_->GetLineEndPosition(view_->LineFromPosition(second)), Utf8ToWx("国"));
+    SettleEvents();
+    EXPECT_EQ(Marked(), (Marks{"国の", "国と", "国の", "国と"}));
+    EXPECT_NE(view_->IndicatorValueAt(kHitIndicator, PositionOf("国", second)), 0);
+    EXPECT_EQ(view_->IndicatorValueAt(kHitIndicator, PositionOf("ab", second)), 0);
+
+    view_->SetMarksPlaced(false);
+    ShowResult(kKwicHeader + kLine1 + kLine2);
+    EXPECT_EQ(Marked(), (Marks{"国", "國"}));
 }
 
 TEST_F(ViewHighlightTest, ADocumentWithoutAKeyHeaderHasNoMarks) {

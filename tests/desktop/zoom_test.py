@@ -7,18 +7,13 @@ import pathlib
 import sys
 import unittest
 
-from desktop_window import DesktopWindow, main, screenshot_pixels, wait_for, xdotool
+from desktop_window import DesktopWindow, amber, main, screenshot_pixels, wait_for, xdotool
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "scripts"))
 from sample_profile import sample_profile  # noqa: E402
 
 ARGS = None
 BARS = 100  # the rows of the menu bar, the toolbar and the search bar, above the view
-
-
-def amber(pixel):
-    red, green, blue = pixel
-    return red >= 245 and 190 <= green <= 240 and 100 <= blue <= 190
 
 
 def mark_starts(window):

@@ -9,9 +9,9 @@
 
 #include "results/result_charts.h"
 #include "results/search_events_tee.h"
-#include "search/grep_command.h"
 #include "search/kwic_search.h"
 #include "tests/common/environment.h"
+#include "tests/common/run_search.h"
 #include "tests/search/test_support.h"
 
 namespace {
@@ -43,16 +43,13 @@ protected:
 
     // Searches with the hits kept and the tally beside them (spilling every few hits), and
     // compares what is drawn of each band.
-    void SearchAndCompare(ResultKind kind, const std::string& what) {
+    // A regular-expression key (regex) colours its hits by the texts they matched.
+    void SearchAndCompare(ResultKind kind, const std::string& what, bool regex = false) {
         hits.SetKind(kind);
-        PlotTally tally(kind, 7);
+        hits.SetRegularExpression(regex);
+        PlotTally tally(kind, regex, 7);
         SearchEventsTee tee{&hits, &tally};
-        if (kind == ResultKind::Kwic) {
-            KwicSearch(tee, messages).SearchKwicFile(settings, settings.FilePattern);
-        } else {
-            GrepSearch search(tee, messages);
-            RunGrepCommand(settings, search, messages);
-        }
+        RunSearch(kind, settings, tee, messages, regex);
 #ifndef _WIN32
         // The temporary file has no name, even while it is open.
         EXPECT_TRUE(std::filesystem::is_empty(scratch.Path())) << what;
@@ -88,12 +85,13 @@ TEST_F(PlotTallyTest, DrawsWhatThePlotOfTheKeptHitsDrawsOnRandomTexts) {
     for (int round = 0; round < 40; ++round) {
         std::string text;
         for (std::size_t n = 1 + random() % (round % 2 ? 5000 : 60); n > 0; --n) text += pieces[random() % pieces.size()];
-        settings.SearchString = round % 3 == 0 ? Sj("国？の") : Sj("国");
+        const bool regex = round % 4 == 1;
+        settings.SearchString = regex ? Sj("国[の國]?|【.") : round % 3 == 0 ? Sj("国？の") : Sj("国");
         settings.FilePattern = folder.Write("k" + std::to_string(round % 3) + ".txt", text);
-        SearchAndCompare(ResultKind::Kwic, "KWIC, round " + std::to_string(round));
+        SearchAndCompare(ResultKind::Kwic, "KWIC, round " + std::to_string(round), regex);
         settings.SearchPath = folder.Path();
         settings.FilePattern = "k*.txt";
-        SearchAndCompare(ResultKind::Grep, "GREP, round " + std::to_string(round));
+        SearchAndCompare(ResultKind::Grep, "GREP, round " + std::to_string(round), regex);
     }
     EXPECT_GT(comparedHits, 10'000u);
 }
@@ -115,7 +113,7 @@ TEST_F(PlotTallyTest, ATemporaryFileThatCannotBeMadeIsSaid) {
     SetTemporaryFolder((scratch.Path() + "/missing").c_str());
     settings.ItaijiPath = folder.Write("v.txt", "");
     settings.FilePattern = folder.Write("k.txt", Sj("国国国国国国国国国国"));
-    PlotTally tally(ResultKind::Kwic, 3);
+    PlotTally tally(ResultKind::Kwic, false, 3);
     KwicSearch(tally, messages).SearchKwicFile(settings, settings.FilePattern);
     EXPECT_FALSE(tally.Plot(LayoutOf));
     EXPECT_TRUE(tally.Problem().starts_with("no temporary file could be made"))

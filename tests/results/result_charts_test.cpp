@@ -10,6 +10,7 @@
 #include "search/grep_command.h"
 #include "search/kwic_search.h"
 #include "results/search_events_tee.h"
+#include "tests/common/run_search.h"
 #include "tests/search/test_support.h"
 
 namespace {
@@ -30,6 +31,13 @@ protected:
     void Kwic(const std::string& name, const std::string& bytes) {
         hits.SetKind(ResultKind::Kwic);
         KwicSearch(hits, messages).SearchKwicFile(settings, folder.Write(name, bytes));
+    }
+    // The same with the key as a regular expression.
+    void KwicRegex(const std::string& name, const std::string& bytes) {
+        hits.SetKind(ResultKind::Kwic);
+        hits.SetRegularExpression(true);
+        settings.FilePattern = folder.Write(name, bytes);
+        RunSearch(ResultKind::Kwic, settings, hits, messages, true);
     }
     void Grep(const std::string& pattern) {
         hits.SetKind(ResultKind::Grep);
@@ -120,6 +128,34 @@ TEST_F(ResultChartsTest, ThePlotHasABandForTheKwicFileAndForEachGrepFileWithHits
         }
     }
     EXPECT_EQ(strokes, 4u);
+}
+
+// A regular expression's one form matches many texts: the tables and the plot tell its hits
+// apart by the texts they matched, as a literal key's variant forms are, in the order each first
+// came, and the result keeps that when the setting changes afterwards.
+TEST_F(ResultChartsTest, ARegularExpressionIsCountedAndColouredByTheTextsItMatched) {
+    settings.SearchString = Sj("国.");
+    settings.RegularExpression = 1;
+    KwicRegex("work.db", Sj(kWork));
+    const std::vector<std::string> matched = {Sj("国の"), Sj("國の"), Sj("国と"), Sj("国。"), Sj("國。")};
+    const HitTables tables = TabulateResult(hits, settings);
+    EXPECT_EQ(tables.Forms(), matched);
+    EXPECT_EQ(tables.HitsByForm(), (std::vector<std::size_t>{1, 1, 1, 1, 1}));
+    const DispersionPlot plot = PlotResult(hits);
+    EXPECT_EQ(plot.forms, matched);
+    ASSERT_EQ(plot.bands.size(), 1u);
+    std::vector<std::size_t> forms;
+    for (const auto& stroke : plot.bands[0].strokes) {
+        forms.push_back(stroke.form);
+        EXPECT_EQ(plot.forms[stroke.form], hits.Matched(hits.Hits()[stroke.hit]));
+    }
+    EXPECT_EQ(forms, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+    // Each colour its own.
+    EXPECT_NE(FormColour(forms[0]), FormColour(forms[1]));
+
+    settings.RegularExpression = 0;
+    EXPECT_EQ(TabulateResult(hits, settings).Forms(), matched);
+    EXPECT_EQ(PlotResult(hits).forms, matched);
 }
 
 }  // namespace

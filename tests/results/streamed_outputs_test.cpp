@@ -10,8 +10,7 @@
 #include "results/hit_table_counter.h"
 #include "results/result_charts.h"
 #include "results/search_events_tee.h"
-#include "search/grep_command.h"
-#include "search/kwic_search.h"
+#include "tests/common/run_search.h"
 #include "tests/search/test_support.h"
 
 namespace {
@@ -44,12 +43,7 @@ protected:
             });
             tee.Add(*e.stream);
         }
-        if (kind == ResultKind::Kwic) {
-            KwicSearch(tee, messages).SearchKwicFile(settings, settings.FilePattern);
-        } else {
-            GrepSearch search(tee, messages);
-            RunGrepCommand(settings, search, messages);
-        }
+        RunSearch(kind, settings, tee, messages);
         for (const StreamedExport& e : exports) {
             EXPECT_TRUE(e.bytes == ExportHits(hits, e.format, e.encoding))
                 << what << ": format " << static_cast<int>(e.format) << ", encoding " << static_cast<int>(e.encoding);

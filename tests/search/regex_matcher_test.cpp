@@ -32,12 +32,17 @@ void AddLines(VariantTable& table, std::string_view lines) {
     }
 }
 
+// Each literal character takes its variants; in a table whose every line of a base adds a
+// variant (every line), all of them, as the literal key does.
 TEST(RegexVariants, EachLiteralCharacterTakesItsVariant) {
-    VariantTable table;
-    AddLines(table, Sj("国/國\n体/體\n表/俵\na/ａ\n学/學習"));
+    VariantTable plain;
+    AddLines(plain, Sj("国/國\n体/體\n表/俵\na/ａ\n学/學習"));
+    VariantTable every;
+    AddLines(every, Sj("# every line of a base adds a variant\n国/國\n国/圀\n学/學\n学/學習\n"));
     const struct {
         const char* pattern;
         const char* expanded;
+        bool everyLine = false;
     } cases[] = {
         {"国", "[国國]"},
         {"国体", "[国國][体體]"},
@@ -57,8 +62,14 @@ TEST(RegexVariants, EachLiteralCharacterTakesItsVariant) {
         {"(国|体)", "([国國]|[体體])"},
         {"x{2}", "x{2}"},
         {"国{1,2}体?", "[国國]{1,2}[体體]?"},
+        {"国", "[国國圀]", true},
+        {"[国家]", "[国國圀家]", true},
+        {"学", "(?:学|學|學習)", true},
+        {"[学]", "[学學]", true},  // the variant of two characters stays out of the bracket
     };
-    for (const auto& c : cases) EXPECT_EQ(ExpandRegexVariants(Sj(c.pattern), table), Sj(c.expanded)) << c.pattern;
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExpandRegexVariants(Sj(c.pattern), c.everyLine ? every : plain), Sj(c.expanded)) << c.pattern;
+    }
 }
 
 TEST(RegexNeedles, TheRequiredLiteralRunsAreThoseEveryMatchHolds) {
@@ -198,6 +209,8 @@ protected:
 
     TempFolder folder;
     const std::string variants = folder.Write("itaiji.txt", Sj("国/國\n体/體\nソ/表\n"));
+    // A table whose every line of a base adds a variant, as the shipped ones are.
+    const std::string everyLine = folder.Write("every.txt", Sj("# every line of a base adds a variant\n国/國\n国/圀\n体/體\nソ/表\n"));
 };
 
 TEST_F(RegexEngines, ABadPatternIsShownWithTheKeyCaptionAndNothingIsSearched) {
@@ -302,7 +315,7 @@ std::vector<std::string> HitsByPlace(const std::vector<std::string>& log) {
 TEST_F(RegexEngines, LiteralCharactersFindWhatTheLiteralKeyFinds) {
     const std::vector<std::string> pieces = {
         "a", "\\", "[", "]", "^", " ", "\n", "#", "|", Sj("ソ"), Sj("表"), Sj("ゼ"), Sj("ゾ"), Sj("タ"), Sj("国"),
-        Sj("國"), Sj("体"), Sj("體"), Sj("《"), Sj("》"), Sj("【"), Sj("】"), Sj("　"), Sj("①"), "\xF0\x40", "\xFA\x5C",
+        Sj("國"), Sj("圀"), Sj("体"), Sj("體"), Sj("《"), Sj("》"), Sj("【"), Sj("】"), Sj("　"), Sj("①"), "\xF0\x40", "\xFA\x5C",
     };
     const std::vector<std::pair<const char*, const char*>> keys = {
         {"ソ", "ソ"}, {"表", "表"}, {"国体", "国体"}, {"国", "[国]"}, {"\\", "\\\\"}, {"[", "\\["}, {"]", "\\]"},
@@ -316,7 +329,9 @@ TEST_F(RegexEngines, LiteralCharactersFindWhatTheLiteralKeyFinds) {
         const auto& [literalKey, pattern] = keys[random() % keys.size()];
         SearchSettings literal = Settings(literalKey);
         literal.RegularExpression = 0;
-        literal.ItaijiPath = random() % 2 ? variants : "";
+        const std::string* const tables[] = {&variants, &everyLine, nullptr};
+        const std::string* const table = tables[random() % 3];
+        literal.ItaijiPath = table ? *table : "";
         literal.ExceptStart = Sj("《");
         literal.ExceptEnd = Sj("》");
         literal.KwicPosStart = Sj("【");

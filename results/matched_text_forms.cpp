@@ -1,0 +1,8 @@
+#include "results/matched_text_forms.h"
+
+std::size_t MatchedTextForms::FormOf(std::string_view text, std::vector<std::string>& forms) {
+    if (const auto known = formOf_.find(text); known != formOf_.end()) return known->second;
+    formOf_.emplace(std::string(text), forms.size());
+    forms.emplace_back(text);
+    return forms.size() - 1;
+}
