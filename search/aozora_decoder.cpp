@@ -164,16 +164,13 @@ std::size_t AozoraDecoder::Read(std::span<const unsigned char> input, std::uint6
         const std::span<const unsigned char> notation(data + at, close - at);
         const std::string_view named(reinterpret_cast<const char*>(data + at + kGaijiOpening),
                                      close - at - kGaijiOpening - 2);
-        if (const std::optional<std::string> code = Cp932OfGaijiNotation(named)) {
-            const auto first = static_cast<unsigned char>((*code)[0]);
-            NoteCharacter(code->size(),
-                          code->size() == 2 ? static_cast<CharCode>(first << 8 | static_cast<unsigned char>((*code)[1]))
-                                            : first,
-                          notation);
+        if (const CharCode code = CodeOfGaijiNotation(named); code != 0) {
+            const std::size_t length = code > 0xFF ? 2 : 1;
+            NoteCharacter(length, code, notation);
             JumpTo(encodingPlace + at);
-            std::memcpy(text_.data() + length_, code->data(), code->size());
-            length_ += code->size();
-            textEnd_ += code->size();
+            if (length == 2) text_[length_++] = static_cast<unsigned char>(code >> 8);
+            text_[length_++] = static_cast<unsigned char>(code & 0xFF);
+            textEnd_ += length;
             run = close;
         } else {
             NoteCharacter(notation.size(), 0, notation);

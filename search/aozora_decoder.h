@@ -14,7 +14,8 @@
 // decoder of the file's encoding: a ruby 《…》 and every annotation ［＃…］ (annotations nest) are
 // left out, so that they are neither searched nor shown, and a "｜" (where a ruby's base begins)
 // too; a gaiji notation ※［＃…］ becomes the code of the character it names
-// (Cp932OfGaijiNotation), or stays as it is when it names none that CP932 has. A notation ends
+// (CodeOfGaijiNotation: of OutsideCodes for a character that CP932 lacks), or stays as it is
+// when it names none. A notation ends
 // on its line: a 《 or ［＃ whose close does not follow on the same line, within kMaxNotation
 // bytes, is text. Every place keeps its file offset: a code of a gaiji notation spans the
 // notation's bytes, and the place where text was left out is the offset of what follows it.
