@@ -320,7 +320,7 @@ class SearchEnvDialogTest(WindowTest):
         window.click_unit(dialog, ENV, 65, 325)  # OK
         window.wait_closed(dialog)
         self.assertEqual(window.close(), 0)
-        self.assertEqual(profile_value(window, "ItaijiPath"), str(chosen))
+        self.assertEqual(window.profile_value("ItaijiPath"), str(chosen))
 
 
 if __name__ == "__main__":
