@@ -19,7 +19,8 @@ std::string FileNameOf(std::string_view path);
 std::string LocationEndMark(const SearchSettings& settings);
 
 // The location marks are cut at the location end mark of the settings. The forms of a
-// regular-expression key (RegularExpression) are the texts its hits matched.
+// regular-expression key (RegularExpression) are the texts its hits matched. The tables of a
+// KWIC of many files (its result names each file) count by file too.
 HitTables TabulateResult(const ResultHits& hits, const SearchSettings& settings);
 
 // A band for every file searched that holds a hit, and for the one file of a KWIC search

@@ -11,6 +11,7 @@
 #include "results/result_charts.h"
 #include "results/search_events_tee.h"
 #include "search/grep_command.h"
+#include "search/kwic_files_command.h"
 #include "search/kwic_search.h"
 #include "tests/search/test_support.h"
 
@@ -26,10 +27,12 @@ struct StreamedExport {
 class StreamedOutputsTest : public testing::Test {
 protected:
     // Searches with the hits kept and every streamed output beside them, then compares.
-    void SearchAndCompare(ResultKind kind, const std::string& what) {
+    // allFiles: a KWIC of every file the settings' pattern names, counted by file.
+    void SearchAndCompare(ResultKind kind, const std::string& what, bool allFiles = false) {
         hits.SetKind(kind);
+        hits.SetFileLines(allFiles);
         SearchEventsTee tee{&hits, &counter};
-        HitTableCounter tables(LocationEndMark(settings), settings.RegularExpression == 1);
+        HitTableCounter tables(LocationEndMark(settings), settings.RegularExpression == 1, allFiles);
         tee.Add(tables);
         std::vector<StreamedExport> exports;
         for (const ExportFormat format : {ExportFormat::Tsv, ExportFormat::Csv, ExportFormat::Jsonl}) {
@@ -44,7 +47,10 @@ protected:
             });
             tee.Add(*e.stream);
         }
-        if (kind == ResultKind::Kwic) {
+        if (allFiles) {
+            KwicSearch search(tee, messages);
+            EXPECT_TRUE(RunKwicFilesCommand(settings, search, messages)) << what;
+        } else if (kind == ResultKind::Kwic) {
             KwicSearch(tee, messages).SearchKwicFile(settings, settings.FilePattern);
         } else {
             GrepSearch search(tee, messages);
@@ -57,6 +63,9 @@ protected:
         const HitTables kept = TabulateResult(hits, settings);
         EXPECT_EQ(FormTableRows(tables.Tables()), FormTableRows(kept)) << what;
         EXPECT_EQ(LocationTableRows(tables.Tables()), LocationTableRows(kept)) << what;
+        EXPECT_EQ(FileTableRows(tables.Tables()), FileTableRows(kept)) << what;
+        EXPECT_EQ(kept.ByFile(), allFiles) << what;
+        EXPECT_EQ(kept.Files().size(), allFiles ? hits.Files().size() : 0u) << what;
         EXPECT_EQ(counter.Hits(), hits.Size()) << what;
         EXPECT_EQ(counter.Files(), hits.Files().size()) << what;
         EXPECT_EQ(counter.FilesWithHits(), hits.FilesWithHits()) << what;
@@ -95,6 +104,7 @@ TEST_F(StreamedOutputsTest, TheStreamedOutputsAreThoseOfTheKeptHitsOnRandomTexts
         settings.SearchPath = folder.Path();
         settings.FilePattern = "k*.txt";
         SearchAndCompare(ResultKind::Grep, "GREP, round " + std::to_string(round));
+        SearchAndCompare(ResultKind::Kwic, "KWIC of all files, round " + std::to_string(round), true);
     }
     EXPECT_GT(comparedHits, 1'000u);
 }
@@ -110,6 +120,7 @@ TEST_F(StreamedOutputsTest, TheStreamedOutputsAreThoseOfTheKeptHitsOnTheCorpus) 
         settings.SearchPath = CorpusPath("");
         settings.FilePattern = "*.txt";
         SearchAndCompare(ResultKind::Grep, std::string(key) + " in *.txt");
+        SearchAndCompare(ResultKind::Kwic, std::string(key) + " in all *.txt", true);
     }
     EXPECT_GT(comparedHits, 2'000u);
 }
