@@ -107,6 +107,7 @@ std::span<const unsigned char> AozoraDecoder::NextRawChunk(std::size_t keep) {
 
 void AozoraDecoder::ForgetPlacesBefore(std::uint64_t place) {
     encoding_->ForgetPlacesBefore(place + jumps_.ShiftAt(place));
+    jumps_.ForgetBefore(place);
 }
 
 std::uint64_t AozoraDecoder::MappedFileOffset(std::uint64_t place) const {

@@ -240,6 +240,26 @@ TEST(AozoraNotation, TheEnginesSearchTheTextOfTheModelOnTheCorpus) {
     }
 }
 
+// A text long enough for the reading to forget the places of the records read (PlaceJumps
+// forgets many at once): the hits' offsets from then on are still the model's.
+TEST(AozoraNotation, TheEnginesSearchTheTextOfTheModelOnALongText) {
+    std::string work;
+    for (const char* name : {"yumejuya_799_ruby_6024.txt", "aketsukiyo_55659_ruby_51157.txt", "kumonoito_92_ruby_164.txt"}) {
+        work += FileBytes(CorpusPath(name));
+    }
+    std::string file;
+    while (file.size() < (std::size_t{2} << 20)) file += work;
+    TempFolder folder;
+    for (const char* key : {"夕方", "の"}) {
+        SearchSettings settings = KwicSettings(Sj(key));
+        settings.Delimiter = Sj("。");
+        for (const Engine engine : {Engine::Kwic, Engine::Grep}) {
+            SCOPED_TRACE(testing::Message() << "key " << key << ", engine " << static_cast<int>(engine));
+            ExpectTheSearchOfTheModelText(engine, settings, file, TextModeReader::kDefaultBufferSize, folder);
+        }
+    }
+}
+
 // The fixture: ruby with and without ｜, annotations after their text and in pairs, gaiji
 // notations by plane-row-cell and by Unicode, of characters CP932 has and lacks, and one that
 // names none.
