@@ -217,6 +217,44 @@ TEST(AozoraNotation, TheEnginesSearchTheTextOfTheModelOnRandomTexts) {
     }
 }
 
+// Lines of notation, many of them without the key: the GREP search hands those out unread
+// (PassOverLinesWithout), and finds what it finds in the model's text all the same, in small
+// buffers and large, with blanks ignored or not; also where a line feed is no line's end in the
+// text as read (after a first byte, with a CR or a ruby between them).
+TEST(AozoraNotation, TheGrepSearchPassesOverTheLinesWithoutTheKeyAsTheModelReadsThem) {
+    std::mt19937 random(25);
+    const std::vector<std::string> keys = {Sj("春風"), Sj("仡"), Sj("髙"), "ab", Sj("ソ"), Sj("春　風"), "\x82"};
+    TempFolder folder;
+    // Line feeds that the reading takes into a code of the line before: after a first byte,
+    // alone, with a CR, or with a ruby or a "｜" between them (the CR before a line feed is
+    // left out of the text as read, which puts the first byte and the line feed side by side).
+    for (const std::string& text : {"ab\x82\nc\n" + Sj("ソ") + "\n", "a\x82\r" + Sj("《はる》") + "\nb\r\n" + Sj("ソ") + "\n",
+                                    "a\x82\r" + Sj("｜") + "\r\nb\n" + Sj("ソ") + "\n", "\x82\r\nb\n" + Sj("ソ") + "\n",
+                                    Sj("春《はる》") + "\n" + Sj("ソ") + "\n"}) {
+        for (const std::size_t bufferSize : {std::size_t{3}, TextModeReader::kDefaultBufferSize}) {
+            SCOPED_TRACE(testing::Message() << "buffer " << bufferSize << ", text " << testing::PrintToString(text));
+            ExpectTheSearchOfTheModelText(Engine::Grep, KwicSettings(Sj("ソ")), "xyz\n" + text, bufferSize, folder);
+        }
+    }
+    for (int round = 0; round < 300; ++round) {
+        std::string file;
+        for (std::size_t lines = random() % 40; lines > 0; --lines) {
+            for (std::size_t n = random() % 12; n > 0; --n) {
+                const std::string& piece = NotationPieces()[random() % NotationPieces().size()];
+                if (piece.find_first_of("\n\x1A") == std::string::npos) file += piece;
+            }
+            file += random() % 3 == 0 ? "\r\n" : "\n";
+        }
+        const std::size_t bufferSize = random() % 4 == 0 ? TextModeReader::kDefaultBufferSize : 1 + random() % 64;
+        SearchSettings settings = KwicSettings(keys[random() % keys.size()]);
+        settings.IgnoreBlanks = random() % 2;
+        SCOPED_TRACE(testing::Message() << "round " << round << ", buffer " << bufferSize << ", text "
+                                        << testing::PrintToString(file));
+        ExpectTheSearchOfTheModelText(Engine::Grep, settings, file, bufferSize, folder);
+        if (HasFailure()) return;
+    }
+}
+
 std::string FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
