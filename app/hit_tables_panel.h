@@ -5,9 +5,10 @@
 #include "results/hit_tables.h"
 
 class wxListCtrl;
+class wxStaticText;
 
-// The hit tables as two lists, one above the other: the hits of each key form, and the hits of
-// each part of the work by form.
+// The hit tables as lists, one above the other: the hits of each key form, for the tables of
+// many files the hits of each file by form, and the hits of each part of the work by form.
 class CHitTablesPanel final : public wxPanel {
 public:
     explicit CHitTablesPanel(wxWindow* parent);
@@ -16,5 +17,7 @@ public:
 
 private:
     wxListCtrl* forms_;
+    wxStaticText* filesCaption_;
+    wxListCtrl* files_;
     wxListCtrl* locations_;
 };

@@ -303,9 +303,10 @@ CliParse ParseCliOptions(const std::vector<std::string>& args, OutputEncoding de
             if (converted) text = *converted;
             return converted.has_value();
         };
-        // Files read in another encoding than CP932 may hold characters that CP932 lacks, and a
-        // key may name them.
-        const bool keyKeepsOutside = options.inputEncoding && *options.inputEncoding != InputEncoding::Cp932;
+        // Files read in another encoding than CP932, and gaiji notations read as the characters
+        // they name, may hold characters that CP932 lacks, and a key may name them.
+        const bool keyKeepsOutside =
+            (options.inputEncoding && *options.inputEncoding != InputEncoding::Cp932) || options.aozoraNotation;
         for (const TextOption& text : kTextOptions) {
             std::optional<std::string>& value = options.*text.field;
             const bool keepsOutside = keyKeepsOutside && text.field == &CliOptions::key;

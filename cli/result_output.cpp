@@ -56,7 +56,8 @@ ResultOutput::ResultOutput(const CliOptions& options, ResultKind kind, const Sea
     }
     if (output) events_.Add(*output);
     if (options.stats) {
-        tables_ = std::make_unique<HitTableCounter>(LocationEndMark(settings), settings.RegularExpression == 1);
+        tables_ = std::make_unique<HitTableCounter>(LocationEndMark(settings), settings.RegularExpression == 1,
+                                                    kind == ResultKind::Kwic && options.allFiles);
         events_.Add(*tables_);
     }
     if (options.plotPath) {

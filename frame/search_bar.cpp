@@ -42,11 +42,11 @@ void CMainFrame::FillDirectoryList() {
     platform_.searchBar.SetDirectoryLabel(settings_.SearchPath);
 }
 
-// Files read in another encoding than CP932 may hold characters that CP932 lacks, and the key
-// may name them.
+// Files read in another encoding than CP932, and gaiji notations read as the characters they
+// name, may hold characters that CP932 lacks, and the key may name them.
 OutsideCharacters CMainFrame::KeyOutsideCharacters() const {
-    return InputEncodingOrCp932(settings_.InputEncoding) == InputEncoding::Cp932 ? OutsideCharacters::Refused
-                                                                               : OutsideCharacters::GivenCodes;
+    const bool outsideMet = InputEncodingOrCp932(settings_.InputEncoding) != InputEncoding::Cp932 || settings_.AozoraNotation != 0;
+    return outsideMet ? OutsideCharacters::GivenCodes : OutsideCharacters::Refused;
 }
 
 bool CMainFrame::TakeKey(std::size_t limit) {

@@ -15,9 +15,10 @@
 // writes "〓").
 //
 // The same bytes may stand in a CP932 file, as bytes that are no character. Only the decoders of
-// the other encodings and a key typed for them (with the setting of another encoding) give codes
-// out, so that a run that reads CP932 files only never has one and shows such bytes exactly as
-// it always did; in a run that has given codes, such a byte pair of a CP932 file reads as the
+// the other encodings, the reading of Aozora Bunko's gaiji notations, and a key typed for them
+// (with the setting of another encoding, or of the notation) give codes out, so that a run that
+// reads CP932 files only, without the notation, never has one and shows such bytes exactly as it
+// always did; in a run that has given codes, such a byte pair of a CP932 file reads as the
 // character given that code.
 class OutsideCodes {
 public:

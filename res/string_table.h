@@ -60,6 +60,7 @@ inline constexpr std::string_view kFindCaption = "検索";
 inline constexpr std::string_view kTablesTitle = "表記・所在の集計表";
 inline constexpr std::string_view kFormsCaption = "表記ごとの件数";
 inline constexpr std::string_view kLocationsCaption = "所在ごとの件数 (表記別)";
+inline constexpr std::string_view kFilesCaption = "ファイルごとの件数 (表記別)";
 inline constexpr std::string_view kPlotTitle = "分布図";
 inline constexpr std::string_view kNoHitsToShow = "KWIC か GREP の検索結果がありません.";
 // The empty view of a first start: what to do, and where the sample database is (%s, a line

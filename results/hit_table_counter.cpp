@@ -6,7 +6,7 @@
 #include "results/hit_context.h"
 
 void HitTableCounter::OnSearchStart() {
-    tables_ = HitTables({}, locationEnd_);
+    tables_ = HitTables({}, locationEnd_, byFile_);
     counted_ = false;
 }
 
@@ -14,8 +14,15 @@ Flow HitTableCounter::OnKey(std::span<const std::string> forms) {
     // A GREP reports its key for every file; the forms of the first hit's count. Counted by
     // matched text, the forms are the texts found.
     if (!byMatchedText_ && !counted_ && !std::equal(forms.begin(), forms.end(), tables_.Forms().begin(), tables_.Forms().end())) {
-        tables_ = HitTables(forms, locationEnd_);
+        HitTables tables(forms, locationEnd_, byFile_);
+        for (const HitTables::FileRow& file : tables_.Files()) tables.AddFile(file.name);
+        tables_ = std::move(tables);
     }
+    return Flow::Go;
+}
+
+Flow HitTableCounter::OnFileStart(std::string_view path, TextEncoding) {
+    if (byFile_) file_ = tables_.AddFile(path);
     return Flow::Go;
 }
 
@@ -31,7 +38,7 @@ Flow HitTableCounter::OnHit(const SearchHit& hit) {
         form = tables_.FormOfText(matched_);
     }
     if (form >= tables_.Forms().size()) return Flow::Go;
-    if (!row_) row_ = tables_.RowOf(location_);
+    if (!row_) row_ = tables_.RowOf(location_, file_);
     tables_.CountInRow(form, *row_);
     counted_ = true;
     return Flow::Go;

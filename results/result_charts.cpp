@@ -40,17 +40,17 @@ std::string LocationEndMark(const SearchSettings& settings) {
 
 HitTables TabulateResult(const ResultHits& hits, const SearchSettings& settings) {
     const std::vector<std::size_t> order = ReportedOrder(hits);
-    if (!hits.RegularExpression()) {
-        HitTables tables(hits.Forms(), LocationEndMark(settings));
-        for (const std::size_t index : order) tables.Count(hits.Hits()[index].form, hits.Location(hits.Hits()[index]));
-        return tables;
-    }
     // A regular expression has one form: its hits are told apart by the texts they matched, in
     // the order each first came.
-    HitTables tables({}, LocationEndMark(settings));
+    const bool byText = hits.RegularExpression();
+    HitTables tables(byText ? std::span<const std::string>{} : hits.Forms(), LocationEndMark(settings),
+                     hits.Kind() == ResultKind::Kwic && hits.FileLines());
+    if (tables.ByFile()) {
+        for (const std::string& file : hits.Files()) tables.AddFile(file);
+    }
     for (const std::size_t index : order) {
         const ResultHit& hit = hits.Hits()[index];
-        tables.Count(tables.FormOfText(hits.Matched(hit)), hits.Location(hit));
+        tables.Count(byText ? tables.FormOfText(hits.Matched(hit)) : hit.form, hits.Location(hit), hit.file);
     }
     return tables;
 }

@@ -20,7 +20,8 @@ std::string LocationEndMark(const SearchSettings& settings);
 
 // The location marks are cut at the location end mark of the settings. The forms of a result of
 // a regular-expression key (ResultHits::RegularExpression) are the texts its hits matched, here
-// and in the plot.
+// and in the plot. The tables of a KWIC of many files (its result names each file) count by file
+// too.
 HitTables TabulateResult(const ResultHits& hits, const SearchSettings& settings);
 
 // A band for every file searched that holds a hit, and for the one file of a KWIC search

@@ -9,6 +9,7 @@
 #include "search/aozora_gaiji.h"
 #include "search/char_code.h"
 #include "search/code_start_mask.h"
+#include "search/needle_search.h"
 #include "search/simd.h"
 
 namespace {
@@ -105,8 +106,14 @@ std::span<const unsigned char> AozoraDecoder::NextRawChunk(std::size_t keep) {
     return {text_.data(), length_};
 }
 
+void AozoraDecoder::PassOverLinesWithout(std::span<const std::string> needles) {
+    passNeedles_.assign(needles.begin(), needles.end());
+    if (!passNeedles_.empty()) passNeedles_.emplace_back(kNotationStarts[3].substr(0, 2));  // ※
+}
+
 void AozoraDecoder::ForgetPlacesBefore(std::uint64_t place) {
     encoding_->ForgetPlacesBefore(place + jumps_.ShiftAt(place));
+    jumps_.ForgetBefore(place);
 }
 
 std::uint64_t AozoraDecoder::MappedFileOffset(std::uint64_t place) const {
@@ -143,9 +150,19 @@ std::size_t AozoraDecoder::Read(std::span<const unsigned char> input, std::uint6
     const std::size_t size = input.size();
     Reserve(size);
     std::size_t run = 0;  // the text not appended yet begins here
+    std::size_t unpassed = 0;  // up to here the lines are known to hold a needle
     // Reads the notation that may begin at the code at at: where the text goes on after it (at
     // + 2 for a code that begins none), or size + 1 when only what follows the input can tell.
     auto readNotationAt = [&](std::size_t at) -> std::size_t {
+        if (!passNeedles_.empty() && at >= unpassed) {
+            if (const std::size_t passed = PassedLinesEnd(input, at); passed != 0) {
+                Append(data + run, data + passed, encodingPlace + run);
+                return run = passed;
+            }
+            // The rest of its line is read: its notations need not ask again.
+            const void* const lineEnd = std::memchr(data + at, '\n', size - at);
+            unpassed = lineEnd != nullptr ? static_cast<std::size_t>(static_cast<const unsigned char*>(lineEnd) - data) : size;
+        }
         const unsigned char second = data[at + 1];
         if (second == kRubyBase) {
             Append(data + run, data + at, encodingPlace + run);
@@ -164,16 +181,13 @@ std::size_t AozoraDecoder::Read(std::span<const unsigned char> input, std::uint6
         const std::span<const unsigned char> notation(data + at, close - at);
         const std::string_view named(reinterpret_cast<const char*>(data + at + kGaijiOpening),
                                      close - at - kGaijiOpening - 2);
-        if (const std::optional<std::string> code = Cp932OfGaijiNotation(named)) {
-            const auto first = static_cast<unsigned char>((*code)[0]);
-            NoteCharacter(code->size(),
-                          code->size() == 2 ? static_cast<CharCode>(first << 8 | static_cast<unsigned char>((*code)[1]))
-                                            : first,
-                          notation);
+        if (const CharCode code = CodeOfGaijiNotation(named); code != 0) {
+            const std::size_t length = code > 0xFF ? 2 : 1;
+            NoteCharacter(length, code, notation);
             JumpTo(encodingPlace + at);
-            std::memcpy(text_.data() + length_, code->data(), code->size());
-            length_ += code->size();
-            textEnd_ += code->size();
+            if (length == 2) text_[length_++] = static_cast<unsigned char>(code >> 8);
+            text_[length_++] = static_cast<unsigned char>(code & 0xFF);
+            textEnd_ += length;
             run = close;
         } else {
             NoteCharacter(notation.size(), 0, notation);
@@ -259,6 +273,40 @@ void AozoraDecoder::Append(const unsigned char* begin, const unsigned char* end,
 
 void AozoraDecoder::JumpTo(std::uint64_t encodingPlace) {
     if (textEnd_ + jumps_.LastShift() != encodingPlace) jumps_.JumpTo(textEnd_, encodingPlace - textEnd_);
+}
+
+std::size_t AozoraDecoder::PassedLinesEnd(std::span<const unsigned char> input, std::size_t at) const {
+    const unsigned char* const data = input.data();
+    const unsigned char* const end = data + input.size();
+    // Whether the line feed at feed ends a line both in the text as read and as it stands. A
+    // byte 0x0A is the second byte of a code after a first byte (0x80 or above), and a CR
+    // before it is left out of the text: the byte before them must be below 0x80, so that it
+    // ends a code, and that code must stay in the text, which the last code of a ruby, an
+    // annotation or a "｜" does not (the text before it might end in a first byte, or a CR).
+    const auto sure = [data](const unsigned char* feed) {
+        auto last = static_cast<std::size_t>(feed - data);  // just after the byte before it and its CR
+        if (last > 0 && data[last - 1] == '\r') --last;
+        if (last < 2 || data[last - 1] >= 0x80 || data[last - 1] == '\r') return false;
+        const unsigned char second = data[last - 1];
+        return !(data[last - 2] == kNotationLead &&
+                 (second == kRubyClose || second == kBracketClose || second == kRubyBase));
+    };
+    const unsigned char* lineStart = nullptr;
+    for (const unsigned char* feed = data + at; feed > data && lineStart == nullptr;) {
+        --feed;
+        if (*feed == '\n' && sure(feed)) lineStart = feed + 1;
+    }
+    if (lineStart == nullptr) return 0;
+    // Found anywhere, not only where a code starts: the lines passed over hold none. They end
+    // before the line of the one found, and before a line feed that is not sure.
+    const unsigned char* const found = FindAnyBytes(lineStart, end, passNeedles_);
+    const unsigned char* passedEnd = nullptr;
+    for (auto feed = static_cast<const unsigned char*>(std::memchr(lineStart, '\n', static_cast<std::size_t>(found - lineStart)));
+         feed != nullptr && sure(feed);
+         feed = static_cast<const unsigned char*>(std::memchr(feed + 1, '\n', static_cast<std::size_t>(found - feed - 1)))) {
+        passedEnd = feed + 1;
+    }
+    return passedEnd != nullptr && passedEnd > data + at ? static_cast<std::size_t>(passedEnd - data) : 0;
 }
 
 // Only the last bytes may begin a notation that goes on after them: the codes are framed from

@@ -14,7 +14,8 @@
 // decoder of the file's encoding: a ruby 《…》 and every annotation ［＃…］ (annotations nest) are
 // left out, so that they are neither searched nor shown, and a "｜" (where a ruby's base begins)
 // too; a gaiji notation ※［＃…］ becomes the code of the character it names
-// (Cp932OfGaijiNotation), or stays as it is when it names none that CP932 has. A notation ends
+// (CodeOfGaijiNotation: of OutsideCodes for a character that CP932 lacks), or stays as it is
+// when it names none. A notation ends
 // on its line: a 《 or ［＃ whose close does not follow on the same line, within kMaxNotation
 // bytes, is text. Every place keeps its file offset: a code of a gaiji notation spans the
 // notation's bytes, and the place where text was left out is the offset of what follows it.
@@ -35,6 +36,10 @@ public:
     TextEncoding Encoding() const override { return encoding_->Encoding(); }
     std::optional<std::uint64_t> FirstBadByte() const override { return encoding_->FirstBadByte(); }
     void ForgetPlacesBefore(std::uint64_t place) override;
+    // Such a line holds no gaiji notation either (which may stand for a needle's code), and
+    // a notation ends on its line: handed out as it stands, it is read as the notation would
+    // read it but for what no hit can see.
+    void PassOverLinesWithout(std::span<const std::string> needles) override;
 
 private:
     std::uint64_t MappedFileOffset(std::uint64_t place) const override;
@@ -50,6 +55,10 @@ private:
     // Appends input's bytes [begin, end), which stand from encodingPlace on.
     void Append(const unsigned char* begin, const unsigned char* end, std::uint64_t encodingPlace);
     void JumpTo(std::uint64_t encodingPlace);
+    // Where the lines that may be handed out as they stand (PassOverLinesWithout) end, from the
+    // line of at on: the start of the first line after them, or 0 when the line of at is none
+    // of them (or it is not all in input, or its bounds are not sure).
+    std::size_t PassedLinesEnd(std::span<const unsigned char> input, std::size_t at) const;
     // Where a code of input begins at or after from, for the last bytes of a piece.
     std::size_t HeldBack(std::span<const unsigned char> input, std::size_t from) const;
     void Reserve(std::size_t input);
@@ -64,6 +73,7 @@ private:
     PlaceJumps jumps_;  // where the text's places stand in the encoding's text
     std::vector<NotedCharacter> noted_;         // of the new text of the last piece
     std::string notations_;                     // their notations, one after the other
+    std::vector<std::string> passNeedles_;     // none: every line is read
     std::uint64_t chunkOffset_ = 0;
     std::uint64_t textEnd_ = 0;
     bool ended_ = false;  // the encoding's text has ended

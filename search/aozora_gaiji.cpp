@@ -4,7 +4,7 @@
 
 #include "platform/unicode_cp932_table.h"
 #include "search/jisx0213_table.h"
-#include "search/char_code.h"
+#include "search/outside_text_code.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ std::size_t DescriptionEnd(std::string_view notation) {
 
 }  // namespace
 
-std::optional<std::string> Cp932OfGaijiNotation(std::string_view notation) {
+std::optional<char32_t> CharacterOfGaijiNotation(std::string_view notation) {
     std::size_t at = DescriptionEnd(notation);
     // Each field, "、" before it.
     while (at < notation.size() && notation.substr(at).starts_with(kComma)) {
@@ -91,13 +91,14 @@ std::optional<std::string> Cp932OfGaijiNotation(std::string_view notation) {
         const std::string_view field = notation.substr(begin, at - begin);
         std::optional<std::uint32_t> character = CellCharacter(field);
         if (!character) character = UnicodeCharacter(field);
-        if (!character) continue;
-        const std::uint16_t code = UnicodeCp932Table::Get().CodeOf(static_cast<char32_t>(*character));
-        if (code == UnicodeCp932Table::kNone) return std::nullopt;
-        std::string cp932;
-        if (code > 0xFF) cp932 += static_cast<char>(code >> 8);
-        cp932 += static_cast<char>(code & 0xFF);
-        return cp932;
+        if (character) return static_cast<char32_t>(*character);
     }
     return std::nullopt;
+}
+
+CharCode CodeOfGaijiNotation(std::string_view notation) {
+    const std::optional<char32_t> character = CharacterOfGaijiNotation(notation);
+    if (!character) return 0;
+    const std::uint16_t code = UnicodeCp932Table::Get().CodeOf(*character);
+    return code == UnicodeCp932Table::kNone ? OutsideTextCodeOf(*character) : code;
 }

@@ -5,26 +5,18 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "platform/outside_codes.h"
 #include "platform/unicode_cp932_table.h"
 #include "search/character_steps.h"
+#include "search/outside_text_code.h"
 
 namespace {
 
 constexpr unsigned char kCarriageReturn = 0x0D;
 constexpr char32_t kEndOfText = 0x1A;
-constexpr std::uint16_t kGetaMark = 0x81AC;  // 〓
 constexpr std::size_t kLongestCharacter = 4;  // in the file's bytes
 // The text's bytes for one byte of the file at most: a byte of ASCII in UTF-16 takes one, a code
 // of JIS X 0213 of two bytes that brings a combining character four.
 constexpr std::size_t kMostTextPerByte = 2;
-
-// A character that CP932 lacks takes its code of OutsideCodes; "〓" once they are all given. Out
-// of the decoders' loop, which meets it seldom.
-[[gnu::noinline]] std::uint16_t OutsideCodeOf(char32_t character) {
-    const std::uint16_t code = OutsideCodes::Get().CodeOf(character);
-    return code == OutsideCodes::kNone ? kGetaMark : code;
-}
 
 }  // namespace
 
@@ -124,7 +116,7 @@ public:
     }
     void PutCharacter(char32_t character, std::uint8_t fileBytes) {
         std::uint16_t code = table_.CodeOf(character);
-        if (code == UnicodeCp932Table::kNone) [[unlikely]] code = OutsideCodeOf(character);
+        if (code == UnicodeCp932Table::kNone) [[unlikely]] code = OutsideTextCodeOf(character);
         PutCode(code, fileBytes);
     }
 

@@ -57,6 +57,12 @@ Flow GrepSearch::GrepFile(const SearchSettings& settings, const std::string& pat
     }
     hitEvents_ = &fileOffsetHits_.HitsOf(*decoder_);
     SetRecordRule(settings);
+    // Each code of a hit stands in its line as the file has it, where the reading leaves out text.
+    if (delimiter_ == kLineFeedCode) {
+        NeedleRules single;
+        single.maxCodes = 1;
+        decoder_->PassOverLinesWithout(KeyMatcher().PrefilterNeedles(single));
+    }
     length_ = 0;
     line_ = 1;
     firstLine_ = 1;

@@ -21,14 +21,27 @@ void PlaceJumps::JumpTo(std::uint64_t place, std::uint64_t shift) {
     lastShift_ = shift;
 }
 
+std::vector<PlaceJumps::Anchor>::const_iterator PlaceJumps::AnchorOf(std::uint64_t place) const {
+    const auto after = std::upper_bound(anchors_.begin(), anchors_.end(), place,
+                                        [](std::uint64_t at, const Anchor& next) { return at < next.place; });
+    return after == anchors_.begin() ? after : after - 1;
+}
+
+void PlaceJumps::ForgetBefore(std::uint64_t place) {
+    const auto forgotten = static_cast<std::size_t>(AnchorOf(place) - anchors_.begin());
+    if (forgotten < kLeastAnchorsForgotten || forgotten * 2 < anchors_.size()) return;
+    // The anchor's own step goes first: ShiftAt starts from the anchor and reads the steps after it.
+    anchors_.erase(anchors_.begin(), anchors_.begin() + static_cast<std::ptrdiff_t>(forgotten));
+    steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(forgotten * kStepsPerAnchor));
+    lastAnchor_ = 0;
+}
+
 std::uint64_t PlaceJumps::ShiftAt(std::uint64_t place) const {
     // The places asked for come mostly in order, near the one before.
     auto anchor = anchors_.begin() + static_cast<std::ptrdiff_t>(lastAnchor_);
     const bool near = anchor->place <= place && (anchor + 1 == anchors_.end() || place < (anchor + 1)->place);
     if (!near) {
-        anchor = std::upper_bound(anchors_.begin(), anchors_.end(), place,
-                                  [](std::uint64_t at, const Anchor& next) { return at < next.place; }) -
-                 1;
+        anchor = AnchorOf(place);
         lastAnchor_ = static_cast<std::size_t>(anchor - anchors_.begin());
     }
     std::uint64_t at = anchor->place, shift = anchor->shift;

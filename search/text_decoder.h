@@ -58,6 +58,12 @@ public:
     // begins there): a decoder that keeps where its places lie may forget those before it.
     virtual void ForgetPlacesBefore(std::uint64_t /*place*/) {}
 
+    // For a search whose records are lines and which shows the records of its hits only: a line
+    // whose text, before a notation is read, holds none of needles (byte strings, each a code
+    // or a code's first byte, one of which stands in every line with a hit) holds no hit, and a
+    // decoder that reads a notation may hand out such lines as they stand, unread.
+    virtual void PassOverLinesWithout(std::span<const std::string> /*needles*/) {}
+
     // Whether every place of the text is its file offset.
     bool Linear() const { return linear_; }
     // The file offset of a place of the text handed out since the file was opened: where the

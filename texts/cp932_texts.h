@@ -61,6 +61,7 @@ inline constexpr std::string_view kGrepLineClose = "] ";
 inline constexpr std::string_view kFormColumn = "\x95\x5c\x8b\x4c";  // 表記
 inline constexpr std::string_view kHitsColumn = "\x8c\x8f\x90\x94";  // 件数
 inline constexpr std::string_view kLocationColumn = "\x8f\x8a\x8d\xdd";  // 所在
+inline constexpr std::string_view kFileColumn = "\x83\x74\x83\x40\x83\x43\x83\x8b";  // ファイル
 inline constexpr std::string_view kMiddleDot = "\x81" "E";  // ・
 inline constexpr std::string_view kHitsUnit = "\x8c\x8f";  // 件
 

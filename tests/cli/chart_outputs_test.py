@@ -2,9 +2,10 @@
 """The command line's hit tables (--stats) and dispersion plot (--plot) on small files whose hits
 are known: the counts per key form and per part of the work, and the SVG read as XML: one band
 per file searched (GREP: per file with hits), one stroke per hit at its byte over the file's
-size, one colour per form, the same in the legend.
+size, one colour per form, the same in the legend. The tables of a KWIC of many files against the
+tables of each file's own KWIC, on small works and on the corpus.
 
-usage: chart_outputs_test.py --cli PATH"""
+usage: chart_outputs_test.py --cli PATH --shared DIR"""
 import argparse
 import os
 import pathlib
@@ -67,6 +68,40 @@ class ChartOutputsTest(unittest.TestCase):
         run = self.cli("grep", "--dir", ".", "--stats", "g*.txt")
         self.assertEqual(run.stdout.decode("utf-8"), "\r\n".join(["表記\t件数", "国\t2", "國\t2", "", "所在\t国\t國",
                                                                   "\t2\t2", ""]))
+
+    def tables(self, *args):
+        """The tables of --stats, each a list of rows of fields, in the order written."""
+        tables = [[]]
+        for line in self.cli(*args, "--stats").stdout.decode("utf-8").split("\r\n")[:-1]:
+            if line:
+                tables[-1].append(line.split("\t"))
+            else:
+                tables.append([])
+        return tables
+
+    def test_stats_of_a_kwic_of_all_files_count_each_file_as_its_own_search_does(self):
+        works = {"w1.txt": WORK, "w2.txt": "【巻一・１】國と国\r\n【巻三】国\r\n", "w3.txt": "なし\r\n"}
+        for name, text in works.items():
+            (self.dir / name).write_bytes(text.encode("cp932"))
+        corpus = pathlib.Path(ARGS.shared) / "corpus"
+        for folder, pattern, options in ((self.dir, "w*.txt", KWIC_OPTIONS), (corpus, "*_ruby_*.txt", ["--delimiter", "。"])):
+            forms, files, locations = self.tables("kwic", "--all-files", *options, "--dir", str(folder), pattern)
+            self.assertEqual(sorted(pathlib.Path(row[0]).name for row in files[1:]),
+                             sorted(path.name for path in folder.glob(pattern)))
+            self.assertEqual(files[0], ["ファイル", *[row[0] for row in forms[1:]]])
+            self.assertEqual(locations[0], ["ファイル", "所在", *[row[0] for row in forms[1:]]])
+            totals = [0] * (len(forms) - 1)
+            for row in files[1:]:
+                own_forms, own_locations = self.tables("kwic", *options, row[0])
+                self.assertEqual(own_forms[1:], [[form, count] for form, count in zip(files[0][1:], row[1:])], row[0])
+                self.assertEqual([fields[1:] for fields in locations[1:] if fields[0] == row[0]], own_locations[1:], row[0])
+                totals = [total + int(count) for total, count in zip(totals, row[1:])]
+            self.assertEqual([int(row[1]) for row in forms[1:]], totals)
+            self.assertGreater(sum(totals), 2)
+            # The files' rows come in the order of the result, each file's parts together.
+            order = [row[0] for row in files[1:]]
+            self.assertEqual([fields[0] for fields in locations[1:]],
+                             sorted((fields[0] for fields in locations[1:]), key=order.index))
 
     def test_the_kwic_plot_has_a_stroke_at_every_hit_and_leaves_the_result_text_alone(self):
         plain = self.cli("kwic", *KWIC_OPTIONS, "k.db")
@@ -197,5 +232,6 @@ class ChartOutputsTest(unittest.TestCase):
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--cli", required=True)
+    parser.add_argument("--shared", required=True)
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0], *rest])

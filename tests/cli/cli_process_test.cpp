@@ -383,6 +383,40 @@ TEST_F(CliProcessTest, CharactersCp932LacksAreFoundShownAndListed) {
     EXPECT_EQ(RunCli("kwic " + utf8 + "cp932 -k '\xF0\xA0\xAE\xB7' u.txt").status, 2);
 }
 
+// With the notation read, a gaiji notation of a character that CP932 lacks is that character: a
+// key with it finds it (the same character written as itself in a UTF-8 file too), UTF-8 shows
+// it, CP932 writes its escape, and the gaiji scan lists it with its notation.
+TEST_F(CliProcessTest, GaijiNotationsOfCharactersCp932LacksAreFoundShownAndListed) {
+    const std::string notation = "※［＃「てへん＋劣」、第3水準1-84-77］";  // 挘 U+6318
+    Write("a.txt", Utf8ToCp932("　" + notation + "んだ手。\r\n").value());
+    Write("u.txt", "挘む、" + notation + "んだ\n");
+    Write("v.txt", "");
+    const std::string utf8 = "--profile empty.ini --variants v.txt --aozora --encoding utf-8 ";
+    const std::string cp932 = "--profile empty.ini --variants v.txt --aozora --encoding cp932 ";
+    const std::string listed = "0001/挘" + notation + "\r\n";
+    const struct {
+        std::string arguments;
+        std::string expected;  // in the output
+    } cases[] = {
+        {"kwic " + utf8 + "-k 挘ん a.txt", "　［挘ん］だ手。"},
+        {"grep " + utf8 + "-k 手 --dir . a.txt", "[Line#000001-000001] 　挘んだ手。\r\n"},
+        {"grep " + utf8 + "--input-encoding utf-8 -k 挘 --dir . --format tsv u.txt", "\t挘\tむ、挘んだ\r\n"},
+        {"grep " + utf8 + "--input-encoding utf-8 -k 挘 --dir . --format tsv u.txt", "挘む、\t挘\tんだ\r\n"},
+        {"gaiji " + utf8 + "a.txt", listed},
+        {"grep " + cp932 + "-k '\x8E\xE8' --dir . a.txt", "\x81\x40\x81\xAC[U+6318]\x82\xF1\x82\xBE\x8E\xE8"},
+        {"gaiji " + cp932 + "a.txt", Utf8ToCp932("0001/〓[U+6318]" + notation + "\r\n").value()},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.status, 0) << c.arguments << "\n" << run.err;
+        EXPECT_NE(run.out.find(c.expected), std::string::npos) << c.arguments << "\n" << run.out << run.err;
+    }
+    // Without the notation, the file has no such character, and the key is refused as ever.
+    const CliRun plain = RunCli("kwic --profile empty.ini --variants v.txt --encoding utf-8 -k 挘 a.txt");
+    EXPECT_EQ(plain.status, 2);
+    EXPECT_NE(plain.err.find("has no CP932 form"), std::string::npos) << plain.err;
+}
+
 // A CP932 file keeps its own bytes: those of the lead bytes that hold no CP932 character are no
 // characters there, shown and listed as they always were, under every setting that reads it as
 // CP932.

@@ -16,7 +16,7 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-from accessible import application, control_panel
+from accessible import application, control_panel, top_window
 from desktop_window import DesktopWindow, main, screenshot_pixels
 from desktop_window import wait_for, xdotool
 
@@ -207,6 +207,37 @@ class ChartsTest(unittest.TestCase):
         red = wait_for(lambda: sum(row.count(STOP_COLOUR) for row in screenshot_pixels(plot)), "the stop's mark")
         window.screenshot("dispersion-plot-stopped")
         self.assertGreater(red, 10)
+
+
+    def test_the_tables_of_a_kwic_of_many_files_count_each_file_too(self):
+        folder = pathlib.Path(tempfile.mkdtemp(prefix="zanod-files-"))
+        self.addCleanup(shutil.rmtree, folder, True)
+        for name, text in (("a.txt", "【巻一・１】国と國"), ("b.txt", "【巻一・１】国")):
+            (folder / name).write_bytes(text.encode("cp932"))
+        profile = self.profile.replace(b"FilePattern=sample.db", b"FilePattern=?.txt").replace(
+            b"SearchPath=" + str(ARGS.data).encode(), b"SearchPath=" + str(folder).encode())
+        window = DesktopWindow(ARGS.program, profile + b"\r\n[Zanod Options]\r\nKwicAllFiles=1\r\n", ("--embedding",),
+                               ARGS.artifacts)
+        self.addCleanup(window.cleanup)
+        tables = window.open_window("the hit tables", "o", "t")
+        xdotool("windowmove", tables, "900", "0")
+        shown = top_window(application(window.process.pid), "表記・所在の集計表")
+
+        def files_caption_showing():
+            return any(c.name == "ファイルごとの件数 (表記別)" and c.showing() for c in shown.descendants())
+
+        self.assertFalse(files_caption_showing())  # no result yet
+        window.focus_main()
+        window.keys("alt+s")
+        window.answer_message_over(1, tables)
+        wait_for(files_caption_showing, "the files' table")
+        window.screenshot("hit-tables-of-files")
+        # A GREP of the same files is no KWIC of many files: its tables are as they always were.
+        window.focus_main()
+        window.keys("alt+g")
+        window.answer_message_over(2, tables)
+        wait_for(lambda: not files_caption_showing(), "the files' table to go")
+        self.assertEqual(window.toolkit_complaints(), [])
 
 
 if __name__ == "__main__":

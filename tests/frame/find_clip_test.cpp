@@ -225,4 +225,26 @@ TEST_F(ClipTest, AKeyWithCharactersCp932LacksFindsThemInFilesOfAnotherEncoding) 
     }
 }
 
+// Read with Aozora Bunko's notation, a CP932 file's gaiji notation of a character that CP932
+// lacks is that character: a key typed with it finds it, KWIC and GREP alike, and the view
+// shows it; FIND then finds it in the view.
+TEST_F(ClipTest, AKeyWithACharacterCp932LacksFindsTheGaijiNotationThatNamesIt) {
+    const std::string kKey = "挘";
+    for (const bool kwic : {true, false}) {
+        CreateWithBar(files_.Path(), "gaiji.txt", "old key");
+        files_.Write("gaiji.txt", Sj("一※［＃「てへん＋劣」、第3水準1-84-77］二\r\n"));
+        settings().AozoraNotation = 1;
+        bar().keyText = "\x81\xac";
+        bar().keyUtf8 = kKey;
+        bar().keyUnwritable = true;
+        kwic ? frame().OnSearchKwic() : frame().OnSearchGrep();
+        const std::string shown = Cp932ToUtf8(view().Text());
+        EXPECT_NE(shown.find(kwic ? "一［挘］二" : "一挘二"), std::string::npos) << shown;
+        EXPECT_EQ(Cp932ToUtf8(settings().SearchString), kKey);
+        view().SetCaret(0);
+        frame().OnSearchFind();
+        EXPECT_EQ(Cp932ToUtf8(view().SelectedText()), kKey);
+    }
+}
+
 }  // namespace

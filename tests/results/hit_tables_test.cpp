@@ -75,4 +75,62 @@ TEST(HitTables, AreWrittenAsTabSeparatedLinesEachRowOneLine) {
     EXPECT_EQ(full.lines, 3u);
 }
 
+// By file, each file's hits are counted apart, and so are its parts: the same part in two files
+// is two rows, each file's in their natural order, the files in theirs; a form found later
+// (a regular expression's) is added to every file's row.
+TEST(HitTables, ByFileCountEachFilesHitsAndItsPartsApart) {
+    const std::vector<std::string> forms = {Sj("国"), Sj("國")};
+    HitTables tables(forms, Sj("】"), true);
+    EXPECT_EQ(tables.AddFile("b.txt"), 0u);
+    EXPECT_EQ(tables.AddFile("a.txt"), 1u);
+    EXPECT_EQ(tables.AddFile("none.txt"), 2u);
+    const struct {
+        std::size_t form;
+        const char* location;
+        std::size_t file;
+    } hits[] = {{0, "【巻十・１】", 0}, {0, "【巻二・１】", 0}, {1, "【巻二・２】", 0}, {0, "【巻二・１】", 1}, {1, "", 1}};
+    for (const auto& hit : hits) tables.Count(hit.form, Sj(hit.location), hit.file);
+    EXPECT_EQ(tables.HitsByForm(), (std::vector<std::size_t>{3, 2}));
+    const auto utf8Rows = [](const TableRows& rows) {
+        std::vector<std::string> lines;
+        for (const auto& row : rows) {
+            std::string line;
+            for (const std::string& field : row) line += (line.empty() ? "" : "|") + Cp932ToUtf8(field);
+            lines.push_back(line);
+        }
+        return lines;
+    };
+    EXPECT_EQ(utf8Rows(FileTableRows(tables)),
+              (std::vector<std::string>{"ファイル|国|國", "b.txt|2|1", "a.txt|1|1", "none.txt|0|0"}));
+    EXPECT_EQ(utf8Rows(LocationTableRows(tables)),
+              (std::vector<std::string>{"ファイル|所在|国|國", "b.txt|【巻二】|1|1", "b.txt|【巻十】|1|0", "a.txt||0|1",
+                                        "a.txt|【巻二】|1|0"}));
+    EXPECT_EQ(LocationTextColumns(tables), 2u);
+    // The forms' table is that of all files.
+    EXPECT_EQ(utf8Rows(FormTableRows(tables)), (std::vector<std::string>{"表記|件数", "国|3", "國|2"}));
+
+    HitTables byText({}, "", true);
+    byText.AddFile("a.txt");
+    byText.Count(byText.FormOfText("x"), "", 0);
+    byText.AddFile("b.txt");
+    byText.Count(byText.FormOfText("y"), "", 1);
+    EXPECT_EQ(utf8Rows(FileTableRows(byText)), (std::vector<std::string>{"ファイル|x|y", "a.txt|1|0", "b.txt|0|1"}));
+}
+
+// By file, the files' table stands between the forms' and the parts'; not by file, there is none.
+TEST(HitTables, ByFileAreWrittenWithTheFilesTableBetween) {
+    const std::vector<std::string> forms = {Sj("国")};
+    HitTables tables(forms, "", true);
+    tables.AddFile("a.txt");
+    tables.Count(0, Sj("巻一・１"), 0);
+    TextSink sink;
+    ASSERT_TRUE(WriteHitTables(tables, sink));
+    EXPECT_EQ(sink.text, Sj("表記\t件数\r\n国\t1\r\n\r\nファイル\t国\r\na.txt\t1\r\n\r\nファイル\t所在\t国\r\na.txt\t巻一\t1\r\n"));
+    HitTables one(forms, "");
+    one.Count(0, Sj("巻一・１"));
+    EXPECT_FALSE(one.ByFile());
+    EXPECT_TRUE(FileTableRows(one).size() == 1);
+    EXPECT_EQ(LocationTextColumns(one), 1u);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "results/hit_table_counter.h"
 #include "results/result_charts.h"
 #include "results/search_events_tee.h"
+#include "search/kwic_files_command.h"
 #include "tests/common/run_search.h"
 #include "tests/search/test_support.h"
 
@@ -25,10 +26,12 @@ struct StreamedExport {
 class StreamedOutputsTest : public testing::Test {
 protected:
     // Searches with the hits kept and every streamed output beside them, then compares.
-    void SearchAndCompare(ResultKind kind, const std::string& what) {
+    // allFiles: a KWIC of every file the settings' pattern names, counted by file.
+    void SearchAndCompare(ResultKind kind, const std::string& what, bool allFiles = false) {
         hits.SetKind(kind);
+        hits.SetFileLines(allFiles);
         SearchEventsTee tee{&hits, &counter};
-        HitTableCounter tables(LocationEndMark(settings), settings.RegularExpression == 1);
+        HitTableCounter tables(LocationEndMark(settings), settings.RegularExpression == 1, allFiles);
         tee.Add(tables);
         std::vector<StreamedExport> exports;
         for (const ExportFormat format : {ExportFormat::Tsv, ExportFormat::Csv, ExportFormat::Jsonl}) {
@@ -43,7 +46,12 @@ protected:
             });
             tee.Add(*e.stream);
         }
-        RunSearch(kind, settings, tee, messages);
+        if (allFiles) {
+            KwicSearch search(tee, messages);
+            EXPECT_TRUE(RunKwicFilesCommand(settings, search, messages)) << what;
+        } else {
+            RunSearch(kind, settings, tee, messages);
+        }
         for (const StreamedExport& e : exports) {
             EXPECT_TRUE(e.bytes == ExportHits(hits, e.format, e.encoding))
                 << what << ": format " << static_cast<int>(e.format) << ", encoding " << static_cast<int>(e.encoding);
@@ -51,6 +59,9 @@ protected:
         const HitTables kept = TabulateResult(hits, settings);
         EXPECT_EQ(FormTableRows(tables.Tables()), FormTableRows(kept)) << what;
         EXPECT_EQ(LocationTableRows(tables.Tables()), LocationTableRows(kept)) << what;
+        EXPECT_EQ(FileTableRows(tables.Tables()), FileTableRows(kept)) << what;
+        EXPECT_EQ(kept.ByFile(), allFiles) << what;
+        EXPECT_EQ(kept.Files().size(), allFiles ? hits.Files().size() : 0u) << what;
         EXPECT_EQ(counter.Hits(), hits.Size()) << what;
         EXPECT_EQ(counter.Files(), hits.Files().size()) << what;
         EXPECT_EQ(counter.FilesWithHits(), hits.FilesWithHits()) << what;
@@ -89,6 +100,7 @@ TEST_F(StreamedOutputsTest, TheStreamedOutputsAreThoseOfTheKeptHitsOnRandomTexts
         settings.SearchPath = folder.Path();
         settings.FilePattern = "k*.txt";
         SearchAndCompare(ResultKind::Grep, "GREP, round " + std::to_string(round));
+        SearchAndCompare(ResultKind::Kwic, "KWIC of all files, round " + std::to_string(round), true);
     }
     EXPECT_GT(comparedHits, 1'000u);
 }
@@ -104,6 +116,7 @@ TEST_F(StreamedOutputsTest, TheStreamedOutputsAreThoseOfTheKeptHitsOnTheCorpus) 
         settings.SearchPath = CorpusPath("");
         settings.FilePattern = "*.txt";
         SearchAndCompare(ResultKind::Grep, std::string(key) + " in *.txt");
+        SearchAndCompare(ResultKind::Kwic, std::string(key) + " in all *.txt", true);
     }
     EXPECT_GT(comparedHits, 2'000u);
 }

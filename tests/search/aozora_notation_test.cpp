@@ -66,8 +66,10 @@ NotationModel ReadNotationModel(std::string_view file) {
             if (const std::size_t close = closeOf(at + 2, true)) {
                 const std::string_view notation = file.substr(at, close - at);
                 model.gaijiNotations.emplace_back(notation);
-                const std::optional<std::string> code = Cp932OfGaijiNotation(notation.substr(6, notation.size() - 8));
-                take(code ? std::string_view(*code) : notation, at);
+                const CharCode code = CodeOfGaijiNotation(notation.substr(6, notation.size() - 8));
+                std::string codeText;
+                if (code != 0) AppendCodeText(codeText, code);
+                take(code != 0 ? std::string_view(codeText) : notation, at);
                 at = close;
                 continue;
             }
@@ -215,6 +217,44 @@ TEST(AozoraNotation, TheEnginesSearchTheTextOfTheModelOnRandomTexts) {
     }
 }
 
+// Lines of notation, many of them without the key: the GREP search hands those out unread
+// (PassOverLinesWithout), and finds what it finds in the model's text all the same, in small
+// buffers and large, with blanks ignored or not; also where a line feed is no line's end in the
+// text as read (after a first byte, with a CR or a ruby between them).
+TEST(AozoraNotation, TheGrepSearchPassesOverTheLinesWithoutTheKeyAsTheModelReadsThem) {
+    std::mt19937 random(25);
+    const std::vector<std::string> keys = {Sj("春風"), Sj("仡"), Sj("髙"), "ab", Sj("ソ"), Sj("春　風"), "\x82"};
+    TempFolder folder;
+    // Line feeds that the reading takes into a code of the line before: after a first byte,
+    // alone, with a CR, or with a ruby or a "｜" between them (the CR before a line feed is
+    // left out of the text as read, which puts the first byte and the line feed side by side).
+    for (const std::string& text : {"ab\x82\nc\n" + Sj("ソ") + "\n", "a\x82\r" + Sj("《はる》") + "\nb\r\n" + Sj("ソ") + "\n",
+                                    "a\x82\r" + Sj("｜") + "\r\nb\n" + Sj("ソ") + "\n", "\x82\r\nb\n" + Sj("ソ") + "\n",
+                                    Sj("春《はる》") + "\n" + Sj("ソ") + "\n"}) {
+        for (const std::size_t bufferSize : {std::size_t{3}, TextModeReader::kDefaultBufferSize}) {
+            SCOPED_TRACE(testing::Message() << "buffer " << bufferSize << ", text " << testing::PrintToString(text));
+            ExpectTheSearchOfTheModelText(Engine::Grep, KwicSettings(Sj("ソ")), "xyz\n" + text, bufferSize, folder);
+        }
+    }
+    for (int round = 0; round < 300; ++round) {
+        std::string file;
+        for (std::size_t lines = random() % 40; lines > 0; --lines) {
+            for (std::size_t n = random() % 12; n > 0; --n) {
+                const std::string& piece = NotationPieces()[random() % NotationPieces().size()];
+                if (piece.find_first_of("\n\x1A") == std::string::npos) file += piece;
+            }
+            file += random() % 3 == 0 ? "\r\n" : "\n";
+        }
+        const std::size_t bufferSize = random() % 4 == 0 ? TextModeReader::kDefaultBufferSize : 1 + random() % 64;
+        SearchSettings settings = KwicSettings(keys[random() % keys.size()]);
+        settings.IgnoreBlanks = random() % 2;
+        SCOPED_TRACE(testing::Message() << "round " << round << ", buffer " << bufferSize << ", text "
+                                        << testing::PrintToString(file));
+        ExpectTheSearchOfTheModelText(Engine::Grep, settings, file, bufferSize, folder);
+        if (HasFailure()) return;
+    }
+}
+
 std::string FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -238,13 +278,42 @@ TEST(AozoraNotation, TheEnginesSearchTheTextOfTheModelOnTheCorpus) {
     }
 }
 
+// A text long enough for the reading to forget the places of the records read (PlaceJumps
+// forgets many at once): the hits' offsets from then on are still the model's.
+TEST(AozoraNotation, TheEnginesSearchTheTextOfTheModelOnALongText) {
+    std::string work;
+    for (const char* name : {"yumejuya_799_ruby_6024.txt", "aketsukiyo_55659_ruby_51157.txt", "kumonoito_92_ruby_164.txt"}) {
+        work += FileBytes(CorpusPath(name));
+    }
+    std::string file;
+    while (file.size() < (std::size_t{2} << 20)) file += work;
+    TempFolder folder;
+    for (const char* key : {"夕方", "の"}) {
+        SearchSettings settings = KwicSettings(Sj(key));
+        settings.Delimiter = Sj("。");
+        for (const Engine engine : {Engine::Kwic, Engine::Grep}) {
+            SCOPED_TRACE(testing::Message() << "key " << key << ", engine " << static_cast<int>(engine));
+            ExpectTheSearchOfTheModelText(engine, settings, file, TextModeReader::kDefaultBufferSize, folder);
+        }
+    }
+}
+
 // The fixture: ruby with and without ｜, annotations after their text and in pairs, gaiji
-// notations by plane-row-cell and by Unicode, of characters CP932 has and lacks.
+// notations by plane-row-cell and by Unicode, of characters CP932 has and lacks, and one that
+// names none.
 std::string FixturePath() { return std::string(ZANOD_SOURCE_DIR) + "/tests/data/aozora-notation.txt"; }
+
+// A text in CP932 codes, with the codes of OutsideCodes for the characters that CP932 lacks (given
+// now when they have none, as the key of a search that reads gaiji notations gets them).
+std::string WithOutside(std::string_view utf8) {
+    const std::optional<std::string> converted = Utf8ToCp932GivingOutsideCodes(utf8);
+    EXPECT_TRUE(converted.has_value()) << utf8;
+    return converted.value_or("");
+}
 
 std::size_t KwicHits(const std::string& key, bool aozoraNotation, std::string* firstContext = nullptr) {
     SearchSettings settings;
-    settings.SearchString = Sj(key);
+    settings.SearchString = WithOutside(key);
     settings.AozoraNotation = aozoraNotation ? 1 : 0;
     ResultHits hits(ResultKind::Kwic);
     RecordedMessages messages;
@@ -274,8 +343,11 @@ TEST(AozoraNotation, KeysAcrossEachKindOfNotationInTheFixture) {
         {"はる", 0, 1},             // nor rubies
         {"｜", 0, 1},
         {"傍点", 0, 1},
-        {"第3水準1-84-77］んだ", 1, 1},  // a notation of a character CP932 lacks stays as text
-        {"U+6798、56-8］は無い", 1, 1},
+        {"挘んだ手を睜る", 1, 0},   // notations by plane-row-cell of characters CP932 lacks
+        {"枘は無い", 1, 0},         // and by Unicode
+        {"第3水準1-84-77］んだ", 0, 1},
+        {"56-8］は無い", 0, 1},
+        {"「木＋吶のつくり」、56-8］も", 1, 1},  // one that names none stays as text
         {"風が吹く", 1, 1},
     };
     for (const Case& c : cases) {
@@ -284,7 +356,7 @@ TEST(AozoraNotation, KeysAcrossEachKindOfNotationInTheFixture) {
     }
     std::string context;
     ASSERT_EQ(KwicHits("仡", true, &context), 1u);
-    EXPECT_EQ(context, Sj("水準1-88-85］る。[仡]然として立つ。髙木と書く"));
+    EXPECT_EQ(context, WithOutside("へ行く。挘んだ手を睜る。[仡]然として立つ。髙木と書く"));
     ASSERT_EQ(KwicHits("傍", false, &context), 1u);
     EXPECT_NE(context.find(Sj("［＃「注記」に")), std::string::npos);
 }
@@ -309,12 +381,17 @@ TEST(AozoraNotation, HitsHaveTheOffsetsOfTheFile) {
 TEST(AozoraNotation, TheGaijiScanListsEachNotationWithItsCharacter) {
     Reported reported;
     ASSERT_TRUE(ScanGaijiFile(FixturePath(), reported, InputEncoding::Cp932, MakeTextDecoder, true));
+    const auto code = [](std::string_view utf8) {
+        const std::string text = WithOutside(utf8);
+        return static_cast<CharCode>(static_cast<unsigned char>(text[0]) << 8 | static_cast<unsigned char>(text[1]));
+    };
     const std::vector<std::pair<CharCode, std::string>> expected = {
-        {0, Sj("※［＃「てへん＋劣」、第3水準1-84-77］")},
-        {0, Sj("※［＃「目＋爭」、第3水準1-88-85］")},
+        {code("挘"), Sj("※［＃「てへん＋劣」、第3水準1-84-77］")},
+        {code("睜"), Sj("※［＃「目＋爭」、第3水準1-88-85］")},
         {0xFA69, Sj("※［＃「にんべん＋乞」、第3水準1-14-8］")},
         {0xFBFC, Sj("※［＃「高」の「口」に代えて「はしご」、U+9AD9、45-6］")},
-        {0, Sj("※［＃「木＋吶のつくり」、U+6798、56-8］")},
+        {code("枘"), Sj("※［＃「木＋吶のつくり」、U+6798、56-8］")},
+        {0, Sj("※［＃「木＋吶のつくり」、56-8］")},
     };
     EXPECT_EQ(reported.notations, expected);
     EXPECT_TRUE(reported.gaiji.empty());
@@ -330,42 +407,70 @@ TEST(AozoraNotation, TheGaijiListNumbersTheNotationsAmongTheCodes) {
     TempFolder folder;
     const std::string notation = Sj("※［＃「にんべん＋乞」、第3水準1-14-8］");
     const std::string lacking = Sj("※［＃「てへん＋劣」、第3水準1-84-77］");
-    const std::string path = folder.Write("gaiji.txt", "\xF0\x40" + notation + lacking + notation + "\xF0\x41");
+    const std::string naming = Sj("※［＃「木＋吶のつくり」、56-8］");
+    const std::string path =
+        folder.Write("gaiji.txt", "\xF0\x40" + notation + lacking + naming + notation + "\xF0\x41");
     TextSink sink;
     GaijiListPrinter printer(sink);
     ASSERT_TRUE(ScanGaijiFile(path, printer, InputEncoding::Cp932, MakeTextDecoder, true));
-    EXPECT_EQ(sink.text, "0001/\xF0\x40\r\n0002/\xFA\x69" + notation + "\r\n0003/" + lacking + "\r\n0004/\xF0\x41\r\n");
+    EXPECT_EQ(sink.text, "0001/\xF0\x40\r\n0002/\xFA\x69" + notation + "\r\n0003/" + WithOutside("挘") + lacking +
+                             "\r\n0004/" + naming + "\r\n0005/\xF0\x41\r\n");
 }
 
 TEST(AozoraGaiji, TheCharacterANotationNames) {
     struct Case {
         const char* notation;
-        std::optional<std::string> cp932;
+        std::optional<char32_t> character;
     };
     const Case cases[] = {
-        {"「にんべん＋乞」、第3水準1-14-8", "\xFA\x69"},
-        {"「にんべん＋乞」、1-14-8", "\xFA\x69"},
-        {"「高」の「口」に代えて「はしご」、U+9AD9、45-6", "\xFB\xFC"},
-        {"「髙」、u+9ad9", "\xFB\xFC"},
-        {"ローマ数字1、1-13-21", "\x87\x54"},
-        {"縦線、1-1-35", "\x81\x62"},
-        {"「てへん＋劣」、第3水準1-84-77", std::nullopt},     // 挘: no CP932 code
-        {"「木＋吶のつくり」、U+6798、56-8", std::nullopt},   // 枘
-        {"「口＋世」、第4水準2-3-94", std::nullopt},
-        {"「、」、U+3001", "\x81\x41"},                       // a quoted 、 is the description's
-        {"「さんずい＋垂」、56-8、U+6DB6", std::nullopt},      // page-line is no cell; 涶 has no code
-        {"「にんべん＋乞」、56-8、1-14-8", "\xFA\x69"},
+        {"「にんべん＋乞」、第3水準1-14-8", U'仡'},
+        {"「にんべん＋乞」、1-14-8", U'仡'},
+        {"「高」の「口」に代えて「はしご」、U+9AD9、45-6", U'髙'},
+        {"「髙」、u+9ad9", U'髙'},
+        {"ローマ数字1、1-13-21", U'Ⅰ'},
+        {"縦線、1-1-35", U'｜'},
+        {"「てへん＋劣」、第3水準1-84-77", U'挘'},
+        {"「木＋吶のつくり」、U+6798、56-8", U'枘'},
+        {"「口＋世」、第4水準2-3-94", U'唉'},
+        {"「、」、U+3001", U'、'},                     // a quoted 、 is the description's
+        {"「さんずい＋垂」、56-8、U+6DB6", U'涶'},      // page-line is no cell
+        {"「にんべん＋乞」、56-8、1-14-8", U'仡'},
+        {"「絵文字」、U+1F600", U'\U0001F600'},
+        {"「か＋半濁点」、1-4-87", std::nullopt},        // a cell of two characters
         {"「にんべん＋乞」、1-14", std::nullopt},
         {"「にんべん＋乞」、3-14-8", std::nullopt},
         {"「にんべん＋乞」、1-95-8", std::nullopt},
         {"「にんべん＋乞」、第5水準1-14-8", std::nullopt},
         {"「にんべん＋乞」、U+12", std::nullopt},
         {"「にんべん＋乞」、U+D800", std::nullopt},
+        {"「にんべん＋乞」、U+110000", std::nullopt},
         {"「にんべん＋乞」", std::nullopt},
         {"", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Cp932OfGaijiNotation(Sj(c.notation)), c.cp932) << c.notation;
+        EXPECT_EQ(CharacterOfGaijiNotation(Sj(c.notation)), c.character) << c.notation;
+    }
+}
+
+// The code is the character's CP932 code, or the one code of OutsideCodes that a key with the
+// character gets too, or 0 for none.
+TEST(AozoraGaiji, TheCodeOfTheCharacterANotationNames) {
+    const struct {
+        const char* notation;
+        const char* character;  // none: the notation names none
+    } cases[] = {
+        {"「にんべん＋乞」、1-14-8", "仡"},
+        {"「髙」、U+9AD9", "髙"},
+        {"「A」、U+0041", "A"},
+        {"「てへん＋劣」、第3水準1-84-77", "挘"},
+        {"「木＋吶のつくり」、U+6798", "枘"},
+        {"「吉」の「士」に代えて「土」、U+20BB7", "\xF0\xA0\xAE\xB7"},
+        {"「木＋吶のつくり」、56-8", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        if (const CharCode code = CodeOfGaijiNotation(Sj(c.notation)); code != 0) AppendCodeText(text, code);
+        EXPECT_EQ(text, c.character ? WithOutside(c.character) : "") << c.notation;
     }
 }
 
