@@ -40,7 +40,7 @@ bool ConvertingDecoder::Open(TextModeReader& reader, const std::string& path) {
     longCodes_.clear();
     forgotten_ = 0;
     skimming_ = false;
-    afterLoneByteCode_ = false;
+    afterLoneByteCode_ = carriedRecord_ = false;
     firstBadByte_.reset();
     ended_ = false;
     if (!reader.Open(path)) return false;
@@ -186,7 +186,8 @@ const unsigned char* ConvertingDecoder::ConvertRun(Writer& writer, const unsigne
 
 void ConvertingDecoder::DecodeMore() {
     const std::size_t got = reader_->ReadBytes(bytes_.data() + carried_, bytes_.size() - carried_);
-    if (got == 0) {
+    const bool fileEnded = got == 0;
+    if (fileEnded && !carriedRecord_) {
         if (carried_ > 0) firstBadByte_ = fileAt_;  // a character cut off by the file's end
         ended_ = true;
         return;
@@ -202,7 +203,9 @@ void ConvertingDecoder::DecodeMore() {
         Writer writer(*this);
         switch (file_.encoding) {
         case TextEncoding::Utf8:
-            at = skimming_ ? SkimRun(writer, begin, end) : ConvertRun<TextEncoding::Utf8>(writer, begin, end);
+            // The record carried to the file's end is converted as it is.
+            at = skimming_ && !fileEnded ? SkimRun(writer, begin, end) : ConvertRun<TextEncoding::Utf8>(writer, begin, end);
+            if (fileEnded) carriedRecord_ = false;
             break;
         case TextEncoding::Utf16Le: at = ConvertRun<TextEncoding::Utf16Le>(writer, begin, end); break;
         case TextEncoding::Utf16Be: at = ConvertRun<TextEncoding::Utf16Be>(writer, begin, end); break;
@@ -219,14 +222,17 @@ void ConvertingDecoder::DecodeMore() {
     std::memmove(bytes_.data(), at, carried_);
 }
 
-// The records before the first delimiter and after the last are the ends of records that the
-// reads before and after hold, and are converted; so is each record that holds a needle's form,
-// and the records before it that cannot be passed over. Returns where it stopped, as ConvertRun.
+// The record that the bytes end in is carried to the next read (carriedRecord_), and so begins
+// it, when it is short, else converted, and so is the record before the first delimiter of a
+// read that began within a record; so is each record that holds a needle's form, and the
+// records before it that cannot be passed over. Returns where it stopped, as ConvertRun.
 const unsigned char* ConvertingDecoder::SkimRun(Writer& writer, const unsigned char* begin, const unsigned char* end) {
     constexpr TextEncoding kUtf8 = TextEncoding::Utf8;
     const unsigned char* at = begin;
     // Since where the codes may be read a byte off (Utf8RecordSkim::LastLoneByteCode), or nullptr.
     const unsigned char* offSince = afterLoneByteCode_ ? begin : nullptr;
+    const bool recordBegins = carriedRecord_;
+    carriedRecord_ = false;
     const auto convert = [&](const unsigned char* to) {
         const unsigned char* const from = at;
         at = ConvertRun<kUtf8>(writer, at, to);
@@ -243,11 +249,12 @@ const unsigned char* ConvertingDecoder::SkimRun(Writer& writer, const unsigned c
         return true;
     };
     std::size_t length = 0;
-    const unsigned char* delimiter = skim_.NextDelimiter(begin, end, length);  // the one before at
+    // The one before at; at the start of the bytes, where it was.
+    const unsigned char* delimiter = recordBegins ? begin : skim_.NextDelimiter(begin, end, length);
     const unsigned char* needle = nullptr;  // the next one from at
     if (delimiter == nullptr) {
         convert(end);
-    } else if (convertTo(delimiter + length)) {
+    } else if (recordBegins || convertTo(delimiter + length)) {
         while (at < end) {
             if (needle == nullptr || needle < at) needle = skim_.NextNeedle(at, end);
             // Where the next record to convert begins: the needle's, or the first that is not
@@ -279,9 +286,16 @@ const unsigned char* ConvertingDecoder::SkimRun(Writer& writer, const unsigned c
             if (next == nullptr || !convertTo(next + length)) break;
             delimiter = next;
         }
-        if (!ended_ && at < end) convert(end);
+        if (!ended_ && at < end) {
+            if (static_cast<std::size_t>(end - at) <= bytes_.size() / 2) {
+                carriedRecord_ = true;
+            } else {
+                convert(end);
+            }
+        }
     }
-    afterLoneByteCode_ = offSince != nullptr && !Utf8RecordSkim::Realigns(offSince, at);
+    // A record carried begins after a delimiter that the engines may have taken into a code.
+    afterLoneByteCode_ = offSince != nullptr && !Utf8RecordSkim::Realigns(offSince, carriedRecord_ ? delimiter : at);
     return at;
 }
 

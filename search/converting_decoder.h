@@ -77,4 +77,5 @@ private:
     Utf8RecordSkim skim_;
     bool skimming_ = false;
     bool afterLoneByteCode_ = false;  // the last read may have left the codes a byte off
+    bool carriedRecord_ = false;      // what was carried begins a record, not a character cut off
 };

@@ -1,9 +1,12 @@
 #include "search/utf8_record_skim.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
 #include "search/needle_search.h"
+#include "search/simd.h"
 #include "search/utf8_forms.h"
 
 namespace {
@@ -13,6 +16,20 @@ constexpr CharCode kEndOfTextCode = 0x1A;
 
 bool HoldsLineEnd(const std::string& needle) {
     return needle.find_first_of("\r\n") != std::string::npos;
+}
+
+// Looked for 16 bytes at a time from the end.
+const unsigned char* LastLineFeed(const unsigned char* from, const unsigned char* to) {
+    const unsigned char* p = to;
+    for (; p - from >= 16; p -= 16) {
+        const std::uint32_t lineFeeds =
+            simd::TopBits(simde_mm_cmpeq_epi8(simde_mm_loadu_si128(p - 16), simde_mm_set1_epi8('\n')));
+        if (lineFeeds != 0) return p - 16 + (31 - std::countl_zero(lineFeeds));
+    }
+    while (p > from) {
+        if (*--p == '\n') return p;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -71,12 +88,11 @@ const unsigned char* Utf8RecordSkim::NextDelimiter(const unsigned char* from, co
 // Looked for backwards: the needle it is asked before is most often in the record right after it.
 const unsigned char* Utf8RecordSkim::LastDelimiter(const unsigned char* from, const unsigned char* to,
                                                    std::size_t& length) const {
+    if (delimiter_ == kLineFeedCode) {
+        length = 1;
+        return LastLineFeed(from, to);
+    }
     for (const unsigned char* p = to; p > from; --p) {
-        if (delimiter_ == kLineFeedCode) {
-            if (p[-1] != '\n') continue;
-            length = 1;
-            return p - 1;
-        }
         for (const std::string& form : delimiters_) {
             if (static_cast<std::size_t>(p - from) >= form.size() &&
                 std::memcmp(p - form.size(), form.data(), form.size()) == 0) {
