@@ -101,7 +101,6 @@ public:
         decoder_.textSize_ = static_cast<std::size_t>(text_ - decoder_.text_.data());
         decoder_.places_ = places_;
         decoder_.mappedEnd_ = mappedEnd_;
-        decoder_.fileBytes_.resize(places_ - decoder_.forgotten_);
     }
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
@@ -195,7 +194,9 @@ void ConvertingDecoder::DecodeMore() {
     const std::size_t size = carried_ + got;
     const std::size_t room = kMostTextPerByte * size;
     if (text_.size() < textSize_ + room) text_.resize(textSize_ + room);
-    fileBytes_.resize(fileBytes_.size() + room);
+    // Of fileBytes_, those from places_ - forgotten_ on are room, kept from read to read.
+    const std::size_t mapped = places_ - forgotten_;
+    if (fileBytes_.size() < mapped + room) fileBytes_.resize(mapped + room);
     const unsigned char* const begin = bytes_.data();
     const unsigned char* const end = begin + size;
     const unsigned char* at = begin;
@@ -324,7 +325,7 @@ std::uint64_t ConvertingDecoder::MappedFileOffset(std::uint64_t place) const {
 void ConvertingDecoder::ForgetPlacesBefore(std::uint64_t place) {
     constexpr std::uint64_t kLeastForgotten = 1 << 16;
     const std::uint64_t until = std::min(place, chunkOffset_) & ~((std::uint64_t{1} << kBlockShift) - 1);
-    if (until < forgotten_ + kLeastForgotten || until - forgotten_ < fileBytes_.size() / 2) return;
+    if (until < forgotten_ + kLeastForgotten || until - forgotten_ < (places_ - forgotten_) / 2) return;
     const std::uint64_t dropped = until - forgotten_;
     fileBytes_.erase(fileBytes_.begin(), fileBytes_.begin() + static_cast<std::ptrdiff_t>(dropped));
     blockOffsets_.erase(blockOffsets_.begin(), blockOffsets_.begin() + static_cast<std::ptrdiff_t>(dropped >> kBlockShift));

@@ -66,7 +66,8 @@ private:
     std::vector<std::uint32_t> dropped_;
     std::uint64_t chunkOffset_ = 0, textEnd_ = 0;
     // Of the places from forgotten_ on (a multiple of the block), those before it forgotten.
-    std::vector<std::uint8_t> fileBytes_;  // by place: the bytes in the file of the code it ends
+    std::vector<std::uint8_t> fileBytes_;  // by place: the bytes in the file of the code it ends;
+                                           // room after places_
     std::vector<std::uint64_t> blockOffsets_;  // by place >> kBlockShift: the file offset there
     std::vector<LongCode> longCodes_;          // by place, those of fileBytes_ kLongCode
     std::uint64_t forgotten_ = 0;
