@@ -60,7 +60,7 @@ struct Piece {
 
 std::vector<Piece> Pieces() {
     std::vector<Piece> pieces;
-    for (const char* utf8 : {"a", "b", " ", "\r", "\n", "\n", "\n", "国", "の", "あ", "ア", "ソ", "◆", "。", "　", "ｱ", "ﾞ"}) {
+    for (const char* utf8 : {"a", "b", " ", "\r", "\n", "\n", "\n", "国", "國", "の", "あ", "ア", "ソ", "◆", "。", "　", "ｱ", "ﾞ"}) {
         pieces.push_back({Sj(utf8), utf8});
     }
     for (const char32_t outside : {U'\U0001F600', U'\U00020BB7'}) pieces.push_back({OutsideCode(outside), Utf8Of(outside)});
@@ -83,6 +83,10 @@ TEST(Utf8RecordSkim, GrepOfRandomTextsFindsWhatTheWholeConversionAndCp932Find) {
     const Piece endMark{"\x1A", "\x1A"};
     std::mt19937 random(22);
     TempFolder folder;
+    // A key of variants has a needle for each form. The variant file is read in the setting's
+    // encoding too.
+    const std::string variantsUtf8 = folder.Write("v-utf8.txt", "国/國\nア/ソ\n");
+    const std::string variantsCp932 = folder.Write("v-cp932.txt", Sj("国/國\nア/ソ\n"));
     for (int round = 0; round < 600; ++round) {
         std::string cp932, utf8;
         std::vector<std::uint64_t> offsets;  // of each byte of cp932
@@ -95,7 +99,7 @@ TEST(Utf8RecordSkim, GrepOfRandomTextsFindsWhatTheWholeConversionAndCp932Find) {
             }
             const Piece& piece = random() % 500 == 0 ? endMark : pieces[random() % pieces.size()];
             // A run past 255 bytes of one character, which no key holds.
-            const std::size_t times = &piece == &pieces[9] && random() % 4 == 0 ? 100 : 1;
+            const std::size_t times = piece.utf8 == "あ" && random() % 4 == 0 ? 100 : 1;
             for (std::size_t time = 0; time < times; ++time) {
                 // A code's second byte lies at its first.
                 for (std::size_t at = 0; at < piece.cp932.size(); ++at) offsets.push_back(utf8.size());
@@ -110,10 +114,12 @@ TEST(Utf8RecordSkim, GrepOfRandomTextsFindsWhatTheWholeConversionAndCp932Find) {
         settings.UseGrepDelimiter = rule.delimiter != nullptr;
         if (rule.delimiter != nullptr) settings.GrepDelimiter = Sj(rule.delimiter);
         settings.IgnoreBlanks = rule.ignoreBlanks;
+        const bool withVariants = random() % 3 == 0;
         SCOPED_TRACE(testing::Message() << "round " << round << ", buffer " << bufferSize << ", key "
                                         << testing::PrintToString(settings.SearchString) << ", text "
                                         << testing::PrintToString(utf8));
         settings.InputEncoding = "utf-8";
+        if (withVariants) settings.ItaijiPath = variantsUtf8;
         const std::string path = folder.Write("text.txt", utf8);
         const Reported skimmed = Search(Engine::Grep, settings, path, bufferSize, MakeTextDecoder);
         const Reported whole = Search(Engine::Grep, settings, path, bufferSize, MakeWholeDecoder);
@@ -122,6 +128,7 @@ TEST(Utf8RecordSkim, GrepOfRandomTextsFindsWhatTheWholeConversionAndCp932Find) {
         EXPECT_EQ(skimmed.messages, whole.messages);
         if (!bad) {
             settings.InputEncoding = "cp932";
+            if (withVariants) settings.ItaijiPath = variantsCp932;
             const Reported plain = Search(Engine::Grep, settings, folder.Write("plain.txt", cp932), bufferSize,
                                           MakeTextDecoder);
             const Reported expected = plain.InFileOf(offsets);
