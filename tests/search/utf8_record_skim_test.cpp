@@ -60,7 +60,7 @@ struct Piece {
 
 std::vector<Piece> Pieces() {
     std::vector<Piece> pieces;
-    for (const char* utf8 : {"a", "b", " ", "\r", "\n", "\n", "\n", "国", "國", "の", "あ", "ア", "ソ", "◆", "。", "　", "ｱ", "ﾞ"}) {
+    for (const char* utf8 : {"a", "b", " ", "\r", "\n", "\n", "\n", "国", "國", "の", "あ", "ア", "ソ", "◆", "。", "　", "ｱ", "ﾞ", "【", "】", "《", "》"}) {
         pieces.push_back({Sj(utf8), utf8});
     }
     for (const char32_t outside : {U'\U0001F600', U'\U00020BB7'}) pieces.push_back({OutsideCode(outside), Utf8Of(outside)});
@@ -98,8 +98,10 @@ TEST(Utf8RecordSkim, GrepOfRandomTextsFindsWhatTheWholeConversionAndCp932Find) {
                 continue;
             }
             const Piece& piece = random() % 500 == 0 ? endMark : pieces[random() % pieces.size()];
-            // A run past 255 bytes of one character, which no key holds.
-            const std::size_t times = piece.utf8 == "あ" && random() % 4 == 0 ? 100 : 1;
+            // A run past 255 bytes of one character, which no key holds; now and then one past
+            // the half of a read, which is not carried to the next.
+            std::size_t times = piece.utf8 == "あ" && random() % 4 == 0 ? 100 : 1;
+            if (times > 1 && random() % 40 == 0) times = 12'000;
             for (std::size_t time = 0; time < times; ++time) {
                 // A code's second byte lies at its first.
                 for (std::size_t at = 0; at < piece.cp932.size(); ++at) offsets.push_back(utf8.size());
