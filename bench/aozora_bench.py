@@ -10,7 +10,7 @@ pair alternate, so that both meet the machine as it is. Prints the seconds of ea
 ratio.
 
 Usage: python3 bench/aozora_bench.py [--cli build/zanod-cli] [--shared ../shared] [...]
-or, from a configured build, as the last part of: cmake --build build --target bench
+or, from a configured build, as a part of: cmake --build build --target bench
 """
 
 import argparse
