@@ -10,7 +10,7 @@ pair alternate, so that both meet the machine as it is. Prints the seconds of ea
 ratio.
 
 Usage: python3 bench/aozora_bench.py [--cli build/zanod-cli] [--shared ../shared] [...]
-or, from a configured build, as the last part of: cmake --build build --target bench
+or, from a configured build, as a part of: cmake --build build --target bench
 """
 
 import argparse
@@ -18,7 +18,7 @@ import os
 import tempfile
 from pathlib import Path
 
-from bench_common import VARIANT_FILE_MISSING, add_common_arguments, build_text, corpus_sources, fail, time_best
+from bench_common import VARIANT_FILE_MISSING, add_common_arguments, cli_and_text, fail, time_best
 
 
 def parse_args():
@@ -68,10 +68,7 @@ def time_pair(name, argv_of, runs, out):
 
 def main():
     args = parse_args()
-    cli = args.cli.resolve()
-    if not os.access(cli, os.X_OK):
-        fail(f"{cli} is not built (cmake --build build)")
-    text = build_text(corpus_sources(args.shared), args.out.resolve(), args.size_mb << 20)
+    cli, text = cli_and_text(args)
     out = text.parent
     print(f"text: {text} ({text.stat().st_size / 1e6:.1f} MB), best of {args.runs} after one warm-up")
     with tempfile.TemporaryDirectory(prefix="zanod-bench-") as temp:

@@ -55,6 +55,14 @@ def corpus_sources(shared):
     return sources
 
 
+def cli_and_text(args):
+    """The zanod-cli of args, which must be built, and the benchmark text of args.size_mb MiB."""
+    cli = args.cli.resolve()
+    if not os.access(cli, os.X_OK):
+        fail(f"{cli} is not built (cmake --build build)")
+    return cli, build_text(corpus_sources(args.shared), args.out.resolve(), args.size_mb << 20)
+
+
 def build_text(sources, out, least_bytes):
     """The repeated corpus in out/, made anew only when its manifest no longer fits."""
     chunk = b"".join(source.read_bytes() for source in sources)

@@ -8,6 +8,7 @@
 #include "platform/cp932_utf8_table.h"
 #include "platform/text_file.h"
 #include "search/character_steps.h"
+#include "search/utf8_runs.h"
 
 namespace {
 
@@ -73,6 +74,10 @@ void EncodingGuess::Validity::Feed(std::span<const unsigned char> bytes) {
     }
     const unsigned char* const end = bytes.data() + bytes.size();
     while (at < bytes.size()) {
+        if (encoding_ == TextEncoding::Utf8) {
+            at = static_cast<std::size_t>(ValidUtf8Prefix(bytes.data() + at, end) - bytes.data());
+            if (at == bytes.size()) break;
+        }
         const CharacterStep step = StepOf(encoding_, bytes.data() + at, end);
         if (step.length == CharacterStep::kCutOff) {
             carried_ = bytes.size() - at;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ class GrepCandidates {
 public:
     // False when the matcher proposes no needles within the rules (for an empty key, "？").
     bool Prepare(Matcher& matcher, const NeedleRules& rules = {});
+
+    // The byte strings looked for.
+    std::span<const std::string> Needles() const { return needles_; }
 
     // Forgets what was found in the previous piece of text.
     void NewText(const unsigned char* end);

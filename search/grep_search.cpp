@@ -36,6 +36,7 @@ void GrepSearch::SetRecordRule(const SearchSettings& settings) {
     NeedleRules rules;
     if (ignoreBlanks_ || delimiter_ != kLineFeedCode) rules.maxCodes = 1;
     passOver_ = candidates_.Prepare(KeyMatcher(), rules);
+    if (passOver_) decoder_->PassOverRecordsWithout(candidates_.Needles(), delimiter_);
 }
 
 Flow GrepSearch::GrepFile(const SearchSettings& settings, const std::string& path) {

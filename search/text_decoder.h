@@ -64,6 +64,13 @@ public:
     // decoder that reads a notation may hand out such lines as they stand, unread.
     virtual void PassOverLinesWithout(std::span<const std::string> /*needles*/) {}
 
+    // Told before the text is read: the records of the text (up to delimiter) in which none of
+    // needles (CP932 bytes) starts at a code can hold no hit. A decoder that can find where
+    // they stand in its file's bytes may hand out such a record as its line feeds and its
+    // delimiter only, each of them then taking the file's bytes from the one before, so that the
+    // lines are counted and every place still has its offset; the others read as they are.
+    virtual void PassOverRecordsWithout(std::span<const std::string> /*needles*/, CharCode /*delimiter*/) {}
+
     // Whether every place of the text is its file offset.
     bool Linear() const { return linear_; }
     // The file offset of a place of the text handed out since the file was opened: where the

@@ -120,8 +120,21 @@ TEST(EncodedCorpus, EveryEncodingFindsWhatCp932FindsAtTheFilesOwnOffsets) {
                 for (const std::size_t bufferSize : {std::size_t{97}, std::size_t{1} << 16}) {
                     SCOPED_TRACE(testing::Message() << target.iconvName << " as " << InputEncodingName(target.setting)
                                                     << ", " << name << ", key " << key << ", buffer " << bufferSize);
-                    SearchSettings settings = KwicSettings(Sj(key));
-                    for (const Engine engine : {Engine::Kwic, Engine::Grep, Engine::Gaiji}) {
+                    // GREP also with blanks ignored and with a delimiter of its own, which a UTF-8
+                    // file's records passed over follow as well.
+                    struct Run {
+                        Engine engine;
+                        bool ignoreBlanks;
+                        const char* grepDelimiter;
+                    };
+                    for (const Run run : {Run{Engine::Kwic, false, nullptr}, Run{Engine::Grep, false, nullptr},
+                                          Run{Engine::Grep, true, nullptr}, Run{Engine::Grep, false, "。"},
+                                          Run{Engine::Gaiji, false, nullptr}}) {
+                        const Engine engine = run.engine;
+                        SearchSettings settings = KwicSettings(Sj(key));
+                        settings.IgnoreBlanks = run.ignoreBlanks;
+                        settings.UseGrepDelimiter = run.grepDelimiter != nullptr;
+                        if (run.grepDelimiter != nullptr) settings.GrepDelimiter = Sj(run.grepDelimiter);
                         settings.InputEncoding = "cp932";
                         const Reported plain = Search(engine, settings, plainPath, bufferSize, MakeTextDecoder);
                         settings.InputEncoding = InputEncodingName(target.setting);
@@ -151,15 +164,23 @@ TEST(EncodedCorpus, ALongTextKeepsTheOffsetsOfEveryHit) {
         ASSERT_TRUE(encoded);
         const std::string plainPath = folder.Write("plain.txt", encoded->cp932);
         const std::string encodedPath = folder.Write("encoded.txt", encoded->bytes);
-        for (const std::size_t bufferSize : {std::size_t{4096}, std::size_t{1} << 16}) {
-            SCOPED_TRACE(testing::Message() << target.iconvName << ", buffer " << bufferSize);
-            SearchSettings settings = KwicSettings(Sj("の"));
+        // の is found in nearly every record, 夕方 in few: the records passed over between its
+        // hits stand for many bytes each.
+        struct Run {
+            std::size_t bufferSize;
+            const char* key;
+            std::size_t leastHits;
+        };
+        for (const auto& [bufferSize, key, leastHits] :
+             {Run{4096, "の", 1000}, Run{std::size_t{1} << 16, "の", 1000}, Run{std::size_t{1} << 16, "夕方", 12}}) {
+            SCOPED_TRACE(testing::Message() << target.iconvName << ", buffer " << bufferSize << ", key " << key);
+            SearchSettings settings = KwicSettings(Sj(key));
             for (const Engine engine : {Engine::Kwic, Engine::Grep}) {
                 settings.InputEncoding = "cp932";
                 const Reported plain = Search(engine, settings, plainPath, bufferSize, MakeTextDecoder);
                 settings.InputEncoding = InputEncodingName(target.setting);
                 const Reported read = Search(engine, settings, encodedPath, bufferSize, MakeTextDecoder);
-                ASSERT_GT(plain.hits.size(), 1000u);
+                ASSERT_GT(plain.hits.size(), leastHits);
                 const Reported expected = plain.InFileOf(encoded->offsets);
                 EXPECT_EQ(read.hits, expected.hits);
                 EXPECT_EQ(read.read, expected.read);
