@@ -60,6 +60,9 @@ inline constexpr std::string_view kGrepLineClose = "] ";
 // whose last occurrence ends a location's part, and the unit of the plot's hit counts
 inline constexpr std::string_view kFormColumn = "\x95\x5c\x8b\x4c";  // 表記
 inline constexpr std::string_view kHitsColumn = "\x8c\x8f\x90\x94";  // 件数
+// The one form of a regular expression's tables and plot for every matched text past the first
+// ones they tell apart.
+inline constexpr std::string_view kOtherMatchedTexts = "\x81\x69\x82\xbb\x82\xcc\x91\xbc\x82\xcc\x95\x5c\x8b\x4c\x81\x6a";  // （その他の表記）
 inline constexpr std::string_view kLocationColumn = "\x8f\x8a\x8d\xdd";  // 所在
 inline constexpr std::string_view kFileColumn = "\x83\x74\x83\x40\x83\x43\x83\x8b";  // ファイル
 inline constexpr std::string_view kMiddleDot = "\x81" "E";  // ・

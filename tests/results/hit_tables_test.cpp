@@ -117,6 +117,24 @@ TEST(HitTables, ByFileCountEachFilesHitsAndItsPartsApart) {
     EXPECT_EQ(utf8Rows(FileTableRows(byText)), (std::vector<std::string>{"ファイル|x|y", "a.txt|1|0", "b.txt|0|1"}));
 }
 
+// A regular expression's matched texts are told apart up to a bound; every text past it counts
+// as one form more, so that a pattern matching everything keeps its tables small.
+TEST(HitTables, TellApartTheFirstMatchedTextsAndCountTheRestAsOne) {
+    HitTables tables({}, "");
+    for (std::size_t text = 0; text < MatchedTextForms::kMaxTexts + 5; ++text) {
+        tables.Count(tables.FormOfText(std::to_string(text)), Sj("巻一・１"));
+    }
+    tables.Count(tables.FormOfText("0"), Sj("巻二・１"));
+    tables.Count(tables.FormOfText("next"), Sj("巻二・１"));
+    ASSERT_EQ(tables.Forms().size(), MatchedTextForms::kMaxTexts + 1);
+    EXPECT_EQ(tables.Forms().back(), Sj("（その他の表記）"));
+    EXPECT_EQ(tables.HitsByForm().front(), 2u);
+    EXPECT_EQ(tables.HitsByForm().back(), 6u);
+    ASSERT_EQ(tables.Locations().size(), 2u);
+    EXPECT_EQ(tables.Locations()[1].hitsByForm.front(), 1u);
+    EXPECT_EQ(tables.Locations()[1].hitsByForm.back(), 1u);
+}
+
 // By file, the files' table stands between the forms' and the parts'; not by file, there is none.
 TEST(HitTables, ByFileAreWrittenWithTheFilesTableBetween) {
     const std::vector<std::string> forms = {Sj("国")};
