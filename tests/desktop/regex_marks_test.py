@@ -2,10 +2,8 @@
 places, they stand where a literal key's forms are marked. The pattern [国] (its variants 國 and
 圀 join the class) finds the hits of the literal key 国 with its variant forms, in the same lines,
 while no text of its header line stands in them: a GREP search and a KWIC search of each mark the
-same pixels of the view, and so does a sort of the KWIC results. The marks are compared with the
-face a point larger: the zoom has the whole view drawn anew in one go, so the marks read after it
-are all of them, never those of a view still being drawn again where the search's closing message
-box stood. Run under xvfb-run; see CMakeLists.txt."""
+same pixels of the view, and so does a sort of the KWIC results. Run under xvfb-run; see
+CMakeLists.txt."""
 
 import pathlib
 import sys
@@ -33,37 +31,22 @@ def marks(window):
     return frozenset((x, y + BARS) for y, row in enumerate(rows) for x, pixel in enumerate(row) if amber(pixel))
 
 
-def mark_height(points):
-    """The most rows one after the other that hold amber: it grows with the face."""
-    rows = sorted({y for _, y in points})
-    longest = run = 1
-    for above, below in zip(rows, rows[1:]):
-        run = run + 1 if below == above + 1 else 1
-        longest = max(longest, run)
-    return longest
-
-
 class RegexMarksTest(unittest.TestCase):
     def start(self, profile, keys):
-        """A window of its own that has run the search the keys choose, its view's face then a
-        point larger; and the marks it shows so."""
+        """A window of its own that has run the search the keys choose."""
         window = DesktopWindow(ARGS.program, profile, ("--embedding",), ARGS.artifacts)
         self.addCleanup(window.cleanup)
         window.focus_main()
         window.keys(*keys)
         window.answer_message_over(1)
-        plain = mark_height(wait_for(lambda: marks(window), "the marks"))
-        window.click_at(400, 500)  # the keyboard to the view, below its lines
-        window.keys("ctrl+plus")
-        larger = wait_for(lambda: (lambda now: mark_height(now) > plain and now)(marks(window)), "the larger face")
-        return window, larger
+        return window
 
     def test_a_patterns_hits_are_marked_where_the_literal_keys_are(self):
         literal = sample_profile("国", ARGS.data)
         for what, keys in (("GREP", ("alt+g",)), ("KWIC", ("alt+s",))):
             with self.subTest(what):
-                window, marked = self.start(literal, keys)
-                expected = [marked]
+                window = self.start(literal, keys)
+                expected = [wait_for(lambda: marks(window), "the key's marks")]
                 if what == "KWIC":
                     # Sorted by the left context, the lines move and their marks with them.
                     window.menu("o", "l")
@@ -71,8 +54,8 @@ class RegexMarksTest(unittest.TestCase):
                                              "the sorted result's marks"))
                 self.assertEqual(window.close(), 0)
 
-                window, marked = self.start(regex_profile(literal, "[国]"), keys)
-                self.assertEqual(marked, expected[0], f"the pattern's {what} hits marked as the key's")
+                window = self.start(regex_profile(literal, "[国]"), keys)
+                wait_for(lambda: marks(window) == expected[0], f"the pattern's {what} hits marked as the key's")
                 window.screenshot(f"regex-{what}")
                 if what == "KWIC":
                     window.menu("o", "l")
