@@ -17,6 +17,7 @@ from sample_profile import sample_profile  # noqa: E402
 ARGS = None
 BARS = 100  # the rows of the menu bar, the toolbar and the search bar, above the view
 REGEX_OPTIONS = b"[Zanod Options]\r\nRegularExpression=1\r\n"
+SELECTION = (0x1F, 0x5F, 0xC0)  # the view's selection
 
 
 def regex_profile(profile, pattern):
@@ -26,9 +27,16 @@ def regex_profile(profile, pattern):
 
 
 def marks(window):
-    """The view's amber pixels, as (x, y) in the main window."""
+    """The view's amber pixels, as (x, y) in the main window; none while some of its text shows
+    as selected."""
     rows = screenshot_pixels(window.main)[BARS:-30]
+    if any(pixel == SELECTION for row in rows for pixel in row):
+        return frozenset()
     return frozenset((x, y + BARS) for y, row in enumerate(rows) for x, pixel in enumerate(row) if amber(pixel))
+
+
+def selected(window):
+    return any(pixel == SELECTION for row in screenshot_pixels(window.main)[BARS:-30] for pixel in row)
 
 
 class RegexMarksTest(unittest.TestCase):
@@ -39,6 +47,13 @@ class RegexMarksTest(unittest.TestCase):
         window.focus_main()
         window.keys(*keys)
         window.answer_message_over(1)
+        # Where the closing message box stood the view is drawn again once the box is gone. The
+        # whole text selected after that is drawn with what was still to draw, and the selection
+        # taken back then leaves the view whole, as the search left it, for the marks to be read.
+        window.click_at(400, 500)  # the keyboard to the view, below its lines
+        window.keys("ctrl+a")
+        wait_for(lambda: selected(window), "the view's text selected")
+        window.keys("ctrl+Home")
         return window
 
     def test_a_patterns_hits_are_marked_where_the_literal_keys_are(self):
